@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <cassert>
+
+#include "Game.h"
+
+namespace veltrane {
+
+void Game::InitPlayfield(std::int32_t x0, std::int32_t y0) {
+    assert(field_.MaxX >= 0 && field_.MaxX < GridSize);
+    assert(field_.MaxY >= 0 && field_.MaxY < GridSize);
+
+    for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+        for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+            field_.Content[x][y] = bcEmpty;
+            field_.State[x][y] = bsCovered;
+        }
+    }
+    placeMines(x0, y0);
+    writeNeighbourCounts();
+    field_.FirstClick = false;
+}
+
+void Game::placeMines(std::int32_t x0, std::int32_t y0) {
+    const std::int32_t freeBlocks = field_.blockCount() - (field_.inField(x0, y0) ? 1 : 0);
+    assert(field_.MineCount <= freeBlocks && "the callers keep the mine count within the field");
+    // Rejection drawing only ends when a free block exists for every mine, so a count that
+    // does not fit is cut to the free blocks instead of drawing forever.
+    const std::int32_t mines = std::min(field_.MineCount, freeBlocks);
+
+    for (std::int32_t placed = 0; placed < mines;) {
+        // The column is drawn before the row.
+        const std::int32_t x = random_.uniform(field_.MaxX + 1);
+        const std::int32_t y = random_.uniform(field_.MaxY + 1);
+        if (field_.Content[x][y] == bcMine || (x == x0 && y == y0)) {
+            continue;
+        }
+        field_.Content[x][y] = bcMine;
+        ++placed;
+    }
+}
+
+void Game::writeNeighbourCounts() {
+    for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+        for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+            if (field_.Content[x][y] == bcMine) {
+                continue;
+            }
+            std::int32_t mines = 0;
+            for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, field_.MaxX); ++nx) {
+                for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, field_.MaxY);
+                     ++ny) {
+                    mines += field_.Content[nx][ny] == bcMine ? 1 : 0;
+                }
+            }
+            field_.Content[x][y] = mines;
+        }
+    }
+}
+
+}  // namespace veltrane

@@ -1,0 +1,73 @@
+#include "Game.h"
+#include "Levels.h"
+
+namespace veltrane {
+
+void Game::GameOverCheck() {
+    const CountResult counts = countFlagsAndOpened();
+    view_.showMineCounter(field_.MineCount - counts.flags);
+
+    // Flags play no part in a win: every block without a mine must be open.
+    const bool won = counts.opened + field_.MineCount == field_.blockCount();
+    if (won || field_.GameOver) {
+        view_.stopClock();
+    }
+
+    // A lost game is never also won, even when the last safe block was the only one left.
+    if (field_.GameOver) {
+        revealLoss();
+        view_.fieldRedraw();
+        return;
+    }
+    if (!won) {
+        return;
+    }
+    field_.GameOver = true;
+    flagCoveredBlocks();
+    view_.fieldRedraw();  // the counter keeps the player's own flag count
+    const int level = LevelIndex(field_.MaxX, field_.MaxY, field_.MineCount);
+    if (level != NoLevel) {
+        view_.recordWin(level);
+    }
+}
+
+Game::CountResult Game::countFlagsAndOpened() const {
+    CountResult counts;
+    for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+            const std::int32_t state = field_.State[x][y];
+            counts.flags += state == bsFlagged ? 1 : 0;
+            counts.opened += state == bsOpen ? 1 : 0;
+        }
+    }
+    return counts;
+}
+
+// Wrong flags get the cross and covered mines open. Flagged mines, question marks, pressed
+// blocks and covered safe blocks keep what they show.
+void Game::revealLoss() {
+    for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+            std::int32_t& state = field_.State[x][y];
+            const bool mine = field_.Content[x][y] == bcMine;
+            if (!mine && state == bsFlagged) {
+                state = bsWrongFlag;
+            } else if (mine && state == bsCovered) {
+                state = bsOpen;
+            }
+        }
+    }
+}
+
+// After a win every covered block is a mine; question-marked mines keep their mark.
+void Game::flagCoveredBlocks() {
+    for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+            if (field_.State[x][y] == bsCovered) {
+                field_.State[x][y] = bsFlagged;
+            }
+        }
+    }
+}
+
+}  // namespace veltrane

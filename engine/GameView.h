@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "BlockImage.h"
+
+namespace veltrane {
+
+// Everything the game needs from the screen and the clock. The main window implements it;
+// tests implement it with a fake that records the calls. All calls come from the event
+// loop's thread.
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // Show one block with the given picture at once, outside paint events too.
+    virtual void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) = 0;
+    // Redraw every block of the field from the Playfield, with the frame and header.
+    virtual void fieldRedraw() = 0;
+    // Fit the window to the field's size, then redraw the whole field.
+    virtual void fieldResize() = 0;
+
+    // The two numbers of the header band, shown as plain decimals.
+    virtual void showMineCounter(std::int32_t value) = 0;
+    virtual void showClock(std::int32_t seconds) = 0;
+
+    // The one-second clock. While running it calls Game::TimerTimer once a second.
+    virtual void startClock() = 0;
+    virtual void stopClock() = 0;
+    [[nodiscard]] virtual bool clockRunning() const = 0;
+
+    // A game won at a fixed level; may show modal dialogs before it returns.
+    virtual void recordWin(int levelIndex) = 0;
+};
+
+}  // namespace veltrane

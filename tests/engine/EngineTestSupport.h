@@ -1,0 +1,219 @@
+#pragma once
+
+// A fake screen and scripted randomness for driving the engine in plain unit tests, and a
+// text picture of the board so that expectations read like the board itself.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Game.h"
+
+namespace veltrane::test {
+
+struct ViewCall {
+    enum Kind {
+        DrawBlock,
+        FieldRedraw,
+        FieldResize,
+        ShowMineCounter,
+        ShowClock,
+        StartClock,
+        StopClock,
+        RecordWin,
+    };
+    Kind kind;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    BlockImage image{ImageSet::State, 0};
+    std::int32_t value = 0;  // the number shown, or the level of a recorded win
+    friend bool operator==(const ViewCall&, const ViewCall&) = default;
+};
+
+inline ViewCall drawCall(std::int32_t x, std::int32_t y, ImageSet set, std::int32_t index) {
+    return {ViewCall::DrawBlock, x, y, {set, index}, 0};
+}
+inline ViewCall call(ViewCall::Kind kind, std::int32_t value = 0) {
+    return {kind, 0, 0, {ImageSet::State, 0}, value};
+}
+
+inline void PrintTo(const ViewCall& c, std::ostream* os) {
+    static const char* const names[] = {"drawBlock", "fieldRedraw", "fieldResize", "mineCounter",
+                                        "clock",     "startClock",  "stopClock",   "recordWin"};
+    *os << names[c.kind];
+    if (c.kind == ViewCall::DrawBlock) {
+        *os << "(" << c.x << "," << c.y << ","
+            << (c.image.set == ImageSet::State ? "State" : "Content") << "[" << c.image.index
+            << "])";
+    } else {
+        *os << "(" << c.value << ")";
+    }
+}
+
+class FakeView final : public GameView {
+public:
+    std::vector<ViewCall> calls;
+    bool running = false;
+
+    void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) override {
+        calls.push_back({ViewCall::DrawBlock, x, y, image, 0});
+    }
+    void fieldRedraw() override { calls.push_back(call(ViewCall::FieldRedraw)); }
+    void fieldResize() override { calls.push_back(call(ViewCall::FieldResize)); }
+    void showMineCounter(std::int32_t value) override {
+        calls.push_back(call(ViewCall::ShowMineCounter, value));
+    }
+    void showClock(std::int32_t seconds) override {
+        calls.push_back(call(ViewCall::ShowClock, seconds));
+    }
+    void startClock() override {
+        running = true;
+        calls.push_back(call(ViewCall::StartClock));
+    }
+    void stopClock() override {
+        running = false;
+        calls.push_back(call(ViewCall::StopClock));
+    }
+    bool clockRunning() const override { return running; }
+    void recordWin(int levelIndex) override {
+        calls.push_back(call(ViewCall::RecordWin, levelIndex));
+    }
+
+    [[nodiscard]] int count(ViewCall::Kind kind) const {
+        int n = 0;
+        for (const ViewCall& c : calls) {
+            n += c.kind == kind ? 1 : 0;
+        }
+        return n;
+    }
+    [[nodiscard]] std::vector<std::pair<std::int32_t, std::int32_t>> drawnBlocks() const {
+        std::vector<std::pair<std::int32_t, std::int32_t>> blocks;
+        for (const ViewCall& c : calls) {
+            if (c.kind == ViewCall::DrawBlock) {
+                blocks.emplace_back(c.x, c.y);
+            }
+        }
+        return blocks;
+    }
+};
+
+// Hands out the given numbers in order; running dry is a test failure.
+class ScriptedRandom final : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::vector<std::int32_t> values)
+        : values_(values.begin(), values.end()) {}
+    void push(std::int32_t value) { values_.push_back(value); }
+    [[nodiscard]] bool exhausted() const { return values_.empty(); }
+    std::int32_t uniform(std::int32_t n) override {
+        if (values_.empty()) {
+            ADD_FAILURE() << "the scripted random source ran dry";
+            return 0;
+        }
+        const std::int32_t value = values_.front();
+        values_.pop_front();
+        EXPECT_TRUE(value >= 0 && value < n) << value << " drawn from 0.." << n - 1;
+        return value;
+    }
+
+private:
+    std::deque<std::int32_t> values_;
+};
+
+// A Game wired to a fake view and a scripted random source.
+struct Table {
+    FakeView view;
+    ScriptedRandom random;
+    Game game{view, random};
+    Playfield& field = game.field();
+
+    // Deals a field of the given last indices with mines exactly at the given blocks, through
+    // the real deal, and forgets the calls made so far.
+    void deal(std::int32_t maxX, std::int32_t maxY,
+              const std::vector<std::pair<std::int32_t, std::int32_t>>& mines,
+              std::pair<std::int32_t, std::int32_t> excluded = {-1, -1}) {
+        field.MaxX = maxX;
+        field.MaxY = maxY;
+        field.MineCount = static_cast<std::int32_t>(mines.size());
+        for (const auto& [x, y] : mines) {
+            random.push(x);
+            random.push(y);
+        }
+        game.InitPlayfield(excluded.first, excluded.second);
+        field.GameOver = false;
+        view.calls.clear();
+    }
+};
+
+// One character per block, one string per row:
+//   covered '#', flagged 'F', question '?', pressed 'p', wrong flag 'X';
+//   opened: '.' for 0, the digit for 1..8, '*' for a mine, '!' for the exploded mine.
+inline std::vector<std::string> picture(const Playfield& field) {
+    std::vector<std::string> rows;
+    for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+        std::string row;
+        for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+            const std::int32_t content = field.Content[x][y];
+            switch (field.State[x][y]) {
+                case bsOpen:
+                    row += content == bcMine       ? '*'
+                           : content == bcExploded ? '!'
+                           : content == 0          ? '.'
+                                                   : static_cast<char>('0' + content);
+                    break;
+                case bsCovered:
+                    row += '#';
+                    break;
+                case bsFlagged:
+                    row += 'F';
+                    break;
+                case bsQuestion:
+                    row += '?';
+                    break;
+                case bsPressed:
+                    row += 'p';
+                    break;
+                case bsWrongFlag:
+                    row += 'X';
+                    break;
+                default:
+                    row += '~';
+                    break;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Sets states from a picture that uses the covered-side characters of picture(): '#', 'F',
+// '?', 'p', 'X', and 'o' for an opened block.
+inline void setStates(Playfield& field, const std::vector<std::string>& rows) {
+    for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+        for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+            const char c = rows.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x));
+            field.State[x][y] = c == 'F'   ? bsFlagged
+                                : c == '?' ? bsQuestion
+                                : c == 'p' ? bsPressed
+                                : c == 'X' ? bsWrongFlag
+                                : c == 'o' ? bsOpen
+                                           : bsCovered;
+        }
+    }
+}
+
+inline std::int32_t countMines(const Playfield& field) {
+    std::int32_t mines = 0;
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            mines += field.Content[x][y] == bcMine ? 1 : 0;
+        }
+    }
+    return mines;
+}
+
+}  // namespace veltrane::test

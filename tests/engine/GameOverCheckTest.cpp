@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EngineTestSupport.h"
+
+namespace veltrane {
+namespace {
+
+using test::call;
+using test::picture;
+using test::Table;
+using test::ViewCall;
+using Rows = std::vector<std::string>;
+
+struct CounterCase {
+    const char* name;
+    Rows states;
+    std::int32_t counter;
+};
+
+void PrintTo(const CounterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MineCounterTest : public ::testing::TestWithParam<CounterCase> {};
+
+TEST_P(MineCounterTest, ShowsMinesLessFlagsCountedInsideTheUsedAreaOnly) {
+    Table t;
+    t.deal(2, 2, {{0, 0}, {2, 2}});
+    // Leftovers outside the used area must count neither as flags nor as opened blocks.
+    for (std::int32_t x = 0; x < GridSize; ++x) {
+        for (std::int32_t y = 0; y < GridSize; ++y) {
+            if (!t.field.inField(x, y)) {
+                t.field.State[x][y] = (x + y) % 2 == 0 ? bsFlagged : bsOpen;
+            }
+        }
+    }
+    test::setStates(t.field, GetParam().states);
+
+    t.game.GameOverCheck();
+
+    EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, GetParam().counter)}));
+    EXPECT_FALSE(t.field.GameOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MineCounterTest,
+    ::testing::Values(CounterCase{"none", {"###", "###", "###"}, 2},
+                      CounterCase{"bothMinesFlagged", {"F##", "###", "##F"}, 0},
+                      CounterCase{"oneFlagTooMany", {"FF#", "F##", "###"}, -1},
+                      CounterCase{"questionMarksDoNotCount", {"?##", "#?#", "##?"}, 2},
+                      CounterCase{"pressedDoesNotCount", {"p##", "#p#", "###"}, 2},
+                      CounterCase{"openedBlocks", {"#oo", "ooo", "oF#"}, 1}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(GameOverCheckTest, AWinFlagsEveryCoveredMineButKeepsTheCounterAndQuestionMarks) {
+    Table t;
+    t.deal(2, 2, {{0, 0}, {2, 0}, {2, 2}});
+    test::setStates(t.field, Rows{"F##", "ooo", "oo?"});
+    t.field.State[1][0] = bsOpen;
+
+    t.game.GameOverCheck();
+
+    EXPECT_EQ(picture(t.field), (Rows{"F2F", "132", ".1?"}));
+    EXPECT_TRUE(t.field.GameOver);
+    EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, 2),
+                                         call(ViewCall::StopClock), call(ViewCall::FieldRedraw)}))
+        << "a custom field records nothing";
+}
+
+struct LevelCase {
+    std::int32_t maxX;
+    std::int32_t maxY;
+    std::int32_t mineCount;
+    std::optional<int> recordedLevel;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "(" << c.maxX << ", " << c.maxY << ", " << c.mineCount << ")";
+}
+
+class WinRecordingTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(WinRecordingTest, HandsAWinToTheHighscoresOfTheLevelItsNumbersMatch) {
+    const LevelCase& c = GetParam();
+    test::FakeView view;
+    MersenneRandom random(5);
+    Game game(view, random);
+    Playfield& field = game.field();
+    field.MaxX = c.maxX;
+    field.MaxY = c.maxY;
+    field.MineCount = c.mineCount;
+    game.InitGame();
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            if (field.Content[x][y] != bcMine) {
+                field.State[x][y] = bsOpen;
+            }
+        }
+    }
+    view.calls.clear();
+
+    game.GameOverCheck();
+
+    std::vector expected{call(ViewCall::ShowMineCounter, c.mineCount), call(ViewCall::StopClock),
+                         call(ViewCall::FieldRedraw)};
+    if (c.recordedLevel) {
+        expected.push_back(call(ViewCall::RecordWin, *c.recordedLevel));
+    }
+    EXPECT_EQ(view.calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedAndCustomFields, WinRecordingTest,
+                         ::testing::Values(LevelCase{7, 7, 10, 0}, LevelCase{15, 15, 40, 1},
+                                           LevelCase{29, 15, 99, 2},
+                                           LevelCase{8, 8, 10, std::nullopt},
+                                           LevelCase{47, 47, 99, std::nullopt}));
+
+TEST(GameOverCheckTest, ALossCrossesWrongFlagsOpensCoveredMinesAndLeavesTheRest) {
+    Table t;
+    // Mines along the top row and at the bottom-left corner, which the player opened.
+    t.deal(3, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}});
+    test::setStates(t.field, Rows{"F#?p", "oF?#", "o###"});
+    t.field.Content[0][2] = bcExploded;
+    t.field.GameOver = true;
+
+    t.game.GameOverCheck();
+
+    EXPECT_EQ(picture(t.field), (Rows{"F*?p", "3X?#", "!###"}));
+    EXPECT_TRUE(t.field.GameOver);
+    EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, 3),
+                                         call(ViewCall::StopClock), call(ViewCall::FieldRedraw)}));
+}
+
+TEST(GameOverCheckTest, OpeningAMineWithOneSafeBlockLeftIsALossNotAWin) {
+    test::FakeView view;
+    MersenneRandom random(11);
+    Game game(view, random);
+    Playfield& field = game.field();  // Beginner, so a win would be recorded
+    game.InitGame();
+    std::optional<std::pair<std::int32_t, std::int32_t>> lastSafe;
+    std::optional<std::pair<std::int32_t, std::int32_t>> exploded;
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            if (field.Content[x][y] == bcMine) {
+                if (!exploded) {
+                    exploded = {x, y};
+                    field.Content[x][y] = bcExploded;
+                    field.State[x][y] = bsOpen;
+                }
+            } else if (!lastSafe) {
+                lastSafe = {x, y};
+            } else {
+                field.State[x][y] = bsOpen;
+            }
+        }
+    }
+    field.GameOver = true;
+    view.calls.clear();
+
+    game.GameOverCheck();
+
+    EXPECT_EQ(view.count(ViewCall::RecordWin), 0);
+    EXPECT_EQ(view.count(ViewCall::FieldRedraw), 1);
+    EXPECT_EQ(field.State[lastSafe->first][lastSafe->second], bsCovered);
+}
+
+TEST(GameOverCheckTest, ARunningGameOnlyRefreshesTheCounter) {
+    Table t;
+    t.deal(2, 2, {{1, 1}});
+    t.view.running = true;
+    test::setStates(t.field, Rows{"oo#", "#F#", "###"});
+    t.game.GameOverCheck();
+    EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, 0)}));
+    EXPECT_TRUE(t.view.running);
+}
+
+}  // namespace
+}  // namespace veltrane
