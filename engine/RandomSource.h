@@ -16,6 +16,7 @@ public:
 class MersenneRandom final : public RandomSource {
 public:
     explicit MersenneRandom(std::uint32_t seed) : generator_(seed) {}
+    void seed(std::uint32_t seed) { generator_.seed(seed); }
     std::int32_t uniform(std::int32_t n) override {
         return std::uniform_int_distribution<std::int32_t>(0, n - 1)(generator_);
     }

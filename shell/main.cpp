@@ -1,9 +1,5 @@
-#include <QApplication>
-#include <QTextStream>
+#include "Application.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Veltrane"));
-    QTextStream(stdout) << "Veltrane: the game window is not there yet.\n";
-    return 0;
+    return veltrane::RunVeltrane(argc, argv);
 }

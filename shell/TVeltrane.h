@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "SettingsStore.h"
+#include "engine/Game.h"
+#include "view/FieldView.h"
+#include "view/Geometry.h"
+#include "view/TileSet.h"
+
+namespace veltrane {
+
+// The main window. It owns everything that lives for the whole run: the game, the layout
+// values, the tiles, the clock and the settings; it is the screen and the clock the game
+// talks to. Creating it reads the store and starts the first game; destroying it writes the
+// store back.
+class TVeltrane : public QMainWindow, public GameView {
+    Q_OBJECT
+
+public:
+    explicit TVeltrane(QWidget* parent = nullptr);
+    ~TVeltrane() override;
+    TVeltrane(const TVeltrane&) = delete;
+    TVeltrane& operator=(const TVeltrane&) = delete;
+
+    [[nodiscard]] Game& game() { return game_; }
+    [[nodiscard]] FieldView* fieldView() const { return field_; }
+    [[nodiscard]] const Layout& layoutValues() const { return layout_; }
+    [[nodiscard]] const GameSettings& settings() const { return settings_; }
+    [[nodiscard]] const QTimer& timer() const { return Timer; }
+
+    // Starts a new game: the face button, New Game and F2.
+    void InitGame();
+    // Gives the window the client size of the field at the current block size, and
+    // redraws everything.
+    void FieldResize();
+    // Places the window in the middle of its screen; called once before it is first shown.
+    void centreOnScreen();
+
+    // GameView
+    void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) override;
+    void fieldRedraw() override;
+    void fieldResize() override;
+    void showMineCounter(std::int32_t value) override;
+    void showClock(std::int32_t seconds) override;
+    void startClock() override;
+    void stopClock() override;
+    [[nodiscard]] bool clockRunning() const override;
+    void recordWin(int levelIndex) override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void createMenu();
+
+    Layout layout_;
+    GameSettings settings_;
+    TileSet tiles_;
+    MersenneRandom random_{0};
+    Game game_{*this, random_};
+    QTimer Timer;
+    FieldView* field_ = nullptr;
+    QAction* NewGame = nullptr;
+};
+
+}  // namespace veltrane

@@ -1,0 +1,29 @@
+// The main() of the test programs that need Qt: an application on the offscreen platform,
+// and a settings store in a temporary folder so that no test touches the real user's files.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrane"));
+    QApplication::setOrganizationName(QStringLiteral("Quillark"));
+
+    QTemporaryDir storeFolder;
+    if (!storeFolder.isValid()) {
+        return 2;
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, storeFolder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, storeFolder.path());
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <csignal>
+
+#include "StoreFixture.h"
+#include "shell/SignalCloser.h"
+#include "shell/TVeltrane.h"
+
+namespace veltrane {
+namespace {
+
+// Processes events until the condition holds or a few seconds pass.
+template <typename Condition>
+bool waitFor(Condition condition) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!condition() && elapsed.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return condition();
+}
+
+bool everyBlockCovered(const Playfield& field) {
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            if (field.State[x][y] != bsCovered) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTheEnd) {
+    test::removeStore();
+    {
+        TVeltrane window;
+        EXPECT_TRUE(test::storeExists()) << "start-up creates the key";
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
+        EXPECT_FALSE(window.windowIcon().isNull());
+        EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+        EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
+        EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
+        EXPECT_TRUE(window.settings().QueMarks);
+        const Playfield& field = window.game().field();
+        EXPECT_FALSE(field.GameOver);
+        EXPECT_TRUE(field.FirstClick);
+        EXPECT_TRUE(everyBlockCovered(field));
+        EXPECT_FALSE(window.timer().isActive());
+        EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")), QVariant())
+            << "nothing is written before shut-down";
+    }
+    EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 12);
+    EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toInt(), 12);
+    EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toInt(), 1);
+}
+
+TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
+    test::writeStoreText("[General]\nBlockWidth=16\nBlockHeight=10\nQueMarks=0\n");
+    {
+        TVeltrane window;
+        EXPECT_EQ(window.fieldView()->size(), QSize(6 + 8 * 17 + 6, 6 + 24 + 8 * 11 + 6));
+        EXPECT_FALSE(window.settings().QueMarks);
+        EXPECT_EQ(window.fieldView()->TopLine->width(), window.fieldView()->width());
+    }
+    EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 16);
+    EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toInt(), 10);
+    EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toInt(), 0);
+}
+
+TEST(MainWindowTest, ABrokenStoreStillStartsWithADrawableField) {
+    test::writeStoreText("[General]\nBlockWidth=-3\nBlockHeight=99999999\nQueMarks=x\n");
+    TVeltrane window;
+    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+    EXPECT_TRUE(window.settings().QueMarks);
+}
+
+TEST(MainWindowTest, IsAFixedSizeWindowWithoutAMaximiseBoxCentredOnTheScreen) {
+    test::removeStore();
+    TVeltrane window;
+    window.centreOnScreen();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(window.frameGeometry().center().y() - screen.center().y()), 1);
+}
+
+class NewGameTest : public ::testing::Test {
+protected:
+    NewGameTest() {
+        test::removeStore();
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // A game in progress: a region opened, a flag, the clock running at 5 seconds.
+    void playABit() {
+        Game& game = window.game();
+        game.field().FirstClick = false;
+        game.DrawBlock(0, 0, bsFlagged, true);
+        game.ClearArea(4, 4);
+        game.GameOverCheck();
+        window.startClock();
+        game.field().PlaySeconds = 5;
+        window.showClock(5);
+    }
+
+    void expectFreshGame() {
+        const Playfield& field = window.game().field();
+        EXPECT_FALSE(field.GameOver);
+        EXPECT_TRUE(field.FirstClick);
+        EXPECT_EQ(field.PlaySeconds, 0);
+        EXPECT_TRUE(everyBlockCovered(field));
+        EXPECT_FALSE(window.timer().isActive());
+        EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
+        EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
+    }
+
+    TVeltrane window;
+};
+
+TEST_F(NewGameTest, TheFaceButtonStartsANewGame) {
+    playABit();
+    QTest::mouseClick(window.fieldView()->Button, Qt::LeftButton);
+    expectFreshGame();
+}
+
+TEST_F(NewGameTest, F2StartsANewGame) {
+    playABit();
+    QTest::keyClick(&window, Qt::Key_F2);
+    expectFreshGame();
+}
+
+TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
+    EXPECT_EQ(window.timer().interval(), 1000);
+    window.startClock();
+    ASSERT_TRUE(waitFor([&] { return window.game().field().PlaySeconds == 1; }));
+    EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("1"));
+    window.stopClock();
+}
+
+TEST(SignalCloserTest, ATerminateSignalClosesTheWindowSoTheStoreIsWritten) {
+    test::removeStore();
+    {
+        TVeltrane window;
+        SignalCloser closer(window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        std::raise(SIGTERM);
+        EXPECT_TRUE(waitFor([&] { return !window.isVisible(); }));
+    }
+    EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 12);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+
+#include "Bevel.h"
+#include "Geometry.h"
+#include "TileSet.h"
+#include "engine/Playfield.h"
+
+namespace veltrane {
+
+// The main window's client area: the header band with the mine counter, the face button
+// and the clock, and the field below it. Everything the program draws itself goes into an
+// off-screen picture of the client area, so that a block can be shown at once outside a
+// paint event; paint events only copy that picture to the screen.
+class FieldView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The Playfield, the layout values and the tiles are the main window's and outlive this.
+    FieldView(const Playfield& field, Layout& layout, const TileSet& tiles,
+              QWidget* parent = nullptr);
+
+    // Shows one block with the given picture, scaled to the block size, at once.
+    void DrawBlock(std::int32_t x, std::int32_t y, BlockImage image);
+
+    // Redraws everything: centres the field in the current client width (writing
+    // LeftMargin), draws every block as the Playfield records it, draws the etched frame
+    // and moves the header controls into place.
+    void FieldRedraw();
+
+    // Asks for the client size that fits the field at the current block size. The window
+    // may grant more (its menu bar has a minimum width); the redraw then centres the field.
+    void requestClientSizeForField();
+    [[nodiscard]] QSize sizeHint() const override { return requested_; }
+    [[nodiscard]] QSize minimumSizeHint() const override { return requested_; }
+
+    // The header controls, named as the game's layout names them.
+    Bevel* TopLine;
+    Bevel* FlagBevel;
+    QLabel* FlagLabel;
+    Bevel* TimeBevel;
+    QLabel* TimeLabel;
+    QToolButton* Button;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void paintBlock(QPainter& painter, std::int32_t x, std::int32_t y, BlockImage image);
+    void moveHeaderControls();
+
+    const Playfield& field_;
+    Layout& layout_;
+    const TileSet& tiles_;
+    QSize requested_{116, 140};
+    QImage canvas_;
+};
+
+}  // namespace veltrane

@@ -1,0 +1,79 @@
+#include "TileSet.h"
+
+#include <QString>
+
+#include "Pictures.h"
+
+namespace veltrane {
+
+namespace {
+
+QImage loadTile(const char* name) {
+    QImage image(QStringLiteral(":/tiles/%1.xpm").arg(QLatin1String(name)));
+    Q_ASSERT_X(!image.isNull(), "LoadTileImages", name);
+    return image.convertToFormat(QImage::Format_RGB32);  // drawn opaque
+}
+
+}  // namespace
+
+void TileSet::LoadTileImages() {
+    InitPictures();
+    StateImages[bsCovered] = loadTile("STANDARD");
+    StateImages[bsFlagged] = loadTile("FLAG");
+    StateImages[bsQuestion] = loadTile("QUE");
+    StateImages[bsPressed] = loadTile("EMPTY");
+    StateImages[bsWrongFlag] = loadTile("CROSS");
+
+    ContentImages[bcEmpty] = loadTile("EMPTY");
+    ContentImages[bcMine] = loadTile("BOMB");
+    ContentImages[bcExploded] = loadTile("EXPLODED");
+    for (int number = 1; number <= 8; ++number) {
+        ContentImages[static_cast<std::size_t>(number)] =
+            loadTile(QStringLiteral("NUM%1").arg(number).toLatin1().constData());
+    }
+    scaledSize_ = QSize();
+}
+
+const QImage& TileSet::original(BlockImage image) const {
+    const auto index = static_cast<std::size_t>(image.index);
+    return image.set == ImageSet::State ? StateImages.at(index) : ContentImages.at(index);
+}
+
+const QImage& TileSet::scaled(BlockImage image, QSize blockSize) const {
+    if (blockSize != scaledSize_) {
+        rescale(blockSize);
+    }
+    const auto index = static_cast<std::size_t>(image.index);
+    return image.set == ImageSet::State ? scaledState_.at(index) : scaledContent_.at(index);
+}
+
+void TileSet::rescale(QSize blockSize) const {
+    for (std::size_t i = 0; i < StateImages.size(); ++i) {
+        scaledState_[i] = ScaleNearest(StateImages[i], blockSize);
+    }
+    for (std::size_t i = 0; i < ContentImages.size(); ++i) {
+        scaledContent_[i] = ScaleNearest(ContentImages[i], blockSize);
+    }
+    scaledSize_ = blockSize;
+}
+
+QImage ScaleNearest(const QImage& source, QSize size) {
+    if (source.isNull() || size.isEmpty()) {
+        return {};
+    }
+    const QImage from = source.convertToFormat(QImage::Format_RGB32);
+    QImage to(size, QImage::Format_RGB32);
+    const qint64 fromWidth = from.width();
+    const qint64 fromHeight = from.height();
+    for (int y = 0; y < size.height(); ++y) {
+        const auto sourceY = static_cast<int>((2 * y + 1) * fromHeight / (2 * size.height()));
+        const auto* sourceRow = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY));
+        auto* targetRow = reinterpret_cast<QRgb*>(to.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            targetRow[x] = sourceRow[(2 * x + 1) * fromWidth / (2 * size.width())];
+        }
+    }
+    return to;
+}
+
+}  // namespace veltrane
