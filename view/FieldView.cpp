@@ -4,6 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "ClassicColours.h"
 #include "Pictures.h"
@@ -35,6 +38,27 @@ void frameRect(QPainter& painter, const PixelRect& r, const QColor& colour) {
     painter.fillRect(r.left, r.bottom - 1, width, 1, colour);
     painter.fillRect(r.left, r.top, 1, height, colour);
     painter.fillRect(r.right - 1, r.top, 1, height, colour);
+}
+
+// Copies a picture into the canvas at (left, top), clipped to the canvas. Both are 32-bit
+// opaque pictures, so this is a plain copy of rows.
+void copyPixels(QImage& canvas, int left, int top, const QImage& picture) {
+    const int fromX = std::max(left, 0);
+    const int fromY = std::max(top, 0);
+    const int toX = std::min(left + picture.width(), canvas.width());
+    const int toY = std::min(top + picture.height(), canvas.height());
+    if (fromX >= toX || fromY >= toY) {
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(toX - fromX) * sizeof(QRgb);
+    uchar* target = canvas.bits() + fromY * canvas.bytesPerLine() + fromX * 4;
+    const uchar* source =
+        picture.constBits() + (fromY - top) * picture.bytesPerLine() + (fromX - left) * 4;
+    for (int y = fromY; y < toY; ++y) {
+        std::memcpy(target, source, rowBytes);
+        target += canvas.bytesPerLine();
+        source += picture.bytesPerLine();
+    }
 }
 
 }  // namespace
@@ -78,16 +102,15 @@ void FieldView::DrawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     if (canvas_.isNull()) {
         return;
     }
-    QPainter painter(&canvas_);
-    paintBlock(painter, x, y, image);
+    paintBlock(x, y, image);
     const PixelRect r = layout_.BlockRect(x, y);
     update(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void FieldView::paintBlock(QPainter& painter, std::int32_t x, std::int32_t y, BlockImage image) {
+void FieldView::paintBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     const PixelRect r = layout_.BlockRect(x, y);
-    painter.drawImage(r.left, r.top,
-                      tiles_.scaled(image, QSize(layout_.BlockWidth, layout_.BlockHeight)));
+    copyPixels(canvas_, r.left, r.top,
+               tiles_.scaled(image, QSize(layout_.BlockWidth, layout_.BlockHeight)));
 }
 
 void FieldView::FieldRedraw() {
@@ -96,19 +119,15 @@ void FieldView::FieldRedraw() {
     }
     layout_.LeftMargin = CentredLeftMargin(width(), field_.MaxX, layout_.BlockWidth);
 
-    QPainter painter(&canvas_);
-    canvas_.fill(ButtonFace());
-    for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
-        for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
-            paintBlock(painter, x, y, ImageOfBlock(field_, x, y));
-        }
-    }
+    paintBackground();
+    paintAllBlocks();
 
     // An etched groove: the highlight outline, drawn second, lies one pixel right of and
     // below the shadow outline.
     const std::int32_t fieldTop = Layout::FieldTop();
     const std::int32_t fieldRight = layout_.FieldRight(field_.MaxX);
     const std::int32_t bottom = height() - Layout::TopMargin;
+    QPainter painter(&canvas_);
     frameRect(painter, {layout_.LeftMargin - 3, fieldTop - 3, fieldRight + 3, bottom + 2},
               ButtonShadow());
     frameRect(painter, {layout_.LeftMargin - 2, fieldTop - 2, fieldRight + 4, bottom + 3},
@@ -117,6 +136,74 @@ void FieldView::FieldRedraw() {
 
     moveHeaderControls();
     update();
+}
+
+// Every block as the Playfield records it. The picture is written one pixel row at a time
+// across a whole row of blocks, so that memory is written in order; on a 48 x 48 field of
+// large blocks that is markedly faster than copying block by block.
+void FieldView::paintAllBlocks() {
+    const QSize blockSize(layout_.BlockWidth, layout_.BlockHeight);
+    const PixelRect first = layout_.BlockRect(0, 0);
+    const PixelRect last = layout_.BlockRect(field_.MaxX, field_.MaxY);
+    const bool inside = first.left >= 0 && first.top >= 0 && last.right <= canvas_.width() &&
+                        last.bottom <= canvas_.height();
+    if (!inside) {  // a client area smaller than the field: clip block by block
+        for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+            for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+                paintBlock(x, y, ImageOfBlock(field_, x, y));
+            }
+        }
+        return;
+    }
+    const auto rowBytes = static_cast<std::size_t>(layout_.BlockWidth) * sizeof(QRgb);
+    const qsizetype bytesPerLine = canvas_.bytesPerLine();
+    uchar* bits = canvas_.bits();
+    std::array<const QImage*, GridSize> rowTiles{};
+    for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+        for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+            rowTiles[static_cast<std::size_t>(x)] =
+                &tiles_.scaled(ImageOfBlock(field_, x, y), blockSize);
+        }
+        const PixelRect rowStart = layout_.BlockRect(0, y);
+        for (std::int32_t line = 0; line < layout_.BlockHeight; ++line) {
+            uchar* target = bits + (rowStart.top + line) * bytesPerLine + rowStart.left * 4;
+            for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+                std::memcpy(target, rowTiles[static_cast<std::size_t>(x)]->constScanLine(line),
+                            rowBytes);
+                target += rowBytes + sizeof(QRgb);  // the block and its gap
+            }
+        }
+    }
+}
+
+// Paints the background everywhere the blocks will not cover: around the field and in the
+// one-pixel gaps. Filling the whole picture first would write every block's pixels twice.
+void FieldView::paintBackground() {
+    const QRgb face = ButtonFace().rgb();
+    const int canvasWidth = canvas_.width();
+    const std::int32_t strideX = layout_.BlockWidth + 1;
+    const std::int32_t strideY = layout_.BlockHeight + 1;
+    const std::int32_t fieldTop = Layout::FieldTop();
+    const std::int32_t fieldBottom = fieldTop + (field_.MaxY + 1) * strideY;
+    const std::int32_t fieldLeft = layout_.LeftMargin;
+    const std::int32_t fieldEnd = fieldLeft + (field_.MaxX + 1) * strideX;
+    uchar* bits = canvas_.bits();
+    const qsizetype bytesPerLine = canvas_.bytesPerLine();
+    for (int y = 0; y < canvas_.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
+        const bool gapRow = (y - fieldTop) % strideY == layout_.BlockHeight;
+        if (y < fieldTop || y >= fieldBottom || gapRow) {
+            std::fill(row, row + canvasWidth, face);
+            continue;
+        }
+        std::fill(row, row + std::clamp(fieldLeft, 0, canvasWidth), face);
+        for (std::int32_t gap = fieldLeft + layout_.BlockWidth; gap < fieldEnd; gap += strideX) {
+            if (gap >= 0 && gap < canvasWidth) {
+                row[gap] = face;
+            }
+        }
+        std::fill(row + std::clamp(fieldEnd, 0, canvasWidth), row + canvasWidth, face);
+    }
 }
 
 void FieldView::moveHeaderControls() {

@@ -51,7 +51,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void paintBlock(QPainter& painter, std::int32_t x, std::int32_t y, BlockImage image);
+    void paintBlock(std::int32_t x, std::int32_t y, BlockImage image);
+    void paintBackground();
+    void paintAllBlocks();
     void moveHeaderControls();
 
     const Playfield& field_;

@@ -30,6 +30,9 @@ protected:
     QImage show(std::int32_t forcedWidth = 0) {
         view.requestClientSizeForField();
         const QSize asked = view.sizeHint();
+        if (forcedWidth > 0) {
+            view.setMinimumWidth(forcedWidth);  // the window system's word, not ours
+        }
         view.resize(forcedWidth > 0 ? forcedWidth : asked.width(), asked.height());
         view.FieldRedraw();
         return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -147,6 +150,14 @@ TEST_F(FieldViewTest, AWiderClientAreaCentresTheField) {
     EXPECT_EQ(pixels.pixel(12, 35), ButtonFace().rgb()) << "left of the first column";
     EXPECT_TRUE(test::SamePixels(region(pixels, {104, 121, 116, 133}), covered))
         << "the last block";
+}
+
+TEST_F(FieldViewTest, ANarrowerClientAreaCutsTheFieldOffOnTheLeft) {
+    const QImage pixels = show(100);
+    EXPECT_EQ(layout.LeftMargin, -2);
+    const QImage covered = tiles.original({ImageSet::State, bsCovered});
+    EXPECT_TRUE(test::SamePixels(region(pixels, {0, 30, 10, 42}), covered.copy(2, 0, 10, 12)));
+    EXPECT_TRUE(test::SamePixels(region(pixels, {11, 30, 23, 42}), covered));
 }
 
 TEST_F(FieldViewTest, BlocksOf24x8DoubleEveryColumnAndKeepOnePixelGaps) {
