@@ -51,9 +51,10 @@ void copyPixels(QImage& canvas, int left, int top, const QImage& picture) {
         return;
     }
     const auto rowBytes = static_cast<std::size_t>(toX - fromX) * sizeof(QRgb);
-    uchar* target = canvas.bits() + fromY * canvas.bytesPerLine() + fromX * 4;
-    const uchar* source =
-        picture.constBits() + (fromY - top) * picture.bytesPerLine() + (fromX - left) * 4;
+    uchar* target = canvas.bits() + qsizetype{fromY} * canvas.bytesPerLine() +
+                    qsizetype{fromX} * qsizetype{sizeof(QRgb)};
+    const uchar* source = picture.constBits() + qsizetype{fromY - top} * picture.bytesPerLine() +
+                          qsizetype{fromX - left} * qsizetype{sizeof(QRgb)};
     for (int y = fromY; y < toY; ++y) {
         std::memcpy(target, source, rowBytes);
         target += canvas.bytesPerLine();
@@ -166,7 +167,8 @@ void FieldView::paintAllBlocks() {
         }
         const PixelRect rowStart = layout_.BlockRect(0, y);
         for (std::int32_t line = 0; line < layout_.BlockHeight; ++line) {
-            uchar* target = bits + (rowStart.top + line) * bytesPerLine + rowStart.left * 4;
+            uchar* target = bits + qsizetype{rowStart.top + line} * bytesPerLine +
+                            qsizetype{rowStart.left} * qsizetype{sizeof(QRgb)};
             for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
                 std::memcpy(target, rowTiles[static_cast<std::size_t>(x)]->constScanLine(line),
                             rowBytes);

@@ -18,12 +18,12 @@ void InitPictures() {
 
 QPixmap FacePicture() {
     InitPictures();
-    return QPixmap(QStringLiteral(":/face.xpm"));
+    return {QStringLiteral(":/face.xpm")};
 }
 
 QIcon MainIcon() {
     InitPictures();
-    return QIcon(QPixmap(QStringLiteral(":/MAINICON.xpm")));
+    return {QPixmap(QStringLiteral(":/MAINICON.xpm"))};
 }
 
 }  // namespace veltrane

@@ -66,11 +66,12 @@ QImage ScaleNearest(const QImage& source, QSize size) {
     const qint64 fromWidth = from.width();
     const qint64 fromHeight = from.height();
     for (int y = 0; y < size.height(); ++y) {
-        const auto sourceY = static_cast<int>((2 * y + 1) * fromHeight / (2 * size.height()));
+        const auto sourceY =
+            static_cast<int>((2 * qint64{y} + 1) * fromHeight / (2 * qint64{size.height()}));
         const auto* sourceRow = reinterpret_cast<const QRgb*>(from.constScanLine(sourceY));
         auto* targetRow = reinterpret_cast<QRgb*>(to.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
-            targetRow[x] = sourceRow[(2 * x + 1) * fromWidth / (2 * size.width())];
+            targetRow[x] = sourceRow[(2 * qint64{x} + 1) * fromWidth / (2 * qint64{size.width()})];
         }
     }
     return to;
