@@ -147,6 +147,27 @@ TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
     window.stopClock();
 }
 
+TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace) {
+    Playfield& field = window.game().field();
+    field.MaxX = 29;
+    field.MaxY = 15;
+    field.MineCount = 99;
+    window.InitGame();
+    EXPECT_EQ(window.fieldView()->size(), QSize(402, 244));
+    EXPECT_EQ(window.fieldView()->TopLine->width(), 402);
+    EXPECT_EQ(window.fieldView()->TimeBevel->x(), 366);
+    EXPECT_EQ(window.fieldView()->Button->x(), 190);
+
+    field.MaxX = 7;
+    field.MaxY = 7;
+    field.MineCount = 10;
+    window.InitGame();
+    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+    EXPECT_EQ(window.fieldView()->TopLine->width(), 116);
+    EXPECT_EQ(window.fieldView()->TimeBevel->x(), 80);
+    EXPECT_EQ(window.layoutValues().LeftMargin, 6);
+}
+
 TEST(SignalCloserTest, ATerminateSignalClosesTheWindowSoTheStoreIsWritten) {
     test::removeStore();
     {
