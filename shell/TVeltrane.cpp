@@ -3,9 +3,12 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <random>
 
 #include "view/Pictures.h"
@@ -38,6 +41,8 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
 
     field_ = new FieldView(game_.field(), layout_, tiles_, this);
     setCentralWidget(field_);
+    field_->setMouseTracking(true);  // the pressed square follows the pointer with no button held
+    field_->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     createMenu();
 
@@ -82,6 +87,53 @@ void TVeltrane::FormDestroy() {
 
 void TVeltrane::InitGame() {
     game_.InitGame();
+}
+
+namespace {
+
+std::optional<MouseButton> gestureButton(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return MouseButton::Left;
+        case Qt::RightButton:
+            return MouseButton::Right;
+        case Qt::MiddleButton:
+            return MouseButton::Middle;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != field_) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+        type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Floor, not truncation: a pointer half a pixel left of the client area is off it.
+    const auto X = static_cast<std::int32_t>(std::floor(mouse->position().x()));
+    const auto Y = static_cast<std::int32_t>(std::floor(mouse->position().y()));
+    if (type == QEvent::MouseMove) {
+        gestures_.FormMouseMove(X, Y);
+        return true;
+    }
+    const std::optional<MouseButton> button = gestureButton(mouse->button());
+    if (!button) {
+        return false;
+    }
+    // The second press of a double-click is one more press.
+    if (type == QEvent::MouseButtonRelease) {
+        gestures_.FormMouseUp(*button, X, Y);
+    } else {
+        gestures_.FormMouseDown(*button, X, Y);
+    }
+    return true;
 }
 
 void TVeltrane::FieldResize() {

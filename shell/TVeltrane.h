@@ -6,6 +6,7 @@
 
 #include "SettingsStore.h"
 #include "engine/Game.h"
+#include "input/MouseGestures.h"
 #include "view/FieldView.h"
 #include "view/Geometry.h"
 #include "view/TileSet.h"
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
     [[nodiscard]] const GameSettings& settings() const { return settings_; }
     [[nodiscard]] const QTimer& timer() const { return Timer; }
+    [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
@@ -50,6 +52,10 @@ public:
     [[nodiscard]] bool clockRunning() const override;
     void recordWin(int levelIndex) override;
 
+protected:
+    // Hands the client area's mouse events to the gestures.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate();
     void FormDestroy();
@@ -62,6 +68,8 @@ private:
     Game game_{*this, random_};
     QTimer Timer;
     FieldView* field_ = nullptr;
+    MouseGestures gestures_{game_, *this, layout_, [this] { return field_->height(); },
+                            settings_.QueMarks};
     QAction* NewGame = nullptr;
 };
 

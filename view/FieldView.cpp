@@ -105,13 +105,32 @@ void FieldView::DrawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     }
     paintBlock(x, y, image);
     const PixelRect r = layout_.BlockRect(x, y);
-    update(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    requestUpdate(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
 }
 
 void FieldView::paintBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     const PixelRect r = layout_.BlockRect(x, y);
     copyPixels(canvas_, r.left, r.top,
                tiles_.scaled(image, QSize(layout_.BlockWidth, layout_.BlockHeight)));
+}
+
+// An opening can draw thousands of blocks within one event. Handing each rectangle to the
+// window system separately makes it merge thousands of rectangles into one region, which
+// costs far more than the drawing; so the rectangles are gathered here and handed over
+// once, when control returns to the event loop, which is when the screen would be updated
+// anyway.
+void FieldView::requestUpdate(const QRect& rect) {
+    const bool first = pendingUpdate_.isEmpty();
+    pendingUpdate_ |= rect;
+    if (first) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                update(pendingUpdate_);
+                pendingUpdate_ = QRect();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void FieldView::FieldRedraw() {

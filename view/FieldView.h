@@ -55,12 +55,14 @@ private:
     void paintBackground();
     void paintAllBlocks();
     void moveHeaderControls();
+    void requestUpdate(const QRect& rect);
 
     const Playfield& field_;
     Layout& layout_;
     const TileSet& tiles_;
     QSize requested_{116, 140};
     QImage canvas_;
+    QRect pendingUpdate_;  // blocks drawn since control last returned to the event loop
 };
 
 }  // namespace veltrane

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,8 +109,13 @@ public:
     explicit ScriptedRandom(std::vector<std::int32_t> values)
         : values_(values.begin(), values.end()) {}
     void push(std::int32_t value) { values_.push_back(value); }
+    // Once the script has run dry, draw from a seeded generator instead of failing.
+    void fallBackTo(std::uint32_t seed) { fallback_.emplace(seed); }
     [[nodiscard]] bool exhausted() const { return values_.empty(); }
     std::int32_t uniform(std::int32_t n) override {
+        if (values_.empty() && fallback_) {
+            return fallback_->uniform(n);
+        }
         if (values_.empty()) {
             ADD_FAILURE() << "the scripted random source ran dry";
             return 0;
@@ -122,6 +128,7 @@ public:
 
 private:
     std::deque<std::int32_t> values_;
+    std::optional<MersenneRandom> fallback_;
 };
 
 // A Game wired to a fake view and a scripted random source.

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "../view/ImageCompare.h"
+#include "StoreFixture.h"
+#include "shell/TVeltrane.h"
+
+namespace veltrane {
+namespace {
+
+// Real Qt mouse events on a shown main window: the gestures themselves are tested without
+// Qt; these prove the wiring.
+class MouseWiringTest : public ::testing::Test {
+protected:
+    MouseWiringTest() {
+        test::removeStore();
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    [[nodiscard]] QPoint centreOf(std::int32_t x, std::int32_t y) const {
+        const PixelRect r = window.layoutValues().BlockRect(x, y);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+
+    [[nodiscard]] QImage blockOnScreen(std::int32_t x, std::int32_t y) const {
+        const PixelRect r = window.layoutValues().BlockRect(x, y);
+        return window.fieldView()
+            ->grab(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top))
+            .toImage();
+    }
+
+    void click(Qt::MouseButton button, std::int32_t x, std::int32_t y) {
+        QTest::mouseClick(window.fieldView(), button, {}, centreOf(x, y));
+    }
+
+    // Opens one safe block so that the first-click protection is spent.
+    void openASafeBlock() {
+        const Playfield& field = window.game().field();
+        for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+            for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+                if (field.Content[x][y] != bcMine) {
+                    click(Qt::LeftButton, x, y);
+                    return;
+                }
+            }
+        }
+    }
+
+    [[nodiscard]] QImage tile(BlockImage image) const {
+        TileSet tiles;
+        tiles.LoadTileImages();
+        return tiles.original(image);
+    }
+
+    TVeltrane window;
+};
+
+TEST_F(MouseWiringTest, ThePressedLookFollowsADragAndTheReleaseOpens) {
+    const Playfield& field = window.game().field();
+    QTest::mousePress(window.fieldView(), Qt::LeftButton, {}, centreOf(2, 2));
+    EXPECT_EQ(field.State[2][2], bsPressed);
+    QTest::mouseMove(window.fieldView(), centreOf(3, 2));
+    EXPECT_EQ(field.State[2][2], bsCovered);
+    EXPECT_EQ(field.State[3][2], bsPressed);
+    EXPECT_TRUE(test::SamePixels(blockOnScreen(3, 2), tile({ImageSet::State, bsPressed})));
+    QTest::mouseRelease(window.fieldView(), Qt::LeftButton, {}, centreOf(3, 2));
+    EXPECT_EQ(field.State[3][2], bsOpen);
+    EXPECT_NE(field.Content[3][2], bcMine) << "the first opening is safe";
+    EXPECT_TRUE(window.timer().isActive());
+}
+
+TEST_F(MouseWiringTest, RightClicksCycleAFlagAndAQuestionMarkOnScreen) {
+    const Playfield& field = window.game().field();
+    click(Qt::RightButton, 5, 1);
+    EXPECT_EQ(field.State[5][1], bsFlagged);
+    EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("9"));
+    EXPECT_TRUE(test::SamePixels(blockOnScreen(5, 1), tile({ImageSet::State, bsFlagged})));
+    click(Qt::RightButton, 5, 1);
+    EXPECT_EQ(field.State[5][1], bsQuestion);
+    EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
+    click(Qt::RightButton, 5, 1);
+    EXPECT_EQ(field.State[5][1], bsCovered);
+    EXPECT_TRUE(test::SamePixels(blockOnScreen(5, 1), tile({ImageSet::State, bsCovered})));
+}
+
+TEST_F(MouseWiringTest, OpeningAMineShowsTheLostField) {
+    openASafeBlock();
+    const Playfield& field = window.game().field();
+    std::optional<std::pair<std::int32_t, std::int32_t>> mine;
+    for (std::int32_t x = 0; x <= field.MaxX && !mine; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY && !mine; ++y) {
+            if (field.Content[x][y] == bcMine && field.State[x][y] == bsCovered) {
+                mine = {x, y};
+            }
+        }
+    }
+    ASSERT_TRUE(mine);
+    click(Qt::LeftButton, mine->first, mine->second);
+
+    EXPECT_TRUE(field.GameOver);
+    EXPECT_FALSE(window.timer().isActive());
+    EXPECT_TRUE(test::SamePixels(blockOnScreen(mine->first, mine->second),
+                                 tile({ImageSet::Content, bcExploded})));
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            if (field.Content[x][y] == bcMine) {
+                EXPECT_TRUE(
+                    test::SamePixels(blockOnScreen(x, y), tile({ImageSet::Content, bcMine})))
+                    << "every other mine is shown, " << x << "," << y;
+            }
+        }
+    }
+    const Playfield after = field;
+    click(Qt::LeftButton, 0, 0);
+    click(Qt::RightButton, 1, 1);
+    EXPECT_EQ(std::memcmp(&after.State, &field.State, sizeof(field.State)), 0)
+        << "the field no longer reacts";
+}
+
+TEST_F(MouseWiringTest, WinningACustomFieldFlagsTheMinesAndAsksNothing) {
+    Playfield& field = window.game().field();
+    field.MaxX = 8;
+    field.MaxY = 8;
+    field.MineCount = 10;
+    window.InitGame();
+    openASafeBlock();
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            if (field.Content[x][y] != bcMine && field.State[x][y] != bsOpen) {
+                click(Qt::LeftButton, x, y);
+            }
+        }
+    }
+    EXPECT_TRUE(field.GameOver);
+    EXPECT_FALSE(window.timer().isActive());
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            if (field.Content[x][y] == bcMine) {
+                EXPECT_TRUE(
+                    test::SamePixels(blockOnScreen(x, y), tile({ImageSet::State, bsFlagged})));
+            }
+        }
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace veltrane
