@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace veltrane {
+
+struct CalendarDate {
+    int year;   // e.g. 2026
+    int month;  // 1..12
+    int day;    // 1..31
+};
+
+// The constants of this program's score-code format. Every character of a code is the
+// letter with code ScoreBase + digit + position, positions counted from 1: with digits of
+// at most 9 and at most 14 positions that is 'A' (65) to 'W' (87).
+inline constexpr int ScoreBase = 64;
+inline constexpr char ScoreFixedDigit1 = '4';
+inline constexpr char ScoreFixedDigit2 = '2';
+
+// The score code of a won game: the time (three digits, 999 for anything longer), the two
+// fixed digits, the date as yymmdd and the level digit, followed by the sum of those twelve
+// digits, each digit turned into a letter by its position. 13 or 14 letters.
+[[nodiscard]] std::string MakeScoreCode(std::int32_t seconds, std::int32_t maxX, std::int32_t maxY,
+                                        std::int32_t mineCount, CalendarDate date);
+
+}  // namespace veltrane
