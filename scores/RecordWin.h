@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "DateText.h"
+#include "HighscoreTable.h"
+#include "THighscores.h"
+#include "TInputName.h"
+
+namespace veltrane {
+
+// What recording a win works with: the table, the name confirmed last, the two dialogs and
+// the window the message box belongs to.
+struct WinRecording {
+    HighscoreTable& table;
+    QString& playerName;
+    TInputName& inputName;
+    THighscores& highscores;
+    QWidget* parent;
+    TodayFunction today;
+};
+
+// Records a game won at `level` (0..2) in `seconds`. A time slower than the tenth gets the
+// message "You made it in T seconds!" and changes nothing. Otherwise the new-highscore
+// dialog asks for the name, the line goes in at its rank dated when the dialog closed, and
+// the highscores dialog shows it. Returns whether the table changed.
+bool RecordWin(int level, std::int32_t seconds, const WinRecording& with);
+
+}  // namespace veltrane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "DateText.h"
+#include "engine/Playfield.h"
+
+namespace veltrane {
+
+// The new-highscore dialog: congratulates, repeats the time, shows two statistics and the
+// score code (also put on the clipboard), and asks for the name. Created once and kept; its
+// name box keeps what was typed from one showing to the next. Only OK closes it.
+class TInputName : public QDialog {
+    Q_OBJECT
+
+public:
+    // Reads the Playfield when shown; OK writes the typed name into `playerName`. The
+    // address of the hall of fame appears in the help message.
+    TInputName(const Playfield& field, QString& playerName, QString hallOfFameAddress,
+               TodayFunction today, QWidget* parent = nullptr);
+
+    // The text the help button shows: ten lines, blank ones included.
+    [[nodiscard]] QString helpText() const;
+
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* SecPerBomb;
+    QLabel* SecPerBombValue;
+    QLabel* SqrPerSec;
+    QLabel* SqrPerSecValue;
+    QLabel* Label4;
+    QLabel* CryptLabel;
+    QLabel* Label2;
+    QLineEdit* NameBox;
+    QFrame* Bevel1;
+    QPushButton* HelpButton;
+    QPushButton* OkButton;
+
+    // Text shown for the squares per second of a game won in 0 seconds.
+    static QString instantText() { return QStringLiteral("—"); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // There is no cancel: Escape does nothing, and there is no close box.
+    void reject() override {}
+
+private:
+    void FormShow();
+    void OkButtonClick();
+    void HelpButtonClick();
+
+    const Playfield& field_;
+    QString& playerName_;
+    QString hallOfFameAddress_;
+    TodayFunction today_;
+};
+
+}  // namespace veltrane

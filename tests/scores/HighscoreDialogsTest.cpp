@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLocale>
+#include <QTest>
+
+#include "ModalHelper.h"
+#include "engine/Levels.h"
+#include "scores/RecordWin.h"
+#include "scores/ScoreCode.h"
+
+namespace veltrane {
+namespace {
+
+using test::pressMessageBoxButton;
+using test::whenModalShows;
+
+// The two dialogs over a table whose lines say which level and rank they are, on a fixed
+// day in an English locale.
+class HighscoreDialogsTest : public ::testing::Test {
+protected:
+    HighscoreDialogsTest() {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        for (int level = 0; level < LevelCount; ++level) {
+            for (int rank = 1; rank <= RankCount; ++rank) {
+                table.at(level, rank) = {QStringLiteral("L%1R%2").arg(level).arg(rank),
+                                         QStringLiteral("01 Jan 26"), rank * 10};
+            }
+        }
+    }
+
+    void setBoard(std::int32_t maxX, std::int32_t maxY, std::int32_t mineCount) {
+        field.MaxX = maxX;
+        field.MaxY = maxY;
+        field.MineCount = mineCount;
+    }
+
+    // Shows the highscores dialog, runs `whileOpen` in it, then closes it.
+    void showHighscores(const std::function<void()>& whileOpen) {
+        whenModalShows([&](QWidget*) {
+            whileOpen();
+            highscores.accept();
+        });
+        highscores.exec();
+    }
+
+    Playfield field;
+    HighscoreTable table;
+    QString playerName;
+    TodayFunction today = [] { return QDate(2026, 3, 7); };
+    TInputName inputName{field, playerName, QStringLiteral("https://hall.example/"), today};
+    THighscores highscores{table, field, today};
+};
+
+struct TabCase {
+    LevelSize board;
+    int tab;
+};
+
+TEST_F(HighscoreDialogsTest, OpensOnTheTabOfTheLevelInPlayAndBeginnerForAnyOtherField) {
+    for (const TabCase& c :
+         {TabCase{{7, 7, 10}, 0}, TabCase{{15, 15, 40}, 1}, TabCase{{29, 15, 99}, 2},
+          TabCase{{19, 9, 40}, 0}, TabCase{{15, 15, 41}, 0}}) {
+        setBoard(c.board.MaxX, c.board.MaxY, c.board.MineCount);
+        showHighscores([&] {
+            EXPECT_EQ(highscores.Tabs->currentIndex(), c.tab);
+            EXPECT_EQ(highscores.NameLabels[0]->text(), QStringLiteral("L%1R1").arg(c.tab));
+            EXPECT_EQ(highscores.TimeLabels[9]->text(), QStringLiteral("100"));
+        });
+    }
+}
+
+TEST_F(HighscoreDialogsTest, SwitchingTabsRefillsTheSharedRows) {
+    showHighscores([&] {
+        highscores.Tabs->setCurrentIndex(2);
+        EXPECT_EQ(highscores.NameLabels[4]->text(), QStringLiteral("L2R5"));
+        EXPECT_EQ(highscores.TimeLabels[4]->geometry().right() + 1, 289);
+    });
+}
+
+TEST_F(HighscoreDialogsTest, ClearAsksAndClearsTheShownLevelAllLevelsOrNothing) {
+    struct Answer {
+        QString button;
+        bool level0;
+        bool level1;
+        bool level2;
+    };
+    for (const Answer& answer : {Answer{QStringLiteral("Yes"), false, true, false},
+                                 Answer{QStringLiteral("No"), false, false, false},
+                                 Answer{QStringLiteral("Escape"), false, false, false},
+                                 Answer{QStringLiteral("All"), true, true, true}}) {
+        HighscoreTable before = table;
+        QStringList buttons;
+        QString title;
+        QString text;
+        showHighscores([&] {
+            highscores.Tabs->setCurrentIndex(1);
+            whenModalShows([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                title = box->windowTitle();
+                text = box->text();
+                for (QAbstractButton* button : box->buttons()) {
+                    buttons << button->text().remove(QLatin1Char('&'));
+                }
+                EXPECT_EQ(box->defaultButton()->text().remove(QLatin1Char('&')), "Yes");
+                if (answer.button == QStringLiteral("Escape")) {
+                    QTest::keyClick(box, Qt::Key_Escape);
+                } else {
+                    pressMessageBoxButton(box, answer.button);
+                }
+            });
+            highscores.ClearButton->click();
+            EXPECT_EQ(highscores.Tabs->currentIndex(), 1);
+            EXPECT_EQ(highscores.NameLabels[0]->text(),
+                      answer.level1 ? QStringLiteral("No entry") : QStringLiteral("L1R1"));
+        });
+        EXPECT_EQ(title, QStringLiteral("Warning"));
+        EXPECT_EQ(text, QStringLiteral("Are you sure?"));
+        EXPECT_EQ(buttons, (QStringList{"Yes", "No", "All"}));
+        const bool cleared[3] = {answer.level0, answer.level1, answer.level2};
+        for (int level = 0; level < LevelCount; ++level) {
+            const THighscoreEntry expected =
+                cleared[level]
+                    ? THighscoreEntry{QStringLiteral("No entry"), QStringLiteral("07-Mar-26"), 999}
+                    : before.at(level, 7);
+            EXPECT_EQ(table.at(level, 7), expected) << answer.button.toStdString() << " " << level;
+        }
+        table = before;
+    }
+}
+
+TEST_F(HighscoreDialogsTest, NamesAndDatesAreShownAsPlainText) {
+    table.at(0, 1) = {QStringLiteral("<b>x</b>"), QStringLiteral("<i>d</i>"), 1};
+    showHighscores([&] {
+        EXPECT_EQ(highscores.NameLabels[0]->text(), QStringLiteral("<b>x</b>"));
+        EXPECT_EQ(highscores.NameLabels[0]->textFormat(), Qt::PlainText);
+        EXPECT_EQ(highscores.DateLabels[0]->textFormat(), Qt::PlainText);
+    });
+}
+
+TEST_F(HighscoreDialogsTest, TheNewHighscoreDialogFillsItselfAndPutsTheCodeOnTheClipboard) {
+    setBoard(29, 15, 99);
+    field.PlaySeconds = 42;
+    QApplication::clipboard()->setText(QStringLiteral("something else"));
+    whenModalShows([&](QWidget*) {
+        const QString code = QString::fromStdString(MakeScoreCode(42, 29, 15, 99, {2026, 3, 7}));
+        EXPECT_EQ(QApplication::clipboard()->text(), code);
+        EXPECT_EQ(inputName.CryptLabel->text(), code);
+        EXPECT_EQ(inputName.Label3->text(), QStringLiteral("You made it in 42 seconds!"));
+        EXPECT_EQ(inputName.SecPerBombValue->text(), QStringLiteral("0.4"));
+        EXPECT_EQ(inputName.SqrPerSecValue->text(), QStringLiteral("11.4"));
+        EXPECT_EQ(inputName.SqrPerSecValue->geometry().right() + 1, 185);
+        QTest::keyClick(&inputName, Qt::Key_Escape);
+        EXPECT_TRUE(inputName.isVisible()) << "Escape does nothing";
+        QTest::keyClicks(inputName.NameBox, QStringLiteral("Ann"));
+        QTest::keyClick(inputName.NameBox, Qt::Key_Return);
+    });
+    inputName.exec();
+    EXPECT_EQ(playerName, QStringLiteral("Ann"));
+}
+
+TEST_F(HighscoreDialogsTest, TheNameIsKeptBetweenShowingsAndLimitedTo30Characters) {
+    whenModalShows([&](QWidget*) {
+        QTest::keyClicks(inputName.NameBox, QString(31, QLatin1Char('n')));
+        EXPECT_EQ(inputName.NameBox->text().size(), 30);
+        inputName.OkButton->click();
+    });
+    inputName.exec();
+    EXPECT_EQ(playerName, QString(30, QLatin1Char('n')));
+
+    whenModalShows([&](QWidget*) {
+        EXPECT_EQ(inputName.NameBox->text(), QString(30, QLatin1Char('n')));
+        inputName.NameBox->clear();
+        inputName.OkButton->click();
+    });
+    inputName.exec();
+    EXPECT_EQ(playerName, QString()) << "an empty name is accepted";
+}
+
+TEST_F(HighscoreDialogsTest, AWinInNoTimeShowsNoDivisionByZero) {
+    field.PlaySeconds = 0;
+    whenModalShows([&](QWidget*) {
+        EXPECT_EQ(inputName.SecPerBombValue->text(), QStringLiteral("0.0"));
+        EXPECT_EQ(inputName.SqrPerSecValue->text(), TInputName::instantText());
+        inputName.OkButton->click();
+    });
+    inputName.exec();
+}
+
+TEST_F(HighscoreDialogsTest, TheHelpMessageHasItsTenLines) {
+    const QStringList lines = inputName.helpText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[0], QStringLiteral("The score code you got will let you participate"));
+    EXPECT_TRUE(lines[2].isEmpty() && lines[5].isEmpty() && lines[7].isEmpty());
+    EXPECT_EQ(lines[4], QStringLiteral("enter it together with your name: "));
+    EXPECT_EQ(lines[6], QStringLiteral(" https://hall.example/"));
+    EXPECT_EQ(lines[9], QStringLiteral("may paste it in another application (CTRL-V)."));
+
+    whenModalShows([&](QWidget*) {
+        whenModalShows([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), inputName.helpText());
+            box->accept();
+        });
+        inputName.HelpButton->click();
+        EXPECT_TRUE(inputName.isVisible()) << "still waiting for its OK";
+        inputName.OkButton->click();
+    });
+    inputName.exec();
+}
+
+TEST_F(HighscoreDialogsTest, ASlowWinOnlyGetsAMessage) {
+    const HighscoreTable before = table;
+    QString message;
+    whenModalShows([&](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        pressMessageBoxButton(modal, QStringLiteral("OK"));
+    });
+    EXPECT_FALSE(RecordWin(0, 101, {table, playerName, inputName, highscores, nullptr, today}));
+    EXPECT_EQ(message, QStringLiteral("You made it in 101 seconds!"));
+    EXPECT_EQ(table.levels, before.levels);
+}
+
+TEST_F(HighscoreDialogsTest, AQualifyingWinAsksTheNameInsertsTheLineAndShowsIt) {
+    setBoard(15, 15, 40);
+    field.PlaySeconds = 35;
+    whenModalShows([&](QWidget*) {
+        inputName.NameBox->setText(QStringLiteral("Zoë"));
+        inputName.OkButton->click();
+        whenModalShows([&](QWidget* modal) {
+            EXPECT_EQ(modal, &highscores);
+            EXPECT_EQ(highscores.Tabs->currentIndex(), 1);
+            EXPECT_EQ(highscores.NameLabels[3]->text(), QStringLiteral("Zoë"));
+            EXPECT_EQ(highscores.NameLabels[4]->text(), QStringLiteral("L1R4"));
+            highscores.accept();
+        });
+    });
+    EXPECT_TRUE(RecordWin(1, 35, {table, playerName, inputName, highscores, nullptr, today}));
+    EXPECT_EQ(table.at(1, 4), (THighscoreEntry{QStringLiteral("Zoë"), "07 Mar 26", 35}));
+    EXPECT_EQ(table.at(1, 10).Name, QStringLiteral("L1R9")) << "the old tenth is gone";
+}
+
+}  // namespace
+}  // namespace veltrane
