@@ -11,6 +11,9 @@
 #include <optional>
 #include <random>
 
+#include "scores/HallOfFame.h"
+#include "scores/HighscoreStore.h"
+#include "scores/RecordWin.h"
 #include "view/Pictures.h"
 
 namespace veltrane {
@@ -52,6 +55,7 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
     connect(field_->Button, &QToolButton::clicked, this, [this] { InitGame(); });
 
     FormCreate();
+    createDialogs();
 }
 
 TVeltrane::~TVeltrane() {
@@ -67,7 +71,11 @@ void TVeltrane::createMenu() {
 
 void TVeltrane::FormCreate() {
     if (std::unique_ptr<QSettings> store = OpenSettingsKey()) {
-        ReadSettings(*store, settings_);
+        // The highscores are read only from a store that holds the settings: a first run
+        // keeps the initial table.
+        if (ReadSettings(*store, settings_)) {
+            LoadHighscores(*store, highscores_);
+        }
     }
     layout_.BlockWidth = settings_.BlockWidth;
     layout_.BlockHeight = settings_.BlockHeight;
@@ -77,12 +85,29 @@ void TVeltrane::FormCreate() {
 }
 
 void TVeltrane::FormDestroy() {
-    if (std::unique_ptr<QSettings> store = OpenSettingsKey()) {
-        settings_.BlockWidth = layout_.BlockWidth;
-        settings_.BlockHeight = layout_.BlockHeight;
-        WriteSettings(*store, settings_);
-        store->sync();
+    writeStore();
+}
+
+void TVeltrane::writeStore() {
+    std::unique_ptr<QSettings> store = OpenSettingsKey();
+    if (!store) {
+        return;  // nowhere to write; shut-down goes on
     }
+    settings_.BlockWidth = layout_.BlockWidth;
+    settings_.BlockHeight = layout_.BlockHeight;
+    WriteSettings(*store, settings_);
+    SaveHighscores(*store, highscores_);
+    store->sync();
+}
+
+// The dialogs live from start-up to shut-down, hidden between uses.
+void TVeltrane::createDialogs() {
+    Highscores = new THighscores(highscores_, game_.field(), Today, this);
+    InputName = new TInputName(game_.field(), PlayerName, HallOfFameAddress(), Today, this);
+}
+
+void TVeltrane::HighscoreLabelClick() {
+    Highscores->exec();
 }
 
 void TVeltrane::InitGame() {
@@ -186,8 +211,13 @@ bool TVeltrane::clockRunning() const {
     return Timer.isActive();
 }
 
-void TVeltrane::recordWin(int /*levelIndex*/) {
-    // The highscore tables arrive with their own dialogs; until then a win records nothing.
+void TVeltrane::recordWin(int levelIndex) {
+    const WinRecording with{highscores_, PlayerName, *InputName, *Highscores, this, Today};
+    if (RecordWin(levelIndex, game_.field().PlaySeconds, with)) {
+        // Written at once rather than only at shut-down, so that a crash or a power cut
+        // after a new record does not lose it.
+        writeStore();
+    }
 }
 
 }  // namespace veltrane

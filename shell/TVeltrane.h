@@ -7,6 +7,9 @@
 #include "SettingsStore.h"
 #include "engine/Game.h"
 #include "input/MouseGestures.h"
+#include "scores/HighscoreTable.h"
+#include "scores/THighscores.h"
+#include "scores/TInputName.h"
 #include "view/FieldView.h"
 #include "view/Geometry.h"
 #include "view/TileSet.h"
@@ -32,6 +35,12 @@ public:
     [[nodiscard]] const GameSettings& settings() const { return settings_; }
     [[nodiscard]] const QTimer& timer() const { return Timer; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
+    [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }
+    [[nodiscard]] THighscores* highscoresDialog() const { return Highscores; }
+    [[nodiscard]] TInputName* inputNameDialog() const { return InputName; }
+
+    // The Highscores menu item: shows the tables.
+    void HighscoreLabelClick();
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
@@ -59,6 +68,9 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
+    void createDialogs();
+    // Writes the settings and the highscores, as shut-down does.
+    void writeStore();
     void createMenu();
 
     Layout layout_;
@@ -68,6 +80,10 @@ private:
     Game game_{*this, random_};
     QTimer Timer;
     FieldView* field_ = nullptr;
+    HighscoreTable highscores_;
+    QString PlayerName;  // the name confirmed last in the new-highscore dialog, for this run
+    THighscores* Highscores = nullptr;
+    TInputName* InputName = nullptr;
     MouseGestures gestures_{game_, *this, layout_, [this] { return field_->height(); },
                             settings_.QueMarks};
     QAction* NewGame = nullptr;

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <csignal>
 
+#include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "shell/SignalCloser.h"
 #include "shell/TVeltrane.h"
@@ -56,6 +57,25 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 12);
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toInt(), 12);
     EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toInt(), 1);
+    // A run without a win still writes the whole initial table.
+    const QSettings store(test::storeFilePath(), QSettings::IniFormat);
+    EXPECT_EQ(store.allKeys().filter(QStringLiteral("Highscores/")).size(), 90);
+    EXPECT_EQ(store.value(QStringLiteral("Highscores/Level2/Time10")).toString(),
+              QStringLiteral("0"));
+    EXPECT_EQ(store.value(QStringLiteral("Highscores/Level1/Name4")).toString(), QString());
+}
+
+TEST(MainWindowTest, HighscoresAreReadOnlyBesideStoredSettings) {
+    test::writeStoreText(
+        "[General]\nBlockWidth=12\n[Highscores]\nLevel1\\Name1=Ann\nLevel1\\Time1=33\n");
+    {
+        TVeltrane window;
+        EXPECT_EQ(window.highscoreTable().at(1, 1),
+                  (THighscoreEntry{QStringLiteral("Ann"), QString(), 33}));
+    }
+    test::writeStoreText("[General]\nQueMarks=0\n[Highscores]\nLevel1\\Name1=Ann\n");
+    TVeltrane window;
+    EXPECT_EQ(window.highscoreTable().at(1, 1), THighscoreEntry{}) << "no BlockWidth, no reading";
 }
 
 TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
@@ -95,7 +115,6 @@ TEST(MainWindowTest, IsAFixedSizeWindowWithoutAMaximiseBoxCentredOnTheScreen) {
 class NewGameTest : public ::testing::Test {
 protected:
     NewGameTest() {
-        test::removeStore();
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -124,6 +143,7 @@ protected:
         EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
     }
 
+    test::FreshStore fresh;  // before the window, which reads the store when created
     TVeltrane window;
 };
 
@@ -166,6 +186,32 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     EXPECT_EQ(window.fieldView()->TopLine->width(), 116);
     EXPECT_EQ(window.fieldView()->TimeBevel->x(), 80);
     EXPECT_EQ(window.layoutValues().LeftMargin, 6);
+}
+
+TEST_F(NewGameTest, ARecordedWinIsWrittenToTheStoreAtOnce) {
+    ClearLevel(window.highscoreTable().levels[0], QStringLiteral("01-Jan-26"));
+    Game& game = window.game();
+    Playfield& field = game.field();
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            if (field.Content[x][y] != bcMine) {
+                field.State[x][y] = bsOpen;
+            }
+        }
+    }
+    field.PlaySeconds = 17;
+    test::whenModalShows([&](QWidget*) {
+        window.inputNameDialog()->NameBox->setText(QStringLiteral("Ann"));
+        window.inputNameDialog()->OkButton->click();
+        test::whenModalShows([&](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    });
+    game.GameOverCheck();
+
+    EXPECT_EQ(window.highscoreTable().at(0, 1).Name, QStringLiteral("Ann"));
+    EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Name1")).toString(),
+              QStringLiteral("Ann"))
+        << "written before the window closes";
+    EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Time1")).toInt(), 17);
 }
 
 TEST(SignalCloserTest, ATerminateSignalClosesTheWindowSoTheStoreIsWritten) {

@@ -14,7 +14,6 @@ namespace {
 class MouseWiringTest : public ::testing::Test {
 protected:
     MouseWiringTest() {
-        test::removeStore();
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
@@ -54,6 +53,7 @@ protected:
         return tiles.original(image);
     }
 
+    test::FreshStore fresh;  // before the window, which reads the store when created
     TVeltrane window;
 };
 
@@ -120,6 +120,7 @@ TEST_F(MouseWiringTest, OpeningAMineShowsTheLostField) {
 }
 
 TEST_F(MouseWiringTest, WinningACustomFieldFlagsTheMinesAndAsksNothing) {
+    const HighscoreTable before = window.highscoreTable();
     Playfield& field = window.game().field();
     field.MaxX = 8;
     field.MaxY = 8;
@@ -144,6 +145,7 @@ TEST_F(MouseWiringTest, WinningACustomFieldFlagsTheMinesAndAsksNothing) {
         }
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window.highscoreTable().levels, before.levels) << "a custom field records nothing";
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ inline void removeStore() {
     QFile::remove(storeFilePath());
 }
 
+// A member to put before a window in a fixture, so that the window starts from no store.
+struct FreshStore {
+    FreshStore() { removeStore(); }
+};
+
 inline bool storeExists() {
     return QFileInfo::exists(storeFilePath());
 }
