@@ -16,10 +16,11 @@ QString oneDecimal(double value) {
     return QLocale().toString(value, 'f', 1);
 }
 
-// A value label whose right edge stays at 185 however long its text is.
+// A value label whose right edge stays at 185 however long its text is, on the same line
+// as its caption.
 void placeRightAligned(QLabel* label) {
     label->adjustSize();
-    label->move(185 - label->width(), label->y());
+    label->setGeometry(185 - label->width(), label->y(), label->width(), 17);
 }
 
 }  // namespace
