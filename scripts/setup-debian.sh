@@ -9,6 +9,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # for the test of the installed game: a headless X server and tools to drive and check it
+  xvfb xdotool x11-utils imagemagick strace procps appstream
+  # for building the Debian package
+  dpkg-dev file
 )
 
 missing=()

@@ -62,13 +62,6 @@ TVeltrane::~TVeltrane() {
     FormDestroy();
 }
 
-void TVeltrane::createMenu() {
-    QMenu* GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
-    NewGame = GameMenu->addAction(QStringLiteral("&New Game"));
-    NewGame->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(NewGame, &QAction::triggered, this, [this] { InitGame(); });
-}
-
 void TVeltrane::FormCreate() {
     if (std::unique_ptr<QSettings> store = OpenSettingsKey()) {
         // The highscores are read only from a store that holds the settings: a first run
@@ -81,6 +74,7 @@ void TVeltrane::FormCreate() {
     layout_.BlockHeight = settings_.BlockHeight;
     tiles_.LoadTileImages();
     random_.seed(seedFromClock());
+    Marks->setChecked(settings_.QueMarks);  // the stored setting replaces the form's mark
     InitGame();
 }
 
@@ -102,12 +96,10 @@ void TVeltrane::writeStore() {
 
 // The dialogs live from start-up to shut-down, hidden between uses.
 void TVeltrane::createDialogs() {
+    Custom = new TCustom(game_.field(), this);
     Highscores = new THighscores(highscores_, game_.field(), Today, this);
     InputName = new TInputName(game_.field(), PlayerName, HallOfFameAddress(), Today, this);
-}
-
-void TVeltrane::HighscoreLabelClick() {
-    Highscores->exec();
+    SettingsForm = new TSettingsForm(layout_, this);
 }
 
 void TVeltrane::InitGame() {

@@ -10,8 +10,10 @@
 #include "scores/HighscoreTable.h"
 #include "scores/THighscores.h"
 #include "scores/TInputName.h"
+#include "shell/TCustom.h"
 #include "view/FieldView.h"
 #include "view/Geometry.h"
+#include "view/TSettingsForm.h"
 #include "view/TileSet.h"
 
 namespace veltrane {
@@ -39,8 +41,29 @@ public:
     [[nodiscard]] THighscores* highscoresDialog() const { return Highscores; }
     [[nodiscard]] TInputName* inputNameDialog() const { return InputName; }
 
-    // The Highscores menu item: shows the tables.
+    // The menu's handlers.
+    void CustomLevelClick(QAction* Sender);
+    void MarksClick();
+    void SettingsClick();
     void HighscoreLabelClick();
+    void ExitClick();
+    void HelpClick();
+    void AboutClick();
+
+    // The menu items that tests and the level choice look at, named as in the menu's layout.
+    QAction* NewGame = nullptr;
+    QAction* Beginner = nullptr;
+    QAction* Intermediate = nullptr;
+    QAction* Expert = nullptr;
+    QAction* CustomLevel = nullptr;
+    QAction* Marks = nullptr;
+    QAction* Settings = nullptr;
+    QAction* HighscoreLabel = nullptr;
+    QAction* Exit = nullptr;
+    QAction* Help = nullptr;
+    QAction* About = nullptr;
+    [[nodiscard]] TCustom* customDialog() const { return Custom; }
+    [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm; }
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
@@ -82,11 +105,13 @@ private:
     FieldView* field_ = nullptr;
     HighscoreTable highscores_;
     QString PlayerName;  // the name confirmed last in the new-highscore dialog, for this run
+    TCustom* Custom = nullptr;
     THighscores* Highscores = nullptr;
     TInputName* InputName = nullptr;
+    TSettingsForm* SettingsForm = nullptr;
+    QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     MouseGestures gestures_{game_, *this, layout_, [this] { return field_->height(); },
                             settings_.QueMarks};
-    QAction* NewGame = nullptr;
 };
 
 }  // namespace veltrane

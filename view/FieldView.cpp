@@ -6,9 +6,12 @@
 #include <QPixmap>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "ClassicColours.h"
+#include "FaceButton.h"
 #include "Pictures.h"
 
 namespace veltrane {
@@ -27,17 +30,6 @@ QLabel* makeCounterLabel(int height, QWidget* parent) {
     font.setPixelSize(10);
     label->setFont(font);
     return label;
-}
-
-// Frames a rectangle with a one-pixel outline along its inside: columns left and right - 1,
-// rows top and bottom - 1.
-void frameRect(QPainter& painter, const PixelRect& r, const QColor& colour) {
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    painter.fillRect(r.left, r.top, width, 1, colour);
-    painter.fillRect(r.left, r.bottom - 1, width, 1, colour);
-    painter.fillRect(r.left, r.top, 1, height, colour);
-    painter.fillRect(r.right - 1, r.top, 1, height, colour);
 }
 
 // Copies a picture into the canvas at (left, top), clipped to the canvas. Both are 32-bit
@@ -71,7 +63,7 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
       FlagLabel(makeCounterLabel(15, this)),
       TimeBevel(new Bevel(Bevel::Shape::LoweredBox, this)),
       TimeLabel(makeCounterLabel(13, this)),
-      Button(new QToolButton(this)),
+      Button(new FaceButton(this)),
       field_(field),
       layout_(layout),
       tiles_(tiles) {
@@ -86,8 +78,6 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
 
     Button->setFixedSize(FaceButtonWidth, 19);
     Button->move(0, HeaderTop);
-    Button->setIcon(QIcon(FacePicture()));
-    Button->setIconSize(QSize(15, 15));
     Button->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -108,10 +98,18 @@ void FieldView::DrawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     requestUpdate(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
 }
 
+int FieldView::toDevice(int logical) const {
+    return static_cast<int>(std::lround(logical * devicePixelRatio_));
+}
+
+QRect FieldView::deviceRect(const PixelRect& r) const {
+    return QRect(QPoint(toDevice(r.left), toDevice(r.top)),
+                 QPoint(toDevice(r.right) - 1, toDevice(r.bottom) - 1));
+}
+
 void FieldView::paintBlock(std::int32_t x, std::int32_t y, BlockImage image) {
-    const PixelRect r = layout_.BlockRect(x, y);
-    copyPixels(canvas_, r.left, r.top,
-               tiles_.scaled(image, QSize(layout_.BlockWidth, layout_.BlockHeight)));
+    const QRect target = deviceRect(layout_.BlockRect(x, y));
+    copyPixels(canvas_, target.left(), target.top(), tiles_.scaled(image, target.size()));
 }
 
 // An opening can draw thousands of blocks within one event. Handing each rectangle to the
@@ -133,11 +131,18 @@ void FieldView::requestUpdate(const QRect& rect) {
     }
 }
 
+// The picture is kept in device pixels, so that on a dense screen every tile is scaled
+// once, nearest-neighbour, to the block's size in device pixels, and the paint event copies
+// it without any further scaling. Edges are rounded from logical to device pixels one by
+// one, so blocks and gaps tile the picture without seams.
 void FieldView::FieldRedraw() {
-    if (canvas_.size() != size()) {
-        canvas_ = QImage(size(), QImage::Format_RGB32);
+    devicePixelRatio_ = devicePixelRatioF();
+    const QSize deviceSize(toDevice(width()), toDevice(height()));
+    if (canvas_.size() != deviceSize) {
+        canvas_ = QImage(deviceSize, QImage::Format_RGB32);
     }
     layout_.LeftMargin = CentredLeftMargin(width(), field_.MaxX, layout_.BlockWidth);
+    computeEdges();
 
     paintBackground();
     paintAllBlocks();
@@ -158,15 +163,36 @@ void FieldView::FieldRedraw() {
     update();
 }
 
+// Frames a rectangle with a one-pixel outline along its inside: columns left and right - 1,
+// rows top and bottom - 1, each as wide as one logical pixel is on the screen.
+void FieldView::frameRect(QPainter& painter, const PixelRect& r, const QColor& colour) const {
+    painter.fillRect(deviceRect({r.left, r.top, r.right, r.top + 1}), colour);
+    painter.fillRect(deviceRect({r.left, r.bottom - 1, r.right, r.bottom}), colour);
+    painter.fillRect(deviceRect({r.left, r.top, r.left + 1, r.bottom}), colour);
+    painter.fillRect(deviceRect({r.right - 1, r.top, r.right, r.bottom}), colour);
+}
+
+// The device-pixel edges of every column and row of blocks.
+void FieldView::computeEdges() {
+    columns_.clear();
+    rows_.clear();
+    for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+        const PixelRect r = layout_.BlockRect(x, 0);
+        columns_.push_back({toDevice(r.left), toDevice(r.right)});
+    }
+    for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+        const PixelRect r = layout_.BlockRect(0, y);
+        rows_.push_back({toDevice(r.top), toDevice(r.bottom)});
+    }
+}
+
 // Every block as the Playfield records it. The picture is written one pixel row at a time
 // across a whole row of blocks, so that memory is written in order; on a 48 x 48 field of
 // large blocks that is markedly faster than copying block by block.
 void FieldView::paintAllBlocks() {
-    const QSize blockSize(layout_.BlockWidth, layout_.BlockHeight);
-    const PixelRect first = layout_.BlockRect(0, 0);
-    const PixelRect last = layout_.BlockRect(field_.MaxX, field_.MaxY);
-    const bool inside = first.left >= 0 && first.top >= 0 && last.right <= canvas_.width() &&
-                        last.bottom <= canvas_.height();
+    const bool inside = columns_.front().from >= 0 && rows_.front().from >= 0 &&
+                        columns_.back().to <= canvas_.width() &&
+                        rows_.back().to <= canvas_.height();
     if (!inside) {  // a client area smaller than the field: clip block by block
         for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
             for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
@@ -175,55 +201,60 @@ void FieldView::paintAllBlocks() {
         }
         return;
     }
-    const auto rowBytes = static_cast<std::size_t>(layout_.BlockWidth) * sizeof(QRgb);
     const qsizetype bytesPerLine = canvas_.bytesPerLine();
     uchar* bits = canvas_.bits();
     std::array<const QImage*, GridSize> rowTiles{};
     for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+        const Span row = rows_[static_cast<std::size_t>(y)];
         for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
-            rowTiles[static_cast<std::size_t>(x)] =
-                &tiles_.scaled(ImageOfBlock(field_, x, y), blockSize);
+            const Span column = columns_[static_cast<std::size_t>(x)];
+            rowTiles[static_cast<std::size_t>(x)] = &tiles_.scaled(
+                ImageOfBlock(field_, x, y), QSize(column.to - column.from, row.to - row.from));
         }
-        const PixelRect rowStart = layout_.BlockRect(0, y);
-        for (std::int32_t line = 0; line < layout_.BlockHeight; ++line) {
-            uchar* target = bits + qsizetype{rowStart.top + line} * bytesPerLine +
-                            qsizetype{rowStart.left} * qsizetype{sizeof(QRgb)};
+        for (int line = 0; line < row.to - row.from; ++line) {
+            uchar* target = bits + qsizetype{row.from + line} * bytesPerLine;
             for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
-                std::memcpy(target, rowTiles[static_cast<std::size_t>(x)]->constScanLine(line),
-                            rowBytes);
-                target += rowBytes + sizeof(QRgb);  // the block and its gap
+                const Span column = columns_[static_cast<std::size_t>(x)];
+                std::memcpy(target + qsizetype{column.from} * qsizetype{sizeof(QRgb)},
+                            rowTiles[static_cast<std::size_t>(x)]->constScanLine(line),
+                            static_cast<std::size_t>(column.to - column.from) * sizeof(QRgb));
             }
         }
     }
 }
 
 // Paints the background everywhere the blocks will not cover: around the field and in the
-// one-pixel gaps. Filling the whole picture first would write every block's pixels twice.
+// gaps. Filling the whole picture first would write every block's pixels twice.
 void FieldView::paintBackground() {
     const QRgb face = ButtonFace().rgb();
     const int canvasWidth = canvas_.width();
-    const std::int32_t strideX = layout_.BlockWidth + 1;
-    const std::int32_t strideY = layout_.BlockHeight + 1;
-    const std::int32_t fieldTop = Layout::FieldTop();
-    const std::int32_t fieldBottom = fieldTop + (field_.MaxY + 1) * strideY;
-    const std::int32_t fieldLeft = layout_.LeftMargin;
-    const std::int32_t fieldEnd = fieldLeft + (field_.MaxX + 1) * strideX;
+    std::vector<bool> blockRow(static_cast<std::size_t>(canvas_.height()), false);
+    for (const Span& row : rows_) {
+        for (int y = std::max(row.from, 0); y < std::min(row.to, canvas_.height()); ++y) {
+            blockRow[static_cast<std::size_t>(y)] = true;
+        }
+    }
+    auto fill = [canvasWidth, face](QRgb* line, int from, int to) {
+        from = std::clamp(from, 0, canvasWidth);
+        to = std::clamp(to, 0, canvasWidth);
+        if (from < to) {
+            std::fill(line + from, line + to, face);
+        }
+    };
     uchar* bits = canvas_.bits();
     const qsizetype bytesPerLine = canvas_.bytesPerLine();
     for (int y = 0; y < canvas_.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
-        const bool gapRow = (y - fieldTop) % strideY == layout_.BlockHeight;
-        if (y < fieldTop || y >= fieldBottom || gapRow) {
-            std::fill(row, row + canvasWidth, face);
+        auto* line = reinterpret_cast<QRgb*>(bits + qsizetype{y} * bytesPerLine);
+        if (!blockRow[static_cast<std::size_t>(y)]) {
+            fill(line, 0, canvasWidth);
             continue;
         }
-        std::fill(row, row + std::clamp(fieldLeft, 0, canvasWidth), face);
-        for (std::int32_t gap = fieldLeft + layout_.BlockWidth; gap < fieldEnd; gap += strideX) {
-            if (gap >= 0 && gap < canvasWidth) {
-                row[gap] = face;
-            }
+        int previousEnd = 0;
+        for (const Span& column : columns_) {
+            fill(line, previousEnd, column.from);
+            previousEnd = column.to;
         }
-        std::fill(row + std::clamp(fieldEnd, 0, canvasWidth), row + canvasWidth, face);
+        fill(line, previousEnd, canvasWidth);
     }
 }
 
@@ -239,9 +270,14 @@ void FieldView::moveHeaderControls() {
 }
 
 void FieldView::paintEvent(QPaintEvent* event) {
+    if (devicePixelRatioF() != devicePixelRatio_) {
+        FieldRedraw();  // moved to a screen of another density
+    }
     QPainter painter(this);
     for (const QRect& r : event->region()) {
-        painter.drawImage(r, canvas_, r);
+        const QRect source(QPoint(toDevice(r.left()), toDevice(r.top())),
+                           QPoint(toDevice(r.right() + 1) - 1, toDevice(r.bottom() + 1) - 1));
+        painter.drawImage(QRectF(r), canvas_, QRectF(source));
     }
 }
 
@@ -250,7 +286,7 @@ void FieldView::resizeEvent(QResizeEvent* event) {
     TopLine->setFixedWidth(width());
     // Only a real change of size needs the field laid out again; a hidden widget is sent
     // the same size more than once.
-    if (canvas_.size() != size()) {
+    if (canvas_.size() != size() * devicePixelRatioF()) {
         FieldRedraw();
     }
 }

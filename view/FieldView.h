@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
+#include <vector>
 
 #include "Bevel.h"
 #include "Geometry.h"
@@ -54,6 +55,12 @@ private:
     void paintBlock(std::int32_t x, std::int32_t y, BlockImage image);
     void paintBackground();
     void paintAllBlocks();
+    void computeEdges();
+    void frameRect(QPainter& painter, const PixelRect& r, const QColor& colour) const;
+    // Logical client pixels to pixels of the off-screen picture, which has the screen's
+    // density.
+    [[nodiscard]] int toDevice(int logical) const;
+    [[nodiscard]] QRect deviceRect(const PixelRect& r) const;
     void moveHeaderControls();
     void requestUpdate(const QRect& rect);
 
@@ -61,6 +68,13 @@ private:
     Layout& layout_;
     const TileSet& tiles_;
     QSize requested_{116, 140};
+    struct Span {
+        int from;
+        int to;  // excluded
+    };
+    qreal devicePixelRatio_ = 1.0;
+    std::vector<Span> columns_;  // device-pixel edges of the blocks, by column
+    std::vector<Span> rows_;     // and by row
     QImage canvas_;
     QRect pendingUpdate_;  // blocks drawn since control last returned to the event loop
 };

@@ -31,7 +31,7 @@ void TileSet::LoadTileImages() {
         ContentImages[static_cast<std::size_t>(number)] =
             loadTile(QStringLiteral("NUM%1").arg(number).toLatin1().constData());
     }
-    scaledSize_ = QSize();
+    scaled_.clear();
 }
 
 const QImage& TileSet::original(BlockImage image) const {
@@ -40,21 +40,21 @@ const QImage& TileSet::original(BlockImage image) const {
 }
 
 const QImage& TileSet::scaled(BlockImage image, QSize blockSize) const {
-    if (blockSize != scaledSize_) {
-        rescale(blockSize);
+    auto found = scaled_.find({blockSize.width(), blockSize.height()});
+    if (found == scaled_.end()) {
+        ScaledSet set;
+        for (std::size_t i = 0; i < StateImages.size(); ++i) {
+            set.state[i] = ScaleNearest(StateImages[i], blockSize);
+        }
+        for (std::size_t i = 0; i < ContentImages.size(); ++i) {
+            set.content[i] = ScaleNearest(ContentImages[i], blockSize);
+        }
+        found =
+            scaled_.emplace(std::pair{blockSize.width(), blockSize.height()}, std::move(set)).first;
     }
     const auto index = static_cast<std::size_t>(image.index);
-    return image.set == ImageSet::State ? scaledState_.at(index) : scaledContent_.at(index);
-}
-
-void TileSet::rescale(QSize blockSize) const {
-    for (std::size_t i = 0; i < StateImages.size(); ++i) {
-        scaledState_[i] = ScaleNearest(StateImages[i], blockSize);
-    }
-    for (std::size_t i = 0; i < ContentImages.size(); ++i) {
-        scaledContent_[i] = ScaleNearest(ContentImages[i], blockSize);
-    }
-    scaledSize_ = blockSize;
+    return image.set == ImageSet::State ? found->second.state.at(index)
+                                        : found->second.content.at(index);
 }
 
 QImage ScaleNearest(const QImage& source, QSize size) {

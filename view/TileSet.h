@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QSize>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "engine/BlockImage.h"
 
@@ -16,23 +18,25 @@ public:
     // ContentImages 0..10. Must run before anything is drawn.
     void LoadTileImages();
 
-    // The picture scaled to the block size, nearest-neighbour. The copies are made once per
-    // block size and kept until the size changes; the reference stays valid until then.
+    // The picture scaled to a block's size in device pixels, nearest-neighbour. The copies
+    // are made once per size and kept: a field at a fractional screen density uses blocks
+    // of two neighbouring sizes. References stay valid while the TileSet lives.
     [[nodiscard]] const QImage& scaled(BlockImage image, QSize blockSize) const;
 
     // The picture at its own 12 x 12 size.
     [[nodiscard]] const QImage& original(BlockImage image) const;
 
 private:
-    void rescale(QSize blockSize) const;
+    struct ScaledSet {
+        std::array<QImage, 6> state;
+        std::array<QImage, 11> content;
+    };
 
     // Index 0 of StateImages is unused: an opened block is drawn from ContentImages.
     std::array<QImage, 6> StateImages;
     std::array<QImage, 11> ContentImages;
 
-    mutable QSize scaledSize_;
-    mutable std::array<QImage, 6> scaledState_;
-    mutable std::array<QImage, 11> scaledContent_;
+    mutable std::map<std::pair<int, int>, ScaledSet> scaled_;
 };
 
 // Scales by repeating or dropping whole rows and columns, never blending: each target pixel

@@ -1,0 +1,119 @@
+// The main window's menu: its layout and what each item does.
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "HelpWindow.h"
+#include "TVeltrane.h"
+#include "engine/Levels.h"
+#include "view/Pictures.h"
+
+namespace veltrane {
+
+void TVeltrane::createMenu() {
+    QMenu* GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    NewGame = GameMenu->addAction(QStringLiteral("&New Game"));
+    NewGame->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(NewGame, &QAction::triggered, this, [this] { InitGame(); });
+    GameMenu->addSeparator();  // N2
+
+    auto* levels = new QActionGroup(this);  // one radio group: exactly one carries the mark
+    levels->setExclusive(true);
+    auto addLevel = [&](const QString& caption) {
+        QAction* item = GameMenu->addAction(caption);
+        item->setCheckable(true);
+        levels->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { CustomLevelClick(item); });
+        return item;
+    };
+    Beginner = addLevel(QStringLiteral("&Beginner"));
+    Intermediate = addLevel(QStringLiteral("&Intermediate"));
+    Expert = addLevel(QStringLiteral("&Expert"));
+    CustomLevel = addLevel(QStringLiteral("&Custom..."));
+    Beginner->setChecked(true);
+    checkedLevel_ = Beginner;
+    GameMenu->addSeparator();  // N1
+
+    Marks = GameMenu->addAction(QStringLiteral("&Marks (?)"));
+    Marks->setCheckable(true);
+    Marks->setChecked(true);
+    connect(Marks, &QAction::triggered, this, [this] { MarksClick(); });
+    Settings = GameMenu->addAction(QStringLiteral("&Settings..."));
+    connect(Settings, &QAction::triggered, this, [this] { SettingsClick(); });
+    GameMenu->addSeparator();  // N4
+    HighscoreLabel = GameMenu->addAction(QStringLiteral("&Highscores..."));
+    connect(HighscoreLabel, &QAction::triggered, this, [this] { HighscoreLabelClick(); });
+    GameMenu->addSeparator();  // N3
+    Exit = GameMenu->addAction(QStringLiteral("E&xit"));
+    connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+
+    QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    Help = HelpMenu->addAction(QStringLiteral("&Help..."));
+    connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
+    HelpMenu->addSeparator();  // N5
+    About = HelpMenu->addAction(QStringLiteral("&About..."));
+    connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+}
+
+void TVeltrane::CustomLevelClick(QAction* Sender) {
+    // The radio group has already moved the mark to Sender; it goes back to the level in
+    // play until the choice is settled (Custom... may still be cancelled).
+    checkedLevel_->setChecked(true);
+
+    stopClock();
+    Playfield& field = game_.field();
+    if (Sender == CustomLevel) {
+        const LevelSize remembered{field.MaxX, field.MaxY, field.MineCount};
+        if (Custom->runModal()) {
+            checkedLevel_ = CustomLevel;
+        } else {
+            field.MaxX = remembered.MaxX;
+            field.MaxY = remembered.MaxY;
+            field.MineCount = remembered.MineCount;
+        }
+    } else {
+        const int level = Sender == Beginner ? 0 : Sender == Intermediate ? 1 : 2;
+        const LevelSize& size = FixedLevels.at(static_cast<std::size_t>(level));
+        field.MaxX = size.MaxX;
+        field.MaxY = size.MaxY;
+        field.MineCount = size.MineCount;
+        checkedLevel_ = Sender;
+    }
+    checkedLevel_->setChecked(true);
+    InitGame();  // also after Cancel, and for the level already in play
+}
+
+// Only what a later right click on a flag does changes; marks on the field stay.
+void TVeltrane::MarksClick() {
+    settings_.QueMarks = Marks->isChecked();
+}
+
+void TVeltrane::SettingsClick() {
+    SettingsForm->SettingsClick([this] { FieldResize(); });
+}
+
+void TVeltrane::HighscoreLabelClick() {
+    Highscores->exec();
+}
+
+void TVeltrane::ExitClick() {
+    close();
+}
+
+void TVeltrane::HelpClick() {
+    ShowHelp(this, HelpFilePath());
+}
+
+void TVeltrane::AboutClick() {
+    QMessageBox about(
+        QMessageBox::Information, QApplication::applicationName(),
+        QStringLiteral("Veltrane\nA mine-clearing puzzle game\n\nVersion %1\nReleased %2")
+            .arg(QStringLiteral(VELTRANE_VERSION), QStringLiteral(VELTRANE_RELEASE_DATE)),
+        QMessageBox::Ok, this);
+    about.setIconPixmap(MainIcon().pixmap(32, 32));
+    about.exec();
+}
+
+}  // namespace veltrane

@@ -1,0 +1,156 @@
+#include "TCustom.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+#include "engine/CustomSize.h"
+
+namespace veltrane {
+
+namespace {
+
+// A right-aligned label at its place. Where the platform's font needs more room than the
+// place gives, the label grows to the left so that its text still ends at the same edge.
+QLabel* rightAlignedLabel(const QString& text, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QRect room = place;
+    room.setLeft(std::min(place.left(), place.right() + 1 - label->sizeHint().width()));
+    label->setGeometry(room);
+    return label;
+}
+
+QLineEdit* numberBox(const QString& text, const QRect& place, QWidget* parent) {
+    auto* box = new QLineEdit(text, parent);
+    box->setMaxLength(3);
+    box->setGeometry(place);
+    return box;
+}
+
+UpDownSpinner* spinner(QLineEdit* box, std::int32_t minimum, std::int32_t maximum,
+                       const QRect& place, QWidget* parent) {
+    auto* upDown = new UpDownSpinner(box, minimum, maximum, parent);
+    upDown->setGeometry(place);
+    return upDown;
+}
+
+}  // namespace
+
+TCustom::TCustom(Playfield& field, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      field_(field) {
+    setObjectName(QStringLiteral("Custom"));
+    setWindowTitle(QStringLiteral("Custom"));
+    setFixedSize(161, 117);
+    setModal(true);
+    // Laid out in fixed pixels, so the font has a fixed pixel height too rather than a point
+    // size that grows with the screen's resolution.
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+
+    Label1 = rightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
+    Label2 = rightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
+    Label3 = rightAlignedLabel(QStringLiteral("Mines:"), {25, 60, 31, 13}, this);
+    WidthBox = numberBox(QStringLiteral("8"), {67, 8, 57, 21}, this);
+    HeightBox = numberBox(QStringLiteral("8"), {67, 32, 57, 21}, this);
+    BombBox = numberBox(QStringLiteral("0"), {67, 56, 57, 21}, this);
+    Label1->setBuddy(WidthBox);
+    Label2->setBuddy(HeightBox);
+    Label3->setBuddy(BombBox);
+    WUpDown = spinner(WidthBox, CustomMinSide, CustomMaxSide, {124, 8, 12, 21}, this);
+    HUpDown = spinner(HeightBox, CustomMinSide, CustomMaxSide, {124, 32, 12, 21}, this);
+    // The arrows stop at 100 mines; typing goes up to what three characters hold.
+    MUpDown = spinner(BombBox, 0, 100, {124, 56, 12, 21}, this);
+
+    CustomBoxLine = new QFrame(this);
+    CustomBoxLine->setFrameShape(QFrame::HLine);
+    CustomBoxLine->setFrameShadow(QFrame::Sunken);
+    CustomBoxLine->setGeometry(-4, 82, 169, 2);
+
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setGeometry(3, 90, 75, 25);
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(83, 90, 75, 25);
+    ok->setDefault(true);
+
+    // The spinners take no focus, so the order ends with the mine box.
+    setTabOrder(ok, CancelButton);
+    setTabOrder(CancelButton, WidthBox);
+    setTabOrder(WidthBox, HeightBox);
+    setTabOrder(HeightBox, BombBox);
+    ok->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &TCustom::CancelButtonClick);
+    for (QLineEdit* box : {WidthBox, HeightBox, BombBox}) {
+        connect(box, &QLineEdit::textChanged, this, &TCustom::BoxChange);
+    }
+
+    FormCreate();
+}
+
+void TCustom::FormCreate() {
+    // The spinners are preset now but fill their boxes in only when the dialog first shows,
+    // as the platform's spinners did once their windows existed. The boxes keep the form's
+    // "8", "8" and "0" until then; at that first showing the mine box's change from "0" to
+    // the preset count runs the rule, which takes the three numbers shown. Later showings
+    // apply nothing until a box changes.
+    presetToShow_ = {field_.MaxX + 1, field_.MaxY + 1, field_.MineCount};
+}
+
+void TCustom::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (presetToShow_) {
+        const std::array<std::int32_t, 3> preset = *presetToShow_;
+        presetToShow_.reset();
+        WUpDown->setPosition(preset[0]);
+        HUpDown->setPosition(preset[1]);
+        MUpDown->setPosition(preset[2]);
+    }
+}
+
+void TCustom::BoxChange() {
+    const LevelSize next = ApplyCustomSizeRule(
+        {field_.MaxX, field_.MaxY, field_.MineCount}, WidthBox->text().toStdString(),
+        HeightBox->text().toStdString(), BombBox->text().toStdString());
+    field_.MaxX = next.MaxX;
+    field_.MaxY = next.MaxY;
+    field_.MineCount = next.MineCount;
+}
+
+void TCustom::CancelButtonClick() {
+    reject();
+}
+
+void TCustom::centreOnScreen() {
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        // The frame's size is known once the dialog has been shown; before that the client
+        // size is the best there is.
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
+                                 screen->availableGeometry())
+                 .topLeft());
+    }
+}
+
+bool TCustom::runModal() {
+    const LevelSize before{field_.MaxX, field_.MaxY, field_.MineCount};
+    centreOnScreen();
+    if (exec() != QDialog::Accepted) {
+        field_.MaxX = before.MaxX;
+        field_.MaxY = before.MaxY;
+        field_.MineCount = before.MineCount;
+        return false;
+    }
+    field_.MineCount = FitMineCount({field_.MaxX, field_.MaxY, field_.MineCount}).MineCount;
+    return true;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "engine/Levels.h"
+#include "shell/TCustom.h"
+
+namespace veltrane {
+namespace {
+
+// Runs `action` on the modal dialog as soon as it is up, from inside its event loop. A
+// dialog that never comes up fails the test instead of hanging it. The timer is one of our
+// own rather than QTimer::singleShot's, whose hand-over of the functor the static analyser
+// takes for a leak.
+void whenDialogShows(std::function<void(TCustom&)> action, int attemptsLeft = 400) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setSingleShot(true);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, action = std::move(action), attemptsLeft]() mutable {
+                         poll->deleteLater();
+                         auto* modal = qobject_cast<TCustom*>(QApplication::activeModalWidget());
+                         if (modal != nullptr && modal->isVisible()) {
+                             action(*modal);
+                         } else if (attemptsLeft > 0) {
+                             whenDialogShows(std::move(action), attemptsLeft - 1);
+                         } else {
+                             ADD_FAILURE() << "the dialog did not show";
+                         }
+                     });
+    poll->start(5);
+}
+
+// Types over the box's whole text, as a player who selects it first: the first key replaces
+// it, so the box passes through each prefix of `text` but is empty only when `text` is.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    }
+    QTest::keyClicks(box, text);
+}
+
+void setLevel(Playfield& field, const LevelSize& level) {
+    field.MaxX = level.MaxX;
+    field.MaxY = level.MaxY;
+    field.MineCount = level.MineCount;
+}
+
+LevelSize levelOf(const Playfield& field) {
+    return {field.MaxX, field.MaxY, field.MineCount};
+}
+
+::testing::AssertionResult isLevel(const Playfield& field, const LevelSize& level) {
+    if (field.MaxX == level.MaxX && field.MaxY == level.MaxY &&
+        field.MineCount == level.MineCount) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "field is " << field.MaxX << ", " << field.MaxY << ", " << field.MineCount
+           << "; expected " << level.MaxX << ", " << level.MaxY << ", " << level.MineCount;
+}
+
+constexpr LevelSize Beginner{7, 7, 10};
+constexpr LevelSize Expert{29, 15, 99};
+
+// The dialog as start-up creates it: over a Beginner field.
+class CustomDialogTest : public ::testing::Test {
+protected:
+    Playfield field;  // Beginner, as at start-up
+    TCustom dialog{field};
+};
+
+// The widgets Tab visits, from `first` round to it again.
+QList<QWidget*> tabStops(QWidget* first) {
+    QList<QWidget*> stops{first};
+    for (QWidget* next = first->nextInFocusChain(); next != first;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled()) {
+            stops.append(next);
+        }
+    }
+    return stops;
+}
+
+TEST_F(CustomDialogTest, ControlsStandWhereTheLayoutPutsThem) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Custom"));
+    EXPECT_EQ(dialog.size(), QSize(161, 117));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "fixed size";
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowContextHelpButtonHint));
+
+    struct LabelPlace {
+        QLabel* label;
+        const char* text;
+        int left;
+        int top;
+        int right;  // excluded
+    };
+    for (const LabelPlace& place : {LabelPlace{dialog.Label1, "Width:", 25, 12, 56},
+                                    LabelPlace{dialog.Label2, "Height:", 22, 36, 56},
+                                    LabelPlace{dialog.Label3, "Mines:", 25, 60, 56}}) {
+        EXPECT_EQ(place.label->text(), QString::fromLatin1(place.text));
+        EXPECT_EQ(place.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        // A label keeps its right edge and row; it may reach further left for a wide font.
+        EXPECT_EQ(place.label->geometry().right() + 1, place.right) << place.text;
+        EXPECT_LE(place.label->x(), place.left) << place.text;
+        EXPECT_EQ(place.label->y(), place.top) << place.text;
+        EXPECT_EQ(place.label->height(), 13) << place.text;
+    }
+
+    struct BoxPlace {
+        QLineEdit* box;
+        UpDownSpinner* spinner;
+        const char* text;
+        int top;
+        int maximum;
+    };
+    for (const BoxPlace& place : {BoxPlace{dialog.WidthBox, dialog.WUpDown, "8", 8, 48},
+                                  BoxPlace{dialog.HeightBox, dialog.HUpDown, "8", 32, 48},
+                                  BoxPlace{dialog.BombBox, dialog.MUpDown, "0", 56, 100}}) {
+        EXPECT_EQ(place.box->geometry(), QRect(67, place.top, 57, 21));
+        EXPECT_EQ(place.box->text(), QString::fromLatin1(place.text)) << "before the first showing";
+        EXPECT_EQ(place.box->maxLength(), 3);
+        EXPECT_EQ(place.spinner->geometry(), QRect(124, place.top, 12, 21));
+        EXPECT_EQ(place.spinner->maximum(), place.maximum);
+    }
+    EXPECT_EQ(dialog.WUpDown->minimum(), 8);
+    EXPECT_EQ(dialog.HUpDown->minimum(), 8);
+    EXPECT_EQ(dialog.MUpDown->minimum(), 0);
+
+    EXPECT_EQ(dialog.CustomBoxLine->geometry(), QRect(-4, 82, 169, 2));
+    EXPECT_EQ(dialog.CancelButton->geometry(), QRect(3, 90, 75, 25));
+    EXPECT_EQ(dialog.ok->geometry(), QRect(83, 90, 75, 25));
+    EXPECT_EQ(dialog.CancelButton->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(dialog.ok->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(dialog.ok->isDefault());
+    const QList<QWidget*> tabOrder{dialog.ok, dialog.CancelButton, dialog.WidthBox,
+                                   dialog.HeightBox, dialog.BombBox};
+    EXPECT_EQ(tabStops(dialog.ok), tabOrder);
+    EXPECT_EQ(dialog.focusWidget(), dialog.ok) << "OK has the focus at the first showing";
+}
+
+TEST_F(CustomDialogTest, OnlyTheFirstShowingAppliesWhatTheBoxesShow) {
+    setLevel(field, Expert);  // the player chose Expert before ever opening the dialog
+    QStringList shown;
+    LevelSize whileOpen{};
+    QRect placed;
+    QSize frameExtra;
+    whenDialogShows([&](TCustom& open) {
+        shown = {open.WidthBox->text(), open.HeightBox->text(), open.BombBox->text()};
+        whileOpen = levelOf(field);
+        placed = open.frameGeometry();
+        frameExtra = placed.size() - open.size();
+        QTest::mouseClick(open.ok, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.runModal());
+    EXPECT_EQ(shown, (QStringList{"8", "8", "10"}));
+    EXPECT_TRUE(isLevel(field, Beginner)) << "the mine box's change from 0 to 10 took 8, 8, 10";
+    EXPECT_EQ(whileOpen.MineCount, 10);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // The frame's size is not known before the first showing, so allow for it.
+    EXPECT_LE((placed.center() - screen.center()).manhattanLength(),
+              2 + frameExtra.width() + frameExtra.height())
+        << "centred on the screen";
+
+    setLevel(field, Expert);
+    whenDialogShows([](TCustom& open) { QTest::mouseClick(open.ok, Qt::LeftButton); });
+    EXPECT_TRUE(dialog.runModal());
+    EXPECT_TRUE(isLevel(field, Expert)) << "a later showing applies nothing by itself";
+}
+
+TEST_F(CustomDialogTest, TypingAppliesTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
+    struct Step {
+        QLineEdit* TCustom::*box;
+        const char* typed;
+        LevelSize after;
+    };
+    const Step steps[] = {
+        {&TCustom::WidthBox, "20", {19, 7, 10}},
+        {&TCustom::WidthBox, "5", {19, 7, 10}},   // not taken: keeps 20
+        {&TCustom::WidthBox, "49", {19, 7, 10}},  // not taken
+        {&TCustom::WidthBox, "", {7, 7, 10}},     // empty counts as 8
+        {&TCustom::WidthBox, "ab", {7, 7, 10}},   // so do letters
+        {&TCustom::BombBox, "24", {7, 7, 24}},    // 8 x 8 takes 24
+        {&TCustom::BombBox, "25", {7, 7, 24}},    // but not 25
+        {&TCustom::BombBox, "4", {7, 7, 24}},     // too few
+        {&TCustom::BombBox, "999", {7, 7, 9}},    // its first 9 is taken on the way
+        {&TCustom::WidthBox, "48", {47, 7, 9}},
+        {&TCustom::HeightBox, "48", {47, 47, 999}},  // the shown 999 now fits
+        {&TCustom::WidthBox, "20", {19, 47, 999}},
+        {&TCustom::HeightBox, "10", {19, 9, 999}},
+        {&TCustom::BombBox, "40", {19, 9, 40}},
+    };
+    QStringList failures;
+    whenDialogShows([&](TCustom& open) {
+        for (const Step& step : steps) {
+            typeInto(open.*step.box, QString::fromLatin1(step.typed));
+            if (!isLevel(field, step.after)) {
+                failures << QStringLiteral("after typing '%1': %2")
+                                .arg(QString::fromLatin1(step.typed),
+                                     QString::fromStdString(isLevel(field, step.after).message()));
+            }
+        }
+        EXPECT_EQ(open.BombBox->text(), QStringLiteral("40"));
+        QTest::mouseClick(open.ok, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.runModal());
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(isLevel(field, {19, 9, 40}));
+
+    QStringList shownNextTime;
+    whenDialogShows([&](TCustom& open) {
+        shownNextTime = {open.WidthBox->text(), open.HeightBox->text(), open.BombBox->text()};
+        open.close();
+    });
+    EXPECT_FALSE(dialog.runModal());
+    EXPECT_EQ(shownNextTime, (QStringList{"20", "10", "40"}));
+}
+
+TEST_F(CustomDialogTest, ASpinnerStepRunsTheRuleLikeTyping) {
+    whenDialogShows([&](TCustom& open) {
+        QTest::mouseClick(open.WUpDown, Qt::LeftButton, {}, open.WUpDown->upArrowRect().center());
+        EXPECT_EQ(open.WidthBox->text(), QStringLiteral("9"));
+        EXPECT_EQ(field.MaxX, 8);
+        typeInto(open.BombBox, QStringLiteral("100"));
+        QTest::mouseClick(open.MUpDown, Qt::LeftButton, {}, open.MUpDown->upArrowRect().center());
+        EXPECT_EQ(open.BombBox->text(), QStringLiteral("100")) << "the mine spinner stops at 100";
+        QTest::mouseClick(open.ok, Qt::LeftButton);
+    });
+    EXPECT_TRUE(dialog.runModal());
+    EXPECT_TRUE(isLevel(field, {8, 7, 10}));
+}
+
+TEST_F(CustomDialogTest, OkBringsACountLeftFromALargerFieldDownToWhatFits) {
+    whenDialogShows([&](TCustom& open) {
+        typeInto(open.WidthBox, QStringLiteral("30"));
+        typeInto(open.HeightBox, QStringLiteral("16"));
+        typeInto(open.BombBox, QStringLiteral("200"));
+        EXPECT_TRUE(isLevel(field, {29, 15, 200}));
+        typeInto(open.WidthBox, QStringLiteral("8"));
+        EXPECT_TRUE(isLevel(field, {7, 15, 200})) << "the rule alone leaves 200";
+        QTest::keyClick(open.WidthBox, Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialog.runModal());
+    EXPECT_TRUE(isLevel(field, {7, 15, 52}));
+    EXPECT_LT(field.MineCount, field.blockCount());
+}
+
+TEST_F(CustomDialogTest, CancelEscapeAndTheCloseBoxPutTheFieldBack) {
+    const std::function<void(TCustom&)> dismissals[] = {
+        [](TCustom& open) { QTest::mouseClick(open.CancelButton, Qt::LeftButton); },
+        [](TCustom& open) { QTest::keyClick(open.BombBox, Qt::Key_Escape); },
+        [](TCustom& open) { open.close(); },
+    };
+    for (const auto& dismiss : dismissals) {
+        setLevel(field, Expert);
+        LevelSize whileOpen{};
+        whenDialogShows([&](TCustom& open) {
+            typeInto(open.WidthBox, QStringLiteral("12"));
+            typeInto(open.HeightBox, QStringLiteral("12"));
+            typeInto(open.BombBox, QStringLiteral("30"));
+            whileOpen = levelOf(field);
+            dismiss(open);
+        });
+        EXPECT_FALSE(dialog.runModal());
+        EXPECT_EQ(whileOpen.MaxX, 11) << "the rule wrote the field while the dialog was open";
+        EXPECT_EQ(whileOpen.MineCount, 30);
+        EXPECT_TRUE(isLevel(field, Expert));
+    }
+}
+
+}  // namespace
+}  // namespace veltrane

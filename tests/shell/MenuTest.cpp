@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+
+#include "ModalHelper.h"
+#include "StoreFixture.h"
+#include "engine/Levels.h"
+#include "shell/TVeltrane.h"
+
+namespace veltrane {
+namespace {
+
+using test::whenModalShows;
+
+class MenuTest : public ::testing::Test {
+protected:
+    MenuTest() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    [[nodiscard]] QAction* checkedLevel() const {
+        for (QAction* item :
+             {window.Beginner, window.Intermediate, window.Expert, window.CustomLevel}) {
+            if (item->isChecked()) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] LevelSize size() {
+        const Playfield& field = window.game().field();
+        return {field.MaxX, field.MaxY, field.MineCount};
+    }
+
+    // Chooses Custom... and fills the dialog, then presses OK or Cancel.
+    void chooseCustom(const char* width, const char* height, const char* mines, bool ok) {
+        whenModalShows([&](QWidget*) {
+            TCustom* dialog = window.customDialog();
+            dialog->WidthBox->setText(QString::fromLatin1(width));
+            dialog->HeightBox->setText(QString::fromLatin1(height));
+            dialog->BombBox->setText(QString::fromLatin1(mines));
+            (ok ? dialog->ok : dialog->CancelButton)->click();
+        });
+        window.CustomLevel->trigger();
+    }
+
+    test::FreshStore fresh;
+    TVeltrane window;
+};
+
+TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
+    QStringList captions;
+    for (QAction* top : window.menuBar()->actions()) {
+        captions << top->text();
+        for (QAction* item : top->menu()->actions()) {
+            captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+    }
+    EXPECT_EQ(captions,
+              (QStringList{"&Game", "&New Game", "-", "&Beginner", "&Intermediate", "&Expert",
+                           "&Custom...", "-", "&Marks (?)", "&Settings...", "-", "&Highscores...",
+                           "-", "E&xit", "&Help", "&Help...", "-", "&About..."}));
+    EXPECT_EQ(window.NewGame->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(checkedLevel(), window.Beginner);
+    EXPECT_TRUE(window.Marks->isCheckable() && window.Marks->isChecked());
+}
+
+TEST_F(MenuTest, AFixedLevelStartsANewGameAtItsSizeAndTakesTheMark) {
+    window.Expert->trigger();
+    EXPECT_EQ(checkedLevel(), window.Expert);
+    EXPECT_EQ(size().MaxX, 29);
+    EXPECT_EQ(size().MineCount, 99);
+    EXPECT_EQ(window.fieldView()->size(), QSize(402, 244));
+
+    // The level already in play starts a new game of that level.
+    window.game().DrawBlock(0, 0, bsFlagged, true);
+    window.startClock();
+    window.Expert->trigger();
+    EXPECT_EQ(checkedLevel(), window.Expert);
+    EXPECT_EQ(window.game().field().State[0][0], bsCovered);
+    EXPECT_FALSE(window.timer().isActive());
+}
+
+TEST_F(MenuTest, CustomThenCancelStartsAgainAtTheLevelInPlayWithTheSameMark) {
+    window.Intermediate->trigger();
+    chooseCustom("20", "10", "40", false);
+    EXPECT_EQ(checkedLevel(), window.Intermediate);
+    EXPECT_EQ(size().MaxX, 15);
+    EXPECT_EQ(size().MaxY, 15);
+    EXPECT_EQ(size().MineCount, 40);
+    EXPECT_FALSE(window.game().field().GameOver);
+}
+
+TEST_F(MenuTest, CustomThenOkPlaysTheChosenSizeUnderTheCustomMark) {
+    chooseCustom("20", "10", "40", true);
+    EXPECT_EQ(checkedLevel(), window.CustomLevel);
+    EXPECT_EQ(size().MaxX, 19);
+    EXPECT_EQ(size().MaxY, 9);
+    EXPECT_EQ(size().MineCount, 40);
+    EXPECT_EQ(window.fieldView()->size(), QSize(6 + 20 * 13 + 6, 6 + 24 + 10 * 13 + 6));
+}
+
+TEST_F(MenuTest, OkAfterShrinkingBelowALargeMineCountDealsWhatFits) {
+    chooseCustom("30", "16", "200", true);
+    ASSERT_EQ(size().MineCount, 200);
+    chooseCustom("8", "8", "200", true);
+    EXPECT_EQ(size().MaxX, 7);
+    EXPECT_EQ(size().MineCount, 24) << "the most an 8 x 8 field takes";
+}
+
+TEST_F(MenuTest, MarksTogglesWithoutTouchingTheFieldAndIsKeptAcrossRuns) {
+    window.game().DrawBlock(2, 2, bsQuestion, true);
+    window.Marks->trigger();
+    EXPECT_FALSE(window.settings().QueMarks);
+    EXPECT_EQ(window.game().field().State[2][2], bsQuestion);
+}
+
+TEST(MenuStoreTest, MarksOffIsKeptForTheNextRun) {
+    test::removeStore();
+    {
+        TVeltrane window;
+        window.Marks->trigger();
+    }
+    TVeltrane next;
+    EXPECT_FALSE(next.Marks->isChecked());
+    EXPECT_FALSE(next.settings().QueMarks);
+}
+
+TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) {
+    window.game().DrawBlock(3, 3, bsFlagged, true);
+    window.game().field().FirstClick = false;
+    window.startClock();
+    whenModalShows([&](QWidget*) {
+        TSettingsForm* dialog = window.settingsDialog();
+        dialog->WidthBox->setText(QStringLiteral("24"));
+        dialog->HeightBox->setText(QStringLiteral("24"));
+        dialog->ok->click();
+    });
+    window.Settings->trigger();
+    EXPECT_EQ(window.fieldView()->size(), QSize(212, 236));
+    EXPECT_EQ(window.game().field().State[3][3], bsFlagged);
+    EXPECT_TRUE(window.timer().isActive());
+}
+
+TEST_F(MenuTest, AboutNamesTheProgramWithItsVersionAndDate) {
+    QString title;
+    QString text;
+    whenModalShows([&](QWidget* modal) {
+        title = modal->windowTitle();
+        text = qobject_cast<QMessageBox*>(modal)->text();
+        qobject_cast<QMessageBox*>(modal)->accept();
+    });
+    window.About->trigger();
+    EXPECT_EQ(title, QStringLiteral("Veltrane"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Veltrane")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Version ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Released ")));
+}
+
+TEST(MenuStoreTest, ExitAndTheCloseBoxWriteTheSameStore) {
+    QByteArray written[2];
+    for (int way = 0; way < 2; ++way) {
+        test::removeStore();
+        {
+            TVeltrane window;
+            window.show();
+            if (way == 0) {
+                window.Exit->trigger();
+            } else {
+                window.close();
+            }
+            EXPECT_FALSE(window.isVisible());
+        }
+        QFile store(test::storeFilePath());
+        ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+        written[way] = store.readAll();
+    }
+    EXPECT_FALSE(written[0].isEmpty());
+    EXPECT_EQ(written[0], written[1]);
+}
+
+}  // namespace
+}  // namespace veltrane

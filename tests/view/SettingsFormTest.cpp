@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "view/TSettingsForm.h"
+
+namespace veltrane {
+namespace {
+
+// Runs `action` on the modal window of type Window as soon as it is up, from inside its
+// event loop. A window that never comes up fails the test instead of hanging it. Deleting
+// `owner` drops a watch still waiting. The timer is one of our own rather than
+// QTimer::singleShot's, whose hand-over of the functor the static analyser takes for a leak.
+template <typename Window>
+void whenModalShows(QObject& owner, std::function<void(Window&)> action, int attemptsLeft = 400) {
+    auto* poll = new QTimer(&owner);
+    poll->setSingleShot(true);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [&owner, poll, action = std::move(action), attemptsLeft]() mutable {
+                         poll->deleteLater();
+                         auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
+                         if (modal != nullptr && modal->isVisible()) {
+                             action(*modal);
+                         } else if (attemptsLeft > 0) {
+                             whenModalShows<Window>(owner, std::move(action), attemptsLeft - 1);
+                         } else {
+                             ADD_FAILURE() << "the expected modal window did not show";
+                         }
+                     });
+    poll->start(5);
+}
+
+// The widgets Tab visits, from `first` round to it again.
+QList<QWidget*> tabStops(QWidget* first) {
+    QList<QWidget*> stops{first};
+    for (QWidget* next = first->nextInFocusChain(); next != first;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled()) {
+            stops.append(next);
+        }
+    }
+    return stops;
+}
+
+class SettingsFormTest : public ::testing::Test {
+protected:
+    // Shows the dialog modally, types the two texts and presses OK, then reads and closes
+    // whatever message box follows.
+    TSettingsForm::Outcome runWith(const QString& width, const QString& height) {
+        QObject callWatches;  // a watch for a message box that never came ends with this call
+        whenModalShows<TSettingsForm>(callWatches, [width, height](TSettingsForm& dialog) {
+            dialog.WidthBox->setText(width);
+            dialog.HeightBox->setText(height);
+            QTest::mouseClick(dialog.ok, Qt::LeftButton);
+        });
+        whenModalShows<QMessageBox>(callWatches, [this](QMessageBox& box) {
+            message = box.text();
+            messageCaption = box.windowTitle();
+            messageButtons = box.buttons().size();
+            box.button(QMessageBox::Ok)->click();
+        });
+        return form.SettingsClick([this] { ++resizes; });
+    }
+
+    Layout layout;
+    TSettingsForm form{layout};
+    int resizes = 0;
+    QString message;
+    QString messageCaption;
+    qsizetype messageButtons = 0;
+    QObject watches;  // last, so that no watch outlives what it writes to
+};
+
+TEST_F(SettingsFormTest, ControlsStandWhereTheLayoutPutsThem) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Settings"));
+    EXPECT_EQ(form.size(), QSize(162, 93));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed size";
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Width:"));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Height:"));
+    for (const QLabel* label : {form.Label1, form.Label2}) {
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    }
+    // Labels keep their right edge and row; they may reach further left for a wide font.
+    EXPECT_EQ(form.Label1->geometry().right() + 1, 56);
+    EXPECT_EQ(form.Label2->geometry().right() + 1, 56);
+    EXPECT_LE(form.Label1->x(), 25);
+    EXPECT_LE(form.Label2->x(), 22);
+    EXPECT_EQ(form.Label1->y(), 12);
+    EXPECT_EQ(form.Label2->y(), 36);
+
+    EXPECT_EQ(form.WidthBox->geometry(), QRect(67, 8, 57, 21));
+    EXPECT_EQ(form.HeightBox->geometry(), QRect(67, 32, 57, 21));
+    EXPECT_EQ(form.WUpDown->geometry(), QRect(124, 8, 12, 21));
+    EXPECT_EQ(form.HUpDown->geometry(), QRect(124, 32, 12, 21));
+    EXPECT_EQ(form.CustomBoxLine->geometry(), QRect(-4, 58, 169, 2));
+    EXPECT_EQ(form.ok->geometry(), QRect(83, 66, 75, 25));
+    EXPECT_EQ(form.CancelButton->geometry(), QRect(3, 66, 75, 25));
+    EXPECT_EQ(form.ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(form.CancelButton->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(form.ok->isDefault());
+
+    for (const QLineEdit* box : {form.WidthBox, form.HeightBox}) {
+        EXPECT_EQ(box->text(), QStringLiteral("12"));
+        EXPECT_EQ(box->maxLength(), 3);
+    }
+    for (const UpDownSpinner* spinner : {form.WUpDown, form.HUpDown}) {
+        EXPECT_EQ(spinner->minimum(), 8);
+        EXPECT_EQ(spinner->maximum(), 48);
+        EXPECT_EQ(spinner->position(), 12);
+    }
+    const QList<QWidget*> tabOrder{form.WidthBox, form.HeightBox, form.ok, form.CancelButton};
+    EXPECT_EQ(tabStops(form.WidthBox), tabOrder);
+}
+
+TEST_F(SettingsFormTest, OkTakesBothSizesAndResizes) {
+    EXPECT_EQ(runWith(QStringLiteral("24"), QStringLiteral("24")), TSettingsForm::Outcome::Resized);
+    EXPECT_EQ(layout.BlockWidth, 24);
+    EXPECT_EQ(layout.BlockHeight, 24);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_TRUE(message.isEmpty());
+    EXPECT_FALSE(form.isVisible());
+
+    EXPECT_EQ(runWith(QStringLiteral("24"), QStringLiteral("24")), TSettingsForm::Outcome::Resized);
+    EXPECT_EQ(resizes, 2) << "unchanged numbers still resize";
+}
+
+TEST_F(SettingsFormTest, NumbersOutsideTheDialogsRangeAreBroughtIntoIt) {
+    struct Case {
+        const char* width;
+        const char* height;
+        std::int32_t blockWidth;
+        std::int32_t blockHeight;
+    };
+    const Case cases[] = {
+        {"5", "49", 8, 48},
+        {"0", "-3", 8, 8},
+        {"999", "7", 48, 8},
+        {"+9", " 47", 9, 47},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runWith(QString::fromLatin1(c.width), QString::fromLatin1(c.height)),
+                  TSettingsForm::Outcome::Resized);
+        EXPECT_EQ(layout.BlockWidth, c.blockWidth) << c.width;
+        EXPECT_EQ(layout.BlockHeight, c.blockHeight) << c.height;
+    }
+}
+
+TEST_F(SettingsFormTest, TextThatIsNoWholeNumberIsReportedAndStopsTheRest) {
+    struct Case {
+        const char* width;
+        const char* height;
+        const char* message;
+        std::int32_t blockWidth;  // a width converted before a failing height stays
+    };
+    const Case cases[] = {
+        {"ab", "24", "'ab' is not a valid integer value", 16},
+        {"20", "x1", "'x1' is not a valid integer value", 20},
+        {"", "30", "'' is not a valid integer value", 16},
+        {"30", "1.5", "'1.5' is not a valid integer value", 30},
+    };
+    for (const Case& c : cases) {
+        layout.BlockWidth = 16;
+        layout.BlockHeight = 10;
+        message.clear();
+        EXPECT_EQ(runWith(QString::fromLatin1(c.width), QString::fromLatin1(c.height)),
+                  TSettingsForm::Outcome::NotAnInteger);
+        EXPECT_EQ(message, QString::fromLatin1(c.message));
+        EXPECT_EQ(messageCaption, QStringLiteral("Veltrane"));
+        EXPECT_EQ(messageButtons, 1);
+        EXPECT_EQ(layout.BlockWidth, c.blockWidth) << c.width;
+        EXPECT_EQ(layout.BlockHeight, 10) << c.height;
+        EXPECT_EQ(resizes, 0);
+        EXPECT_FALSE(form.isVisible());
+    }
+}
+
+TEST_F(SettingsFormTest, CancelEscapeAndTheCloseBoxChangeNothing) {
+    layout.BlockWidth = 16;
+    layout.BlockHeight = 10;
+    const std::function<void(TSettingsForm&)> dismissals[] = {
+        [](TSettingsForm& dialog) { QTest::mouseClick(dialog.CancelButton, Qt::LeftButton); },
+        [](TSettingsForm& dialog) { QTest::keyClick(dialog.WidthBox, Qt::Key_Escape); },
+        [](TSettingsForm& dialog) { dialog.close(); },
+    };
+    for (const auto& dismiss : dismissals) {
+        QString shownWidth;
+        QString shownHeight;
+        whenModalShows<TSettingsForm>(watches, [&](TSettingsForm& dialog) {
+            shownWidth = dialog.WidthBox->text();
+            shownHeight = dialog.HeightBox->text();
+            dialog.WidthBox->setText(QStringLiteral("40"));
+            dialog.HeightBox->setText(QStringLiteral("ab"));
+            dismiss(dialog);
+        });
+        EXPECT_EQ(form.SettingsClick([this] { ++resizes; }), TSettingsForm::Outcome::Cancelled);
+        EXPECT_EQ(shownWidth, QStringLiteral("16")) << "each showing shows the current sizes";
+        EXPECT_EQ(shownHeight, QStringLiteral("10"));
+        EXPECT_EQ(layout.BlockWidth, 16);
+        EXPECT_EQ(layout.BlockHeight, 10);
+        EXPECT_EQ(resizes, 0);
+    }
+}
+
+TEST_F(SettingsFormTest, EnterInABoxPressesOk) {
+    whenModalShows<TSettingsForm>(watches, [](TSettingsForm& dialog) {
+        dialog.WidthBox->setText(QStringLiteral("30"));
+        QTest::keyClick(dialog.WidthBox, Qt::Key_Return);
+    });
+    EXPECT_EQ(form.SettingsClick([this] { ++resizes; }), TSettingsForm::Outcome::Resized);
+    EXPECT_EQ(layout.BlockWidth, 30);
+    EXPECT_EQ(resizes, 1);
+}
+
+}  // namespace
+}  // namespace veltrane

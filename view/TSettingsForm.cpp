@@ -1,0 +1,143 @@
+#include "TSettingsForm.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+
+#include "BlockSize.h"
+#include "engine/CustomSize.h"
+
+namespace veltrane {
+
+namespace {
+
+// A right-aligned label at its place. Where the platform's font needs more room than the
+// place gives, the label grows to the left so that its text still ends at the same edge.
+QLabel* rightAlignedLabel(const QString& text, const QRect& place, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QRect room = place;
+    room.setLeft(std::min(place.left(), place.right() + 1 - label->sizeHint().width()));
+    label->setGeometry(room);
+    return label;
+}
+
+QLineEdit* sizeBox(const QRect& place, QWidget* parent) {
+    auto* box = new QLineEdit(QString::number(DefaultBlockSize), parent);
+    box->setMaxLength(3);
+    box->setGeometry(place);
+    return box;
+}
+
+UpDownSpinner* sizeSpinner(QLineEdit* box, const QRect& place, QWidget* parent) {
+    auto* spinner = new UpDownSpinner(box, DialogMinBlockSize, DialogMaxBlockSize, parent);
+    spinner->setGeometry(place);
+    spinner->setPosition(DefaultBlockSize);
+    return spinner;
+}
+
+// Where the dialog first appears: a fixed place on the screen, moved inwards on a screen
+// too small to show all of it there.
+QPoint firstPlace(QSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {409, 216};
+    }
+    const QRect available = screen->availableGeometry();
+    const int x = std::max(available.left(),
+                           std::min(available.left() + 409, available.right() + 1 - size.width()));
+    const int y = std::max(available.top(),
+                           std::min(available.top() + 216, available.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
+}  // namespace
+
+TSettingsForm::TSettingsForm(Layout& layout, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      layout_(layout) {
+    setObjectName(QStringLiteral("SettingsForm"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setFixedSize(162, 93);
+    setModal(true);
+    // Laid out in fixed pixels, so the font has a fixed pixel height too rather than a point
+    // size that grows with the screen's resolution.
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(11);
+    setFont(dialogFont);
+
+    Label1 = rightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
+    Label2 = rightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
+    WidthBox = sizeBox({67, 8, 57, 21}, this);
+    HeightBox = sizeBox({67, 32, 57, 21}, this);
+    WUpDown = sizeSpinner(WidthBox, {124, 8, 12, 21}, this);
+    HUpDown = sizeSpinner(HeightBox, {124, 32, 12, 21}, this);
+    Label1->setBuddy(WidthBox);
+    Label2->setBuddy(HeightBox);
+
+    CustomBoxLine = new QFrame(this);
+    CustomBoxLine->setFrameShape(QFrame::HLine);
+    CustomBoxLine->setFrameShadow(QFrame::Sunken);
+    CustomBoxLine->setGeometry(-4, 58, 169, 2);
+
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(83, 66, 75, 25);
+    ok->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setGeometry(3, 66, 75, 25);
+
+    // The spinners take no focus, so the order runs through the boxes to the buttons.
+    setTabOrder(WidthBox, HeightBox);
+    setTabOrder(HeightBox, ok);
+    setTabOrder(ok, CancelButton);
+    WidthBox->setFocus();
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    move(firstPlace(size()));
+}
+
+void TSettingsForm::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TSettingsForm::FormShow() {
+    WidthBox->setText(QString::number(layout_.BlockWidth));
+    HeightBox->setText(QString::number(layout_.BlockHeight));
+}
+
+bool TSettingsForm::convertBox(const QLineEdit& box, std::int32_t& size) {
+    const std::optional<std::int32_t> value = ParseInteger(box.text().toStdString());
+    if (!value) {
+        QMessageBox message(QMessageBox::Critical, QStringLiteral("Veltrane"),
+                            QStringLiteral("'%1' is not a valid integer value").arg(box.text()),
+                            QMessageBox::Ok, parentWidget());
+        message.setTextFormat(Qt::PlainText);
+        message.exec();
+        return false;
+    }
+    // Only the spinners keep to the dialog's range; a typed number is brought into it too,
+    // so that no size the layout cannot draw ever reaches it.
+    size = std::clamp(*value, DialogMinBlockSize, DialogMaxBlockSize);
+    return true;
+}
+
+TSettingsForm::Outcome TSettingsForm::SettingsClick(const std::function<void()>& FieldResize) {
+    if (exec() != QDialog::Accepted) {
+        return Outcome::Cancelled;
+    }
+    if (!convertBox(*WidthBox, layout_.BlockWidth) ||
+        !convertBox(*HeightBox, layout_.BlockHeight)) {
+        return Outcome::NotAnInteger;
+    }
+    if (FieldResize) {
+        FieldResize();
+    }
+    return Outcome::Resized;
+}
+
+}  // namespace veltrane
