@@ -1,15 +1,16 @@
 #include "ScoreCode.h"
 
-#include <cstdio>
-
 namespace veltrane {
 
 namespace {
 
-std::string twoDigits(int value) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02d", ((value % 100) + 100) % 100);
-    return text;
+// The last `width` decimal digits of a non-negative number, with leading zeros.
+std::string lastDigits(int value, int width) {
+    std::string digits(static_cast<std::size_t>(width), '0');
+    for (int i = width - 1; i >= 0 && value > 0; --i, value /= 10) {
+        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    }
+    return digits;
 }
 
 // The dialogs' shorter level test: anything that is neither Intermediate nor Expert counts
@@ -29,13 +30,11 @@ char levelDigit(std::int32_t maxX, std::int32_t maxY, std::int32_t mineCount) {
 std::string MakeScoreCode(std::int32_t seconds, std::int32_t maxX, std::int32_t maxY,
                           std::int32_t mineCount, CalendarDate date) {
     const std::int32_t shownSeconds = seconds > 999 ? 999 : (seconds < 0 ? 0 : seconds);
-    char time[4];
-    std::snprintf(time, sizeof time, "%03d", static_cast<int>(shownSeconds));
 
-    std::string digits = time;
+    std::string digits = lastDigits(shownSeconds, 3);
     digits += ScoreFixedDigit1;
     digits += ScoreFixedDigit2;
-    digits += twoDigits(date.year) + twoDigits(date.month) + twoDigits(date.day);
+    digits += lastDigits(date.year % 100, 2) + lastDigits(date.month, 2) + lastDigits(date.day, 2);
     digits += levelDigit(maxX, maxY, mineCount);
 
     int checksum = 0;

@@ -42,7 +42,8 @@ export XDG_CONFIG_HOME=$work/config
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Traced, to see which help file the game reads. strace ends when the game does, with the
-# game's exit status.
+# game's exit status. A sanitizer build's leak check cannot run under a tracer.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 strace -f -qq -e trace=openat -o "$work/files" "$prefix/bin/veltrane" &
 game_pid=$!
 

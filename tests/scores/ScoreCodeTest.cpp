@@ -71,7 +71,7 @@ TEST(ScoreCodePropertiesTest, LettersOnlyThirteenOrFourteenAndEveryDigitRecovera
             ASSERT_TRUE(letter >= 'A' && letter <= 'W') << code;
         }
         const std::string digits = digitsOf(code);
-        char expected[13];
+        char expected[64];
         std::snprintf(expected, sizeof expected, "%03d%c%c%02d%02d%02d%d",
                       seconds > 999 ? 999 : seconds, ScoreFixedDigit1, ScoreFixedDigit2,
                       date.year % 100, date.month, date.day, level);
