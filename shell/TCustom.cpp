@@ -6,28 +6,11 @@
 #include <algorithm>
 
 #include "engine/CustomSize.h"
+#include "view/DialogParts.h"
 
 namespace veltrane {
 
 namespace {
-
-// A right-aligned label at its place. Where the platform's font needs more room than the
-// place gives, the label grows to the left so that its text still ends at the same edge.
-QLabel* rightAlignedLabel(const QString& text, const QRect& place, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QRect room = place;
-    room.setLeft(std::min(place.left(), place.right() + 1 - label->sizeHint().width()));
-    label->setGeometry(room);
-    return label;
-}
-
-QLineEdit* numberBox(const QString& text, const QRect& place, QWidget* parent) {
-    auto* box = new QLineEdit(text, parent);
-    box->setMaxLength(3);
-    box->setGeometry(place);
-    return box;
-}
 
 UpDownSpinner* spinner(QLineEdit* box, std::int32_t minimum, std::int32_t maximum,
                        const QRect& place, QWidget* parent) {
@@ -46,18 +29,14 @@ TCustom::TCustom(Playfield& field, QWidget* parent)
     setWindowTitle(QStringLiteral("Custom"));
     setFixedSize(161, 117);
     setModal(true);
-    // Laid out in fixed pixels, so the font has a fixed pixel height too rather than a point
-    // size that grows with the screen's resolution.
-    QFont dialogFont = font();
-    dialogFont.setPixelSize(11);
-    setFont(dialogFont);
+    UseDialogPixelFont(*this);
 
-    Label1 = rightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
-    Label2 = rightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
-    Label3 = rightAlignedLabel(QStringLiteral("Mines:"), {25, 60, 31, 13}, this);
-    WidthBox = numberBox(QStringLiteral("8"), {67, 8, 57, 21}, this);
-    HeightBox = numberBox(QStringLiteral("8"), {67, 32, 57, 21}, this);
-    BombBox = numberBox(QStringLiteral("0"), {67, 56, 57, 21}, this);
+    Label1 = RightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
+    Label2 = RightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
+    Label3 = RightAlignedLabel(QStringLiteral("Mines:"), {25, 60, 31, 13}, this);
+    WidthBox = NumberBox(QStringLiteral("8"), {67, 8, 57, 21}, this);
+    HeightBox = NumberBox(QStringLiteral("8"), {67, 32, 57, 21}, this);
+    BombBox = NumberBox(QStringLiteral("0"), {67, 56, 57, 21}, this);
     Label1->setBuddy(WidthBox);
     Label2->setBuddy(HeightBox);
     Label3->setBuddy(BombBox);

@@ -6,28 +6,15 @@
 #include <algorithm>
 
 #include "BlockSize.h"
+#include "DialogParts.h"
 #include "engine/CustomSize.h"
 
 namespace veltrane {
 
 namespace {
 
-// A right-aligned label at its place. Where the platform's font needs more room than the
-// place gives, the label grows to the left so that its text still ends at the same edge.
-QLabel* rightAlignedLabel(const QString& text, const QRect& place, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QRect room = place;
-    room.setLeft(std::min(place.left(), place.right() + 1 - label->sizeHint().width()));
-    label->setGeometry(room);
-    return label;
-}
-
 QLineEdit* sizeBox(const QRect& place, QWidget* parent) {
-    auto* box = new QLineEdit(QString::number(DefaultBlockSize), parent);
-    box->setMaxLength(3);
-    box->setGeometry(place);
-    return box;
+    return NumberBox(QString::number(DefaultBlockSize), place, parent);
 }
 
 UpDownSpinner* sizeSpinner(QLineEdit* box, const QRect& place, QWidget* parent) {
@@ -62,14 +49,10 @@ TSettingsForm::TSettingsForm(Layout& layout, QWidget* parent)
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(162, 93);
     setModal(true);
-    // Laid out in fixed pixels, so the font has a fixed pixel height too rather than a point
-    // size that grows with the screen's resolution.
-    QFont dialogFont = font();
-    dialogFont.setPixelSize(11);
-    setFont(dialogFont);
+    UseDialogPixelFont(*this);
 
-    Label1 = rightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
-    Label2 = rightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
+    Label1 = RightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
+    Label2 = RightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
     WidthBox = sizeBox({67, 8, 57, 21}, this);
     HeightBox = sizeBox({67, 32, 57, 21}, this);
     WUpDown = sizeSpinner(WidthBox, {124, 8, 12, 21}, this);
