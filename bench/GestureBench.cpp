@@ -120,14 +120,3 @@ BENCHMARK(ReleaseOpeningOneNumberOnScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veltrane
-
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
