@@ -10,10 +10,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include "shell/TVeltrane.h"
+#include "store/StoreLocation.h"
 
 namespace veltrane {
 namespace {
@@ -62,7 +62,7 @@ struct Window {
     std::unique_ptr<TVeltrane> window;
 
     Window() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+        SetStoreBaseFolder(store.path());
         window = std::make_unique<TVeltrane>();
         Playfield& field = window->game().field();
         field.MaxX = 47;

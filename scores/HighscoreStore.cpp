@@ -10,42 +10,45 @@ QString valueName(const char* field, int level, int rank) {
     return QStringLiteral("Highscores/Level%1/%2%3").arg(level).arg(QLatin1String(field)).arg(rank);
 }
 
-QString storedText(const QSettings& store, const QString& name) {
-    const QVariant value = store.value(name);
-    // A value that is a list, or anything else that is not plain text, does not count.
-    return value.typeId() == QMetaType::QString ? value.toString() : QString();
-}
+constexpr std::int32_t UnreadableTime = 999;
 
-std::int32_t storedTime(const QSettings& store, const QString& name) {
+std::int32_t storedTime(const QString& text) {
     bool ok = false;
-    const qlonglong time = store.value(name).toLongLong(&ok);
+    const qlonglong time = text.toLongLong(&ok);
     if (!ok || time < std::numeric_limits<std::int32_t>::min() ||
         time > std::numeric_limits<std::int32_t>::max()) {
-        return 0;
+        return UnreadableTime;
     }
     return static_cast<std::int32_t>(time);
 }
 
 }  // namespace
 
-void LoadHighscores(const QSettings& store, HighscoreTable& table) {
+void LoadHighscores(const StoreValues& store, HighscoreTable& table, const QString& clearedDate) {
     for (int level = 0; level < LevelCount; ++level) {
         for (int rank = 1; rank <= RankCount; ++rank) {
+            const auto name = store.constFind(valueName("Name", level, rank));
+            const auto date = store.constFind(valueName("Date", level, rank));
+            const auto time = store.constFind(valueName("Time", level, rank));
             THighscoreEntry& line = table.at(level, rank);
-            line.Name = storedText(store, valueName("Name", level, rank));
-            line.Date = storedText(store, valueName("Date", level, rank));
-            line.Time = storedTime(store, valueName("Time", level, rank));
+            if (name == store.cend() && date == store.cend() && time == store.cend()) {
+                line = ClearedLine(clearedDate);
+                continue;
+            }
+            line.Name = name == store.cend() ? QString() : *name;
+            line.Date = date == store.cend() ? QString() : *date;
+            line.Time = time == store.cend() ? UnreadableTime : storedTime(*time);
         }
     }
 }
 
-void SaveHighscores(QSettings& store, const HighscoreTable& table) {
+void SaveHighscores(StoreValues& store, const HighscoreTable& table) {
     for (int level = 0; level < LevelCount; ++level) {
         for (int rank = 1; rank <= RankCount; ++rank) {
             const THighscoreEntry& line = table.at(level, rank);
-            store.setValue(valueName("Name", level, rank), line.Name);
-            store.setValue(valueName("Date", level, rank), line.Date);
-            store.setValue(valueName("Time", level, rank), line.Time);
+            store.insert(valueName("Name", level, rank), line.Name);
+            store.insert(valueName("Date", level, rank), line.Date);
+            store.insert(valueName("Time", level, rank), QString::number(line.Time));
         }
     }
 }

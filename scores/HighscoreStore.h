@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QSettings>
+#include <QString>
 
 #include "HighscoreTable.h"
+#include "store/StoreValues.h"
 
 namespace veltrane {
 
@@ -10,13 +11,14 @@ namespace veltrane {
 // Highscores/Level0 (Beginner) to Highscores/Level2 (Expert), each holding Name1..Name10,
 // Date1..Date10 (text) and Time1..Time10 (integers).
 
-// Reads all three levels. A Time that is missing or not a whole number reads as 0, and a
-// Name or Date that is missing or not text reads as empty text; everything else is still
-// read.
-void LoadHighscores(const QSettings& store, HighscoreTable& table);
+// Reads all three levels from `store`. A line of which the store holds none of its three
+// values is a cleared line ("No entry", `clearedDate`, 999), so that a first run, or a level
+// lost from a damaged store, takes wins at once. Of a line the store does hold, a missing
+// Name or Date reads as empty text, and a Time that is missing or not a 32-bit whole number
+// reads as 999, so that the line can be beaten.
+void LoadHighscores(const StoreValues& store, HighscoreTable& table, const QString& clearedDate);
 
-// Writes all 90 values, empty texts included. Never fails loudly: a store that cannot be
-// written is the caller's to report, and shut-down goes on.
-void SaveHighscores(QSettings& store, const HighscoreTable& table);
+// Writes all 90 values into `store`, empty texts included.
+void SaveHighscores(StoreValues& store, const HighscoreTable& table);
 
 }  // namespace veltrane

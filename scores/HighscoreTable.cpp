@@ -21,9 +21,13 @@ void InsertAtRank(LevelTable& table, int rank, const THighscoreEntry& entry) {
     table[static_cast<std::size_t>(rank - 1)] = entry;
 }
 
+THighscoreEntry ClearedLine(const QString& date) {
+    return {QStringLiteral("No entry"), date, 999};
+}
+
 void ClearLevel(LevelTable& table, const QString& date) {
     for (THighscoreEntry& line : table) {
-        line = {QStringLiteral("No entry"), date, 999};
+        line = ClearedLine(date);
     }
 }
 

@@ -44,7 +44,10 @@ struct HighscoreTable {
 // Puts `entry` at `rank` (1..10), moving the lines below down by one; rank 10 falls out.
 void InsertAtRank(LevelTable& table, int rank, const THighscoreEntry& entry);
 
-// Every line of the level becomes "No entry", the given date and 999 seconds.
+// A line as Clear leaves it: "No entry", the given date and 999 seconds.
+[[nodiscard]] THighscoreEntry ClearedLine(const QString& date);
+
+// Every line of the level becomes a cleared line of the given date.
 void ClearLevel(LevelTable& table, const QString& date);
 
 }  // namespace veltrane

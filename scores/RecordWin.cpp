@@ -18,6 +18,9 @@ bool RecordWin(int level, std::int32_t seconds, const WinRecording& with) {
     // However the dialog was closed, the name confirmed last is the one that counts.
     with.inputName.exec();
     InsertAtRank(lines, *rank, {with.playerName, WinDateText(with.today()), seconds});
+    if (with.keepTable) {
+        with.keepTable();
+    }
     with.highscores.exec();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "DateText.h"
 #include "HighscoreTable.h"
@@ -20,12 +21,15 @@ struct WinRecording {
     THighscores& highscores;
     QWidget* parent;
     TodayFunction today;
+    // Keeps the table once the new line is in, before the table is shown.
+    std::function<void()> keepTable;
 };
 
 // Records a game won at `level` (0..2) in `seconds`. A time slower than the tenth gets the
 // message "You made it in T seconds!" and changes nothing. Otherwise the new-highscore
-// dialog asks for the name, the line goes in at its rank dated when the dialog closed, and
-// the highscores dialog shows it. Returns whether the table changed.
+// dialog asks for the name, the line goes in at its rank dated when the dialog closed, the
+// table is kept (`keepTable`), and the highscores dialog shows it. Returns whether the table
+// changed.
 bool RecordWin(int level, std::int32_t seconds, const WinRecording& with);
 
 }  // namespace veltrane

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <utility>
 
 #include "DialogLook.h"
@@ -58,7 +60,9 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
 
     NameBox = new QLineEdit(this);
     NameBox->setGeometry(18, 147, 207, 21);
-    NameBox->setMaxLength(30);
+    // The limit counts characters as the player sees them, not UTF-16 units as
+    // QLineEdit::setMaxLength does, so an emoji is never cut in half.
+    connect(NameBox, &QLineEdit::textChanged, this, &TInputName::keepNameWithinLimit);
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameShape(QFrame::HLine);
@@ -78,6 +82,26 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
 
     connect(OkButton, &QPushButton::clicked, this, &TInputName::OkButtonClick);
     connect(HelpButton, &QPushButton::clicked, this, &TInputName::HelpButtonClick);
+}
+
+QString FirstCharacters(const QString& text, int count) {
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    int seen = 0;
+    while (seen < count && characters.toNextBoundary() >= 0) {
+        ++seen;
+    }
+    return seen < count ? text : text.left(characters.position());
+}
+
+void TInputName::keepNameWithinLimit() {
+    const QString text = NameBox->text();
+    const QString kept = FirstCharacters(text, MaxNameLength);
+    if (kept.size() == text.size()) {
+        return;
+    }
+    const int cursor = NameBox->cursorPosition();
+    NameBox->setText(kept);
+    NameBox->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
 }
 
 void TInputName::showEvent(QShowEvent* event) {

@@ -11,6 +11,9 @@
 
 namespace veltrane {
 
+// The first `count` characters of `text` as the player sees them (grapheme clusters).
+[[nodiscard]] QString FirstCharacters(const QString& text, int count);
+
 // The new-highscore dialog: congratulates, repeats the time, shows two statistics and the
 // score code (also put on the clipboard), and asks for the name. Created once and kept; its
 // name box keeps what was typed from one showing to the next. Only OK closes it.
@@ -40,6 +43,10 @@ public:
     QPushButton* HelpButton;
     QPushButton* OkButton;
 
+    // The longest name, in characters as the player sees them (an emoji with its joiners
+    // and modifiers is one).
+    static constexpr int MaxNameLength = 30;
+
     // Text shown for the squares per second of a game won in 0 seconds.
     static QString instantText() { return QStringLiteral("—"); }
 
@@ -51,6 +58,8 @@ protected:
 private:
     void FormShow();
     void OkButtonClick();
+    // Keeps the first MaxNameLength characters of whatever was typed or pasted.
+    void keepNameWithinLimit();
     void HelpButtonClick();
 
     const Playfield& field_;

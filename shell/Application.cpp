@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "SignalCloser.h"
+#include "SingleCopy.h"
 #include "TVeltrane.h"
+#include "store/StoreLocation.h"
 
 namespace veltrane {
 
@@ -11,6 +13,13 @@ int RunVeltrane(int argc, char* argv[], const std::function<void(TVeltrane&)>& o
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Quillark"));
+
+    SignalCloser::ignoreRaiseRequests();
+    SingleCopy copy(StoreFolder() + QStringLiteral("/Veltrane.lock"));
+    if (!copy.isOnlyCopy()) {
+        copy.raiseRunningCopy();
+        return 0;
+    }
 
     int result = 0;
     {
@@ -22,7 +31,7 @@ int RunVeltrane(int argc, char* argv[], const std::function<void(TVeltrane&)>& o
             onShown(window);
         }
         result = QApplication::exec();
-    }  // destroying the window writes the store
+    }  // destroying the window writes the store; the closer ignores signals from here on
     return result;
 }
 

@@ -86,16 +86,26 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
 }
 
 // Only what a later right click on a flag does changes; marks on the field stay.
+// Settings are written as soon as they change, so that a game that is killed keeps them.
 void TVeltrane::MarksClick() {
     settings_.QueMarks = Marks->isChecked();
+    writeStore();
 }
 
 void TVeltrane::SettingsClick() {
     SettingsForm->SettingsClick([this] { FieldResize(); });
+    if (layout_.BlockWidth != settings_.BlockWidth ||
+        layout_.BlockHeight != settings_.BlockHeight) {
+        writeStore();
+    }
 }
 
 void TVeltrane::HighscoreLabelClick() {
+    const HighscoreTable before = highscores_;
     Highscores->exec();
+    if (highscores_.levels != before.levels) {
+        writeStore();  // a cleared table is kept even if the game is killed later
+    }
 }
 
 void TVeltrane::ExitClick() {

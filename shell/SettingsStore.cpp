@@ -1,8 +1,5 @@
 #include "SettingsStore.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <optional>
 
 #include "view/BlockSize.h"
@@ -16,68 +13,37 @@ const QString BlockHeightName = QStringLiteral("BlockHeight");
 const QString QueMarksName = QStringLiteral("QueMarks");
 
 // A stored whole number, or nothing when the value is missing or is anything else.
-std::optional<qlonglong> storedInteger(const QSettings& store, const QString& name) {
-    const QVariant value = store.value(name);
-    if (!value.isValid()) {
+std::optional<qlonglong> storedInteger(const StoreValues& store, const QString& name) {
+    const auto value = store.constFind(name);
+    if (value == store.cend()) {
         return std::nullopt;
     }
     bool ok = false;
-    const qlonglong number = value.toLongLong(&ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return number;
+    const qlonglong number = value->toLongLong(&ok);
+    return ok ? std::optional(number) : std::nullopt;
 }
 
-std::int32_t storedBlockSize(const QSettings& store, const QString& name) {
-    const std::optional<qlonglong> size = storedInteger(store, name);
-    return size && IsUsableBlockSize(*size) ? static_cast<std::int32_t>(*size) : DefaultBlockSize;
-}
-
-// A file-based store exists once its file does; an empty file is an empty key.
-void createStoreFile(const QSettings& store) {
-    const QFileInfo file(store.fileName());
-    if (file.exists()) {
-        return;
-    }
-    QDir().mkpath(file.absolutePath());
-    QFile created(file.absoluteFilePath());
-    if (created.open(QIODevice::WriteOnly)) {
-        created.close();
+void readBlockSize(const StoreValues& store, const QString& name, std::int32_t& size) {
+    const std::optional<qlonglong> stored = storedInteger(store, name);
+    if (stored && IsUsableBlockSize(*stored)) {
+        size = static_cast<std::int32_t>(*stored);
     }
 }
 
 }  // namespace
 
-std::unique_ptr<QSettings> OpenSettingsKey() {
-    auto store =
-        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                    QStringLiteral("Quillark"), QStringLiteral("Veltrane"));
-#ifndef Q_OS_WIN
-    createStoreFile(*store);
-#endif
-    if (store->status() != QSettings::NoError || !store->isWritable()) {
-        return nullptr;
+void ReadSettings(const StoreValues& store, GameSettings& settings) {
+    readBlockSize(store, BlockWidthName, settings.BlockWidth);
+    readBlockSize(store, BlockHeightName, settings.BlockHeight);
+    if (const std::optional<qlonglong> queMarks = storedInteger(store, QueMarksName)) {
+        settings.QueMarks = *queMarks != 0;
     }
-    return store;
 }
 
-bool ReadSettings(const QSettings& store, GameSettings& settings) {
-    if (!store.contains(BlockWidthName)) {
-        return false;
-    }
-    const GameSettings defaults;
-    settings.BlockWidth = storedBlockSize(store, BlockWidthName);
-    settings.BlockHeight = storedBlockSize(store, BlockHeightName);
-    const std::optional<qlonglong> queMarks = storedInteger(store, QueMarksName);
-    settings.QueMarks = queMarks ? *queMarks != 0 : defaults.QueMarks;
-    return true;
-}
-
-void WriteSettings(QSettings& store, const GameSettings& settings) {
-    store.setValue(BlockWidthName, settings.BlockWidth);
-    store.setValue(BlockHeightName, settings.BlockHeight);
-    store.setValue(QueMarksName, settings.QueMarks ? 1 : 0);
+void WriteSettings(StoreValues& store, const GameSettings& settings) {
+    store.insert(BlockWidthName, QString::number(settings.BlockWidth));
+    store.insert(BlockHeightName, QString::number(settings.BlockHeight));
+    store.insert(QueMarksName, settings.QueMarks ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace veltrane

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QSettings>
 #include <cstdint>
-#include <memory>
+
+#include "store/StoreValues.h"
 
 namespace veltrane {
 
@@ -13,20 +13,14 @@ struct GameSettings {
     bool QueMarks = true;
 };
 
-// The store lives in the user's scope: the registry key Software\Quillark\Veltrane on
-// Windows, ~/.config/Quillark/Veltrane.conf on Linux. A store shared by every user that
+// The store is a per-user file (see store/StoreLocation.h). A store shared by every user that
 // ordinary users may not write would lose every setting and highscore silently.
-//
-// Opens the store for reading and writing, creating it when it is missing. Returns null
-// when it cannot be opened that way; the caller then goes on with the defaults.
-[[nodiscard]] std::unique_ptr<QSettings> OpenSettingsKey();
 
-// Reads the three settings into `settings`, but only when the store holds BlockWidth;
-// returns whether it did. A value that is missing, not a whole number, or a block size the
-// window could not be drawn with keeps its default, and the rest is still read.
-bool ReadSettings(const QSettings& store, GameSettings& settings);
+// Reads each of the three settings that `store` holds. A value that is missing, not a whole
+// number, or a block size the window could not be drawn with keeps what `settings` holds.
+void ReadSettings(const StoreValues& store, GameSettings& settings);
 
-// Writes all three settings, QueMarks as 0 or 1.
-void WriteSettings(QSettings& store, const GameSettings& settings);
+// Writes all three settings, the sizes as integers and QueMarks as 0 or 1.
+void WriteSettings(StoreValues& store, const GameSettings& settings);
 
 }  // namespace veltrane

@@ -10,30 +10,34 @@ namespace {
 
 int signalSockets[2] = {-1, -1};
 
-extern "C" void forwardSignal(int /*signal*/) {
-    const char byte = 1;
+extern "C" void forwardSignal(int signal) {
+    const auto byte = static_cast<char>(signal);
     // Nothing useful can be done in a signal handler if this fails.
     [[maybe_unused]] const ssize_t written = ::write(signalSockets[0], &byte, 1);
 }
 
-void installHandler(int signal) {
+void setHandler(int signal, void (*handler)(int)) {
     struct sigaction action {};
-    action.sa_handler = forwardSignal;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = handler == forwardSignal ? SA_RESTART : 0;
     sigaction(signal, &action, nullptr);
 }
 
-void restoreDefault(int signal) {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-}
-
-constexpr int ClosingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGUSR1};
 
 }  // namespace
+
+void BringToFront(QWidget& window) {
+    window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void SignalCloser::ignoreRaiseRequests() {
+    setHandler(SIGUSR1, SIG_IGN);
+}
 
 SignalCloser::SignalCloser(QWidget& window) : QObject(&window) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) {
@@ -42,11 +46,17 @@ SignalCloser::SignalCloser(QWidget& window) : QObject(&window) {
     notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, &window, [&window] {
         char byte = 0;
-        [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
-        window.close();
+        if (::read(signalSockets[1], &byte, 1) != 1) {
+            return;
+        }
+        if (byte == SIGUSR1) {
+            BringToFront(window);
+        } else {
+            window.close();
+        }
     });
-    for (int signal : ClosingSignals) {
-        installHandler(signal);
+    for (int signal : HandledSignals) {
+        setHandler(signal, forwardSignal);
     }
 }
 
@@ -54,8 +64,10 @@ SignalCloser::~SignalCloser() {
     if (notifier_ == nullptr) {
         return;
     }
-    for (int signal : ClosingSignals) {
-        restoreDefault(signal);
+    // Ignored, not set back to their defaults: the window writes the store after this, and
+    // a further SIGTERM must not end the process half-way.
+    for (int signal : HandledSignals) {
+        setHandler(signal, SIG_IGN);
     }
     ::close(signalSockets[0]);
     ::close(signalSockets[1]);

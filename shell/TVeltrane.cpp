@@ -14,6 +14,7 @@
 #include "scores/HallOfFame.h"
 #include "scores/HighscoreStore.h"
 #include "scores/RecordWin.h"
+#include "store/StoreLocation.h"
 #include "view/Pictures.h"
 
 namespace veltrane {
@@ -63,13 +64,13 @@ TVeltrane::~TVeltrane() {
 }
 
 void TVeltrane::FormCreate() {
-    if (std::unique_ptr<QSettings> store = OpenSettingsKey()) {
-        // The highscores are read only from a store that holds the settings: a first run
-        // keeps the initial table.
-        if (ReadSettings(*store, settings_)) {
-            LoadHighscores(*store, highscores_);
-        }
-    }
+    // Every value that can be read is taken, whatever else the store holds or lacks; a level
+    // of which it holds nothing starts as Clear leaves it, so that a first run takes wins.
+    const StoreValues stored = store_.read();
+    store_.create();
+    ReadSettings(stored, settings_);
+    LoadHighscores(stored, highscores_, ClearedDateText(Today()));
+    store_.checkTaken(stored, storeValues());
     layout_.BlockWidth = settings_.BlockWidth;
     layout_.BlockHeight = settings_.BlockHeight;
     tiles_.LoadTileImages();
@@ -82,16 +83,18 @@ void TVeltrane::FormDestroy() {
     writeStore();
 }
 
+StoreValues TVeltrane::storeValues() const {
+    StoreValues values;
+    WriteSettings(values, settings_);
+    SaveHighscores(values, highscores_);
+    return values;
+}
+
 void TVeltrane::writeStore() {
-    std::unique_ptr<QSettings> store = OpenSettingsKey();
-    if (!store) {
-        return;  // nowhere to write; shut-down goes on
-    }
     settings_.BlockWidth = layout_.BlockWidth;
     settings_.BlockHeight = layout_.BlockHeight;
-    WriteSettings(*store, settings_);
-    SaveHighscores(*store, highscores_);
-    store->sync();
+    // A store that cannot be written is not reported; play and shut-down go on.
+    store_.write(storeValues());
 }
 
 // The dialogs live from start-up to shut-down, hidden between uses.
@@ -204,12 +207,11 @@ bool TVeltrane::clockRunning() const {
 }
 
 void TVeltrane::recordWin(int levelIndex) {
-    const WinRecording with{highscores_, PlayerName, *InputName, *Highscores, this, Today};
-    if (RecordWin(levelIndex, game_.field().PlaySeconds, with)) {
-        // Written at once rather than only at shut-down, so that a crash or a power cut
-        // after a new record does not lose it.
-        writeStore();
-    }
+    // The new line is written as soon as the name is confirmed, so that a crash or a power
+    // cut while the table shows does not lose it.
+    const WinRecording with{
+        highscores_, PlayerName, *InputName, *Highscores, this, Today, [this] { writeStore(); }};
+    RecordWin(levelIndex, game_.field().PlaySeconds, with);
 }
 
 }  // namespace veltrane

@@ -11,6 +11,8 @@
 #include "scores/THighscores.h"
 #include "scores/TInputName.h"
 #include "shell/TCustom.h"
+#include "store/StoreFile.h"
+#include "store/StoreLocation.h"
 #include "view/FieldView.h"
 #include "view/Geometry.h"
 #include "view/TSettingsForm.h"
@@ -92,10 +94,13 @@ private:
     void FormCreate();
     void FormDestroy();
     void createDialogs();
+    // Everything the store keeps, as it stands now.
+    [[nodiscard]] StoreValues storeValues() const;
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
 
+    StoreFile store_{StoreFilePath()};
     Layout layout_;
     GameSettings settings_;
     TileSet tiles_;

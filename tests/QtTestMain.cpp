@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "store/StoreLocation.h"
+
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,6 +23,7 @@ int main(int argc, char* argv[]) {
     if (!storeFolder.isValid()) {
         return 2;
     }
+    veltrane::SetStoreBaseFolder(storeFolder.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, storeFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, storeFolder.path());
 

@@ -178,6 +178,39 @@ TEST_F(HighscoreDialogsTest, TheNameIsKeptBetweenShowingsAndLimitedTo30Character
     EXPECT_EQ(playerName, QString()) << "an empty name is accepted";
 }
 
+TEST_F(HighscoreDialogsTest, TheNameLimitCountsCharactersAsSeenAndNeverCutsOneInHalf) {
+    const QString a(29, QLatin1Char('a'));
+    const QString family =
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+    const QString eAcute = QStringLiteral("e\u0301");
+    struct Case {
+        QString pasted;
+        QString kept;
+    };
+    const Case cases[] = {
+        {smile.repeated(31), smile.repeated(30)},
+        {a + family, a + family},
+        {a + QLatin1Char('a') + family, a + QLatin1Char('a')},
+        {a + family + QLatin1Char('b'), a + family},
+        {flag.repeated(32), flag.repeated(30)},
+        {eAcute.repeated(31), eAcute.repeated(30)},
+    };
+    for (const Case& c : cases) {
+        inputName.NameBox->clear();
+        inputName.NameBox->insert(c.pasted);  // what a paste does
+        EXPECT_EQ(inputName.NameBox->text(), c.kept) << c.pasted.toStdString();
+    }
+    whenModalShows([&](QWidget*) {
+        inputName.NameBox->setText(smile.repeated(30));
+        QTest::keyClicks(inputName.NameBox, QStringLiteral("xy"));
+        inputName.OkButton->click();
+    });
+    inputName.exec();
+    EXPECT_EQ(playerName, smile.repeated(30)) << "typing beyond the limit adds nothing";
+}
+
 TEST_F(HighscoreDialogsTest, AWinInNoTimeShowsNoDivisionByZero) {
     field.PlaySeconds = 0;
     whenModalShows([&](QWidget*) {
@@ -218,7 +251,7 @@ TEST_F(HighscoreDialogsTest, ASlowWinOnlyGetsAMessage) {
         message = qobject_cast<QMessageBox*>(modal)->text();
         pressMessageBoxButton(modal, QStringLiteral("OK"));
     });
-    EXPECT_FALSE(RecordWin(0, 101, {table, playerName, inputName, highscores, nullptr, today}));
+    EXPECT_FALSE(RecordWin(0, 101, {table, playerName, inputName, highscores, nullptr, today, {}}));
     EXPECT_EQ(message, QStringLiteral("You made it in 101 seconds!"));
     EXPECT_EQ(table.levels, before.levels);
 }
@@ -226,10 +259,17 @@ TEST_F(HighscoreDialogsTest, ASlowWinOnlyGetsAMessage) {
 TEST_F(HighscoreDialogsTest, AQualifyingWinAsksTheNameInsertsTheLineAndShowsIt) {
     setBoard(15, 15, 40);
     field.PlaySeconds = 35;
+    bool kept = false;
+    const WinRecording with{table, playerName, inputName, highscores, nullptr, today, [&] {
+                                kept = true;
+                                EXPECT_FALSE(highscores.isVisible());
+                                EXPECT_EQ(table.at(1, 4).Name, QStringLiteral("Zoë"));
+                            }};
     whenModalShows([&](QWidget*) {
         inputName.NameBox->setText(QStringLiteral("Zoë"));
         inputName.OkButton->click();
         whenModalShows([&](QWidget* modal) {
+            EXPECT_TRUE(kept) << "kept before the table shows";
             EXPECT_EQ(modal, &highscores);
             EXPECT_EQ(highscores.Tabs->currentIndex(), 1);
             EXPECT_EQ(highscores.NameLabels[3]->text(), QStringLiteral("Zoë"));
@@ -237,7 +277,7 @@ TEST_F(HighscoreDialogsTest, AQualifyingWinAsksTheNameInsertsTheLineAndShowsIt) 
             highscores.accept();
         });
     });
-    EXPECT_TRUE(RecordWin(1, 35, {table, playerName, inputName, highscores, nullptr, today}));
+    EXPECT_TRUE(RecordWin(1, 35, with));
     EXPECT_EQ(table.at(1, 4), (THighscoreEntry{QStringLiteral("Zoë"), "07 Mar 26", 35}));
     EXPECT_EQ(table.at(1, 10).Name, QStringLiteral("L1R9")) << "the old tenth is gone";
 }

@@ -57,25 +57,23 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 12);
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toInt(), 12);
     EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toInt(), 1);
-    // A run without a win still writes the whole initial table.
-    const QSettings store(test::storeFilePath(), QSettings::IniFormat);
-    EXPECT_EQ(store.allKeys().filter(QStringLiteral("Highscores/")).size(), 90);
-    EXPECT_EQ(store.value(QStringLiteral("Highscores/Level2/Time10")).toString(),
-              QStringLiteral("0"));
-    EXPECT_EQ(store.value(QStringLiteral("Highscores/Level1/Name4")).toString(), QString());
+    // A run without a win still writes the whole table, as Clear leaves it on a first run.
+    const StoreValues store = ParseStoreText(test::storeText()).values;
+    EXPECT_EQ(store.size(), 93);
+    EXPECT_EQ(store.value(QStringLiteral("Highscores/Level2/Time10")), QStringLiteral("999"));
+    EXPECT_EQ(store.value(QStringLiteral("Highscores/Level1/Name4")), QStringLiteral("No entry"));
+    EXPECT_EQ(store.value(QStringLiteral("Highscores/Level0/Date1")), ClearedDateText(Today()));
+    EXPECT_TRUE(test::keptCopies().isEmpty());
 }
 
-TEST(MainWindowTest, HighscoresAreReadOnlyBesideStoredSettings) {
+// Each value is read on its own: records count without stored settings.
+TEST(MainWindowTest, HighscoresAreReadWithoutStoredSettings) {
     test::writeStoreText(
-        "[General]\nBlockWidth=12\n[Highscores]\nLevel1\\Name1=Ann\nLevel1\\Time1=33\n");
-    {
-        TVeltrane window;
-        EXPECT_EQ(window.highscoreTable().at(1, 1),
-                  (THighscoreEntry{QStringLiteral("Ann"), QString(), 33}));
-    }
-    test::writeStoreText("[General]\nQueMarks=0\n[Highscores]\nLevel1\\Name1=Ann\n");
+        "[General]\nQueMarks=0\n[Highscores]\nLevel1\\Name1=Ann\nLevel1\\Time1=33\n");
     TVeltrane window;
-    EXPECT_EQ(window.highscoreTable().at(1, 1), THighscoreEntry{}) << "no BlockWidth, no reading";
+    EXPECT_EQ(window.highscoreTable().at(1, 1),
+              (THighscoreEntry{QStringLiteral("Ann"), QString(), 33}));
+    EXPECT_FALSE(window.settings().QueMarks);
 }
 
 TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
@@ -188,8 +186,7 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     EXPECT_EQ(window.layoutValues().LeftMargin, 6);
 }
 
-TEST_F(NewGameTest, ARecordedWinIsWrittenToTheStoreAtOnce) {
-    ClearLevel(window.highscoreTable().levels[0], QStringLiteral("01-Jan-26"));
+TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
     Game& game = window.game();
     Playfield& field = game.field();
     for (std::int32_t x = 0; x <= field.MaxX; ++x) {
@@ -200,31 +197,59 @@ TEST_F(NewGameTest, ARecordedWinIsWrittenToTheStoreAtOnce) {
         }
     }
     field.PlaySeconds = 17;
+    bool tableShown = false;
     test::whenModalShows([&](QWidget*) {
         window.inputNameDialog()->NameBox->setText(QStringLiteral("Ann"));
         window.inputNameDialog()->OkButton->click();
-        test::whenModalShows([&](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+        test::whenModalShows([&](QWidget* modal) {
+            tableShown = true;
+            EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Name1")).toString(),
+                      QStringLiteral("Ann"))
+                << "written before the table shows";
+            EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Time1")).toInt(), 17);
+            static_cast<QDialog*>(modal)->accept();
+        });
     });
     game.GameOverCheck();
 
+    EXPECT_TRUE(tableShown) << "a first run's table takes the win";
     EXPECT_EQ(window.highscoreTable().at(0, 1).Name, QStringLiteral("Ann"));
-    EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Name1")).toString(),
-              QStringLiteral("Ann"))
-        << "written before the window closes";
-    EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Time1")).toInt(), 17);
+    EXPECT_EQ(window.highscoreTable().at(0, 2).Name, QStringLiteral("No entry"));
 }
 
-TEST(SignalCloserTest, ATerminateSignalClosesTheWindowSoTheStoreIsWritten) {
+TEST(SignalCloserTest, SignalsDuringShutDownAreIgnoredAndTheStoreIsWrittenWhole) {
     test::removeStore();
     {
         TVeltrane window;
-        SignalCloser closer(window);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.Marks->trigger();  // a change of this run
+        {
+            SignalCloser closer(window);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            std::raise(SIGTERM);
+            std::raise(SIGTERM);
+            EXPECT_TRUE(waitFor([&] { return !window.isVisible(); }));
+        }
+        // Where the program goes on to destroy the window, which writes the store: without
+        // the closer a further signal would end the process with the default action.
         std::raise(SIGTERM);
-        EXPECT_TRUE(waitFor([&] { return !window.isVisible(); }));
+        std::raise(SIGHUP);
+        test::removeStore();  // so that only the last write counts
     }
-    EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 12);
+    const ParsedStore store = ParseStoreText(test::storeText());
+    EXPECT_TRUE(store.whole);
+    EXPECT_EQ(store.values.size(), 93);
+    EXPECT_EQ(store.values.value(QStringLiteral("QueMarks")), QStringLiteral("0"));
+}
+
+TEST(SignalCloserTest, TheRaiseSignalBringsTheWindowToTheFront) {
+    test::removeStore();
+    TVeltrane window;
+    SignalCloser closer(window);
+    window.showMinimized();
+    ASSERT_TRUE(waitFor([&] { return window.isMinimized(); }));
+    std::raise(SIGUSR1);
+    EXPECT_TRUE(waitFor([&] { return !window.isMinimized() && window.isVisible(); }));
 }
 
 }  // namespace

@@ -117,6 +117,8 @@ TEST_F(MenuTest, MarksTogglesWithoutTouchingTheFieldAndIsKeptAcrossRuns) {
     window.Marks->trigger();
     EXPECT_FALSE(window.settings().QueMarks);
     EXPECT_EQ(window.game().field().State[2][2], bsQuestion);
+    EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toString(), QStringLiteral("0"))
+        << "written at once, so that a killed game keeps it";
 }
 
 TEST(MenuStoreTest, MarksOffIsKeptForTheNextRun) {
@@ -144,6 +146,9 @@ TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) 
     EXPECT_EQ(window.fieldView()->size(), QSize(212, 236));
     EXPECT_EQ(window.game().field().State[3][3], bsFlagged);
     EXPECT_TRUE(window.timer().isActive());
+    EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toString(), QStringLiteral("24"))
+        << "written at once, so that a killed game keeps it";
+    EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toString(), QStringLiteral("24"));
 }
 
 TEST_F(MenuTest, AboutNamesTheProgramWithItsVersionAndDate) {
