@@ -11,7 +11,7 @@ namespace veltrane {
 class StoreFile {
 public:
     // More than any store of ours holds; the rest of a larger file is not read.
-    static constexpr qint64 MaxReadBytes = 1024 * 1024;
+    static constexpr qint64 MaxReadBytes = qint64{1024} * 1024;
 
     explicit StoreFile(QString path);
 

@@ -35,7 +35,7 @@ protected:
     }
 
     // Waits until the copy has read and created its store, as only a running first copy does.
-    bool waitForStore() const {
+    [[nodiscard]] bool waitForStore() const {
         QElapsedTimer elapsed;
         elapsed.start();
         while (!QFile::exists(storePath()) && elapsed.elapsed() < 20000) {
