@@ -151,6 +151,19 @@ TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) 
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toString(), QStringLiteral("24"));
 }
 
+TEST_F(MenuTest, AClearedTableIsWrittenWhenTheDialogCloses) {
+    window.highscoreTable().at(1, 1) = {QStringLiteral("Ann"), QStringLiteral("01 Jan 26"), 30};
+    whenModalShows([&](QWidget* modal) {
+        whenModalShows(
+            [&](QWidget* box) { test::pressMessageBoxButton(box, QStringLiteral("All")); });
+        window.highscoresDialog()->ClearButton->click();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    window.HighscoreLabel->trigger();
+    EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level1/Name1")).toString(),
+              QStringLiteral("No entry"));
+}
+
 TEST_F(MenuTest, AboutNamesTheProgramWithItsVersionAndDate) {
     QString title;
     QString text;
