@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"Highscores/Level0/Name4", "Ann"},
                                     {"Highscores/Level0/Time4", "40"},
                                     {"Highscores/Level0/Name5", "Ann"},
-                      {"Highscores/Level0/Time5", "999"}},
+                                    {"Highscores/Level0/Time5", "999"}},
                                    true},
                       DamagedStore{"BinaryGarbage", garbage(), {{"BlockWidth", "20"}}, true},
                       DamagedStore{"Unreadable", "", {{"BlockWidth", "12"}}, true},
