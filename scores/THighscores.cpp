@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "DialogLook.h"
+#include "view/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -68,7 +69,7 @@ THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFun
 
     ClearButton = new QPushButton(QStringLiteral("Clear"), this);
     ClearButton->setGeometry(146, 212, 75, 25);
-    ClearButton->setAutoDefault(false);
+    ClearButton->setAutoDefault(true);  // Enter presses it while it has the focus
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setGeometry(225, 212, 75, 25);
     OkButton->setDefault(true);
@@ -82,6 +83,7 @@ THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFun
 
 void THighscores::showEvent(QShowEvent* event) {
     FormShow();
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
     OkButton->setFocus();
 }

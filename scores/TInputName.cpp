@@ -7,6 +7,7 @@
 
 #include "DialogLook.h"
 #include "ScoreCode.h"
+#include "view/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -67,7 +68,7 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
 
     HelpButton = new QPushButton(QStringLiteral("Help"), this);
     HelpButton->setGeometry(87, 182, 75, 25);
-    HelpButton->setAutoDefault(false);
+    HelpButton->setAutoDefault(true);  // Enter presses it while it has the focus
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setGeometry(166, 182, 75, 25);
     OkButton->setDefault(true);
@@ -82,6 +83,7 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
 
 void TInputName::showEvent(QShowEvent* event) {
     FormShow();
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
     NameBox->setFocus();
 }

@@ -15,6 +15,7 @@
 #include "scores/HighscoreStore.h"
 #include "scores/RecordWin.h"
 #include "view/Pictures.h"
+#include "view/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -160,15 +161,13 @@ void TVeltrane::FieldResize() {
     layout()->activate();
     field_->TopLine->setFixedWidth(field_->width());
     field_->FieldRedraw();
+    if (isVisible()) {
+        KeepOnScreen(*this);  // a larger field must not push the window off the screen
+    }
 }
 
 void TVeltrane::centreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(*this);
 }
 
 void TVeltrane::drawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
