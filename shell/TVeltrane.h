@@ -95,6 +95,7 @@ private:
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
+    [[nodiscard]] int menuBarWidthNeeded() const;
 
     Layout layout_;
     GameSettings settings_;
