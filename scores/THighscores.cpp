@@ -149,8 +149,8 @@ void THighscores::placeColumns() {
             timeWidth = std::max(timeWidth, TextWidth(*TimeLabels[0], QString::number(line.Time)));
         }
     }
-    for (std::size_t i = 0; i < NameLabels.size();
-         ++i) {  // the shown texts, as the labels measure them
+    // The shown texts, as the labels themselves measure them.
+    for (std::size_t i = 0; i < NameLabels.size(); ++i) {
         nameWidth = std::max(nameWidth, NameLabels[i]->width());
         dateWidth = std::max(dateWidth, DateLabels[i]->width());
         timeWidth = std::max(timeWidth, TimeLabels[i]->width());

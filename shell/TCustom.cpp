@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/CustomSize.h"
