@@ -49,22 +49,34 @@ bool isCustomSide(std::int32_t side) {
 
 }  // namespace
 
-LevelSize ApplyCustomSizeRule(const LevelSize& current, std::string_view widthText,
-                              std::string_view heightText, std::string_view minesText) {
-    LevelSize next = current;
-    const std::int32_t width = ParseInteger(widthText).value_or(UnreadableSide);
+CustomSizeReading ReadCustomSizeBoxes(const LevelSize& current, std::string_view widthText,
+                                      std::string_view heightText, std::string_view minesText) {
+    CustomSizeReading reading{current};
+    LevelSize& next = reading.size;
+    const std::optional<std::int32_t> typedWidth = ParseInteger(widthText);
+    const std::int32_t width = typedWidth.value_or(UnreadableSide);
     if (isCustomSide(width)) {
         next.MaxX = width - 1;
+        reading.widthTaken = typedWidth.has_value();
     }
-    const std::int32_t height = ParseInteger(heightText).value_or(UnreadableSide);
+    const std::optional<std::int32_t> typedHeight = ParseInteger(heightText);
+    const std::int32_t height = typedHeight.value_or(UnreadableSide);
     if (isCustomSide(height)) {
         next.MaxY = height - 1;
+        reading.heightTaken = typedHeight.has_value();
     }
-    const std::int32_t mines = ParseInteger(minesText).value_or(UnreadableMines);
+    const std::optional<std::int32_t> typedMines = ParseInteger(minesText);
+    const std::int32_t mines = typedMines.value_or(UnreadableMines);
     if (mines >= CustomMinMines && mines <= LargestCustomMineCount(next.MaxX, next.MaxY)) {
         next.MineCount = mines;
+        reading.minesTaken = typedMines.has_value();
     }
-    return next;
+    return reading;
+}
+
+LevelSize ApplyCustomSizeRule(const LevelSize& current, std::string_view widthText,
+                              std::string_view heightText, std::string_view minesText) {
+    return ReadCustomSizeBoxes(current, widthText, heightText, minesText).size;
 }
 
 LevelSize FitMineCount(const LevelSize& size) {

@@ -33,6 +33,16 @@ inline constexpr std::int32_t UnreadableMines = 10;
     return static_cast<std::int32_t>(static_cast<std::int64_t>(maxX) * maxY / 2);
 }
 
+// What the rule below makes of the three box texts: the size and mine count it leaves, and
+// for each box whether its text was taken as written. A text that is not a number is not
+// taken as written even where the rule reads it as its stand-in value.
+struct CustomSizeReading {
+    LevelSize size;
+    bool widthTaken = false;
+    bool heightTaken = false;
+    bool minesTaken = false;
+};
+
 // Applies the three box texts to `current`, in this order, each step seeing the ones
 // before it:
 // 1. the width text as a number (UnreadableSide if it is not one); taken as MaxX = width − 1
@@ -45,6 +55,12 @@ inline constexpr std::int32_t UnreadableMines = 10;
 [[nodiscard]] LevelSize ApplyCustomSizeRule(const LevelSize& current, std::string_view widthText,
                                             std::string_view heightText,
                                             std::string_view minesText);
+
+// The same rule, telling also which box texts it took as written.
+[[nodiscard]] CustomSizeReading ReadCustomSizeBoxes(const LevelSize& current,
+                                                    std::string_view widthText,
+                                                    std::string_view heightText,
+                                                    std::string_view minesText);
 
 // `size` with its MineCount brought down to LargestCustomMineCount when it is above it, so
 // that the deal can always place every mine and leave a block free. Nothing else changes.

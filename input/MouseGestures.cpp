@@ -86,6 +86,7 @@ void MouseGestures::FormMouseDown(MouseButton button, std::int32_t X, std::int32
         LastX = block.x;
         LastY = block.y;
         AreaDown = true;
+        areaButton_ = button;
     }
 }
 
@@ -120,6 +121,13 @@ void MouseGestures::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t
     }
     if (AreaDown && inPlay() && block.onField() && LastX != -1 && LastY != -1) {
         releaseArea();
+    } else if (AreaDown && button == areaButton_) {
+        // Released somewhere that completes nothing (off the field, or after the game
+        // ended): the square must not stay pressed, or follow the pointer with no button
+        // held and turn a later plain click into an opening around a number.
+        endAreaPress();
+    } else if (AreaDown && button == MouseButton::Left && inPlay()) {
+        unpressSquare(LastX, LastY);  // the left release below ends the area press
     }
     if (button == MouseButton::Left && inPlay()) {
         if (block.onField()) {
@@ -166,6 +174,16 @@ void MouseGestures::releaseArea() {
     RightDown = false;
     AreaDown = false;
     game_.GameOverCheck();
+}
+
+// Ends an area press without completing it: the square shows covered again and nothing
+// opens. Like a completed one it clears every button flag, so the later release of the other
+// button of a two-button press opens nothing either.
+void MouseGestures::endAreaPress() {
+    unpressSquare(LastX, LastY);
+    LeftDown = false;
+    RightDown = false;
+    AreaDown = false;
 }
 
 // Opens a block under a left release. The first opening of a game is safe: a mine there

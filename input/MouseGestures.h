@@ -13,6 +13,8 @@ enum class MouseButton { Left, Right, Middle };
 // Everything the player does on the field: press, move and release of the three mouse
 // buttons, with the pressed look that follows the pointer, opening with first-click safety,
 // flags and question marks, and opening around a number with both buttons or the middle one.
+// The release of the button that showed a pressed square always ends that square, wherever
+// the release happens; only a release on the field can open around a number.
 //
 // Plain code fed with neutral events: the window translates its mouse events into these
 // calls, with positions in client-area pixels (they may lie outside the client area while a
@@ -52,6 +54,7 @@ private:
     void unpressSquare(std::int32_t x, std::int32_t y);
     void cycleMark(std::int32_t x, std::int32_t y);
     void releaseArea();
+    void endAreaPress();
     void openBlock(std::int32_t x, std::int32_t y);
 
     // Calls visit(x, y) for the blocks of the 3 x 3 square around (x, y) that lie on the
@@ -68,6 +71,7 @@ private:
     bool LeftDown = false;   // the left button went down on the field during play
     bool RightDown = false;  // the right button went down on the field during play
     bool AreaDown = false;   // a square is shown pressed; the next release completes it
+    MouseButton areaButton_ = MouseButton::Middle;  // the button whose press showed the square
     std::int32_t LastX = 0;  // the block under the pointer at the last move or press,
     std::int32_t LastY = 0;  // -1 where that position was off the field
 };

@@ -4,9 +4,11 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <utility>
 
 #include "DialogLook.h"
+#include "view/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -17,11 +19,29 @@ constexpr int NameLeft = 24;
 constexpr int DateLeft = 200;
 constexpr int TimeRight = 289;
 constexpr int RowHeight = 13;
+constexpr int ColumnGap = 8;  // the least room between a name, its date and its time
 
-// A label sized to its text; a name may not run into the date column.
-void fitToText(QLabel* label, int maxWidth) {
-    label->adjustSize();
-    label->resize(std::min(label->width(), maxWidth), RowHeight);
+constexpr QSize ClientSize{302, 239};
+constexpr QRect ControlPlace{3, 4, 297, 202};
+constexpr int ControlRightMargin = ControlPlace.width() - TimeRight;  // inside the tabs
+constexpr int ControlOuterRightMargin =
+    ClientSize.width() - (ControlPlace.left() + ControlPlace.width());
+constexpr int ButtonsTop = 212;
+constexpr int ButtonWidth = 75;
+constexpr int OkRightMargin = ClientSize.width() - (225 + ButtonWidth);
+constexpr int ButtonSpacing = 225 - (146 + ButtonWidth);
+
+// The width a label needs to show this text whole.
+int TextWidth(const QLabel& label, const QString& text) {
+    return label.fontMetrics()
+        .boundingRect(QRect(0, 0, 4000, 100), Qt::AlignLeft | Qt::TextExpandTabs, text)
+        .width();
+}
+
+// A label sized to its text.
+void fitToText(QLabel* label) {
+    const QSize hint = label->sizeHint();
+    label->resize(hint.width(), std::max(RowHeight, hint.height()));
 }
 
 }  // namespace
@@ -35,12 +55,12 @@ THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFun
       today_(std::move(today)) {
     setObjectName(QStringLiteral("Highscores"));
     setWindowTitle(QStringLiteral("Highscores"));
-    setFixedSize(302, 239);
+    setFixedSize(ClientSize);
     setModal(true);
     UseDialogFont(*this);
 
     HighscoreControl = new QWidget(this);
-    HighscoreControl->setGeometry(3, 4, 297, 202);
+    HighscoreControl->setGeometry(ControlPlace);
     Tabs = new QTabBar(HighscoreControl);
     Tabs->addTab(QStringLiteral("Beginner"));
     Tabs->addTab(QStringLiteral("Intermediate"));
@@ -49,11 +69,11 @@ THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFun
     Tabs->setExpanding(false);
     Tabs->move(2, 0);
     Tabs->adjustSize();
-    auto* pane = new QFrame(HighscoreControl);
-    pane->setFrameShape(QFrame::StyledPanel);
+    pane_ = new QFrame(HighscoreControl);
+    pane_->setFrameShape(QFrame::StyledPanel);
     const int paneTop = Tabs->height() - 1;
-    pane->setGeometry(0, paneTop, 297, 202 - paneTop);
-    pane->lower();
+    pane_->setGeometry(0, paneTop, ControlPlace.width(), ControlPlace.height() - paneTop);
+    pane_->lower();
 
     for (int i = 0; i < RankCount; ++i) {
         const int top = RowTops[static_cast<std::size_t>(i)];
@@ -68,7 +88,7 @@ THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFun
 
     ClearButton = new QPushButton(QStringLiteral("Clear"), this);
     ClearButton->setGeometry(146, 212, 75, 25);
-    ClearButton->setAutoDefault(false);
+    ClearButton->setAutoDefault(true);  // Enter presses it while it has the focus
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setGeometry(225, 212, 75, 25);
     OkButton->setDefault(true);
@@ -82,6 +102,7 @@ THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFun
 
 void THighscores::showEvent(QShowEvent* event) {
     FormShow();
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
     OkButton->setFocus();
 }
@@ -101,16 +122,53 @@ void THighscores::OnControlChange(int level) {
         const THighscoreEntry& line = table_.at(level, rank);
         const auto index = static_cast<std::size_t>(rank - 1);
         NameLabels[index]->setText(line.Name);
-        fitToText(NameLabels[index], DateLeft - NameLeft - 4);
+        fitToText(NameLabels[index]);
         DateLabels[index]->setText(line.Date);
-        fitToText(DateLabels[index], TimeRight - DateLeft - 30);
-        QLabel* time = TimeLabels[index];
-        time->setText(QString::number(line.Time));
-        fitToText(time, 60);
-        time->move(TimeRight - time->width(), time->y());
+        fitToText(DateLabels[index]);
+        TimeLabels[index]->setText(QString::number(line.Time));
+        fitToText(TimeLabels[index]);
     }
+    placeColumns();
     const QSignalBlocker quiet(Tabs);
     Tabs->setCurrentIndex(level);
+}
+
+// The columns keep their places as long as the longest name, date and time of all three
+// levels fit there; longer ones push the columns to their right further right and widen the
+// dialog, so that no text is ever cut. Measured over all levels, so the dialog keeps its
+// size while the player switches tabs.
+void THighscores::placeColumns() {
+    int nameWidth = 0;
+    int dateWidth = 0;
+    int timeWidth = 0;
+    for (int level = 0; level < LevelCount; ++level) {
+        for (int rank = 1; rank <= RankCount; ++rank) {
+            const THighscoreEntry& line = table_.at(level, rank);
+            nameWidth = std::max(nameWidth, TextWidth(*NameLabels[0], line.Name));
+            dateWidth = std::max(dateWidth, TextWidth(*DateLabels[0], line.Date));
+            timeWidth = std::max(timeWidth, TextWidth(*TimeLabels[0], QString::number(line.Time)));
+        }
+    }
+    // The shown texts, as the labels themselves measure them.
+    for (std::size_t i = 0; i < NameLabels.size(); ++i) {
+        nameWidth = std::max(nameWidth, NameLabels[i]->width());
+        dateWidth = std::max(dateWidth, DateLabels[i]->width());
+        timeWidth = std::max(timeWidth, TimeLabels[i]->width());
+    }
+    const int dateLeft = std::max(DateLeft, NameLeft + nameWidth + ColumnGap);
+    const int timeRight = std::max(TimeRight, dateLeft + dateWidth + ColumnGap + timeWidth);
+    const int controlWidth = timeRight + ControlRightMargin;
+    const int clientWidth = ControlPlace.left() + controlWidth + ControlOuterRightMargin;
+
+    for (std::size_t i = 0; i < NameLabels.size(); ++i) {
+        DateLabels[i]->move(dateLeft, DateLabels[i]->y());
+        TimeLabels[i]->move(timeRight - TimeLabels[i]->width(), TimeLabels[i]->y());
+    }
+    HighscoreControl->resize(controlWidth, ControlPlace.height());
+    pane_->resize(controlWidth, pane_->height());
+    setFixedSize(clientWidth, ClientSize.height());
+    OkButton->move(clientWidth - OkRightMargin - ButtonWidth, ButtonsTop);
+    ClearButton->move(OkButton->x() - ButtonSpacing - ButtonWidth, ButtonsTop);
 }
 
 void THighscores::HighscoreControlChange(int index) {

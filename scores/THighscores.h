@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -14,7 +15,9 @@ namespace veltrane {
 
 // The highscores dialog: one tab per fixed level over ten rows of labels that the tabs
 // share, and a Clear button for the shown level or all three. Created once and kept; each
-// showing opens on the level being played (Beginner for any other field).
+// showing opens on the level being played (Beginner for any other field), centred on the
+// screen. Names, dates and times are shown whole: where they are longer than their columns
+// allow, the columns move right and the dialog grows.
 class THighscores : public QDialog {
     Q_OBJECT
 
@@ -47,10 +50,12 @@ private:
     void FormShow();
     void HighscoreControlChange(int index);
     void ClearButtonClick();
+    void placeColumns();
 
     HighscoreTable& table_;
     const Playfield& field_;
     TodayFunction today_;
+    QFrame* pane_ = nullptr;  // the tab control's frame around the rows
 };
 
 }  // namespace veltrane

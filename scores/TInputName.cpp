@@ -9,6 +9,7 @@
 
 #include "DialogLook.h"
 #include "ScoreCode.h"
+#include "view/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -71,7 +72,7 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
 
     HelpButton = new QPushButton(QStringLiteral("Help"), this);
     HelpButton->setGeometry(87, 182, 75, 25);
-    HelpButton->setAutoDefault(false);
+    HelpButton->setAutoDefault(true);  // Enter presses it while it has the focus
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setGeometry(166, 182, 75, 25);
     OkButton->setDefault(true);
@@ -106,6 +107,7 @@ void TInputName::keepNameWithinLimit() {
 
 void TInputName::showEvent(QShowEvent* event) {
     FormShow();
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
     NameBox->setFocus();
 }

@@ -1,12 +1,13 @@
 #include "TCustom.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "engine/CustomSize.h"
 #include "view/DialogParts.h"
+#include "view/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -61,67 +62,67 @@ TCustom::TCustom(Playfield& field, QWidget* parent)
     setTabOrder(CancelButton, WidthBox);
     setTabOrder(WidthBox, HeightBox);
     setTabOrder(HeightBox, BombBox);
-    ok->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &TCustom::CancelButtonClick);
     for (QLineEdit* box : {WidthBox, HeightBox, BombBox}) {
         connect(box, &QLineEdit::textChanged, this, &TCustom::BoxChange);
     }
-
-    FormCreate();
-}
-
-void TCustom::FormCreate() {
-    // The spinners are preset now but fill their boxes in only when the dialog first shows,
-    // as the platform's spinners did once their windows existed. The boxes keep the form's
-    // "8", "8" and "0" until then; at that first showing the mine box's change from "0" to
-    // the preset count runs the rule, which takes the three numbers shown. Later showings
-    // apply nothing until a box changes.
-    presetToShow_ = {field_.MaxX + 1, field_.MaxY + 1, field_.MineCount};
 }
 
 void TCustom::showEvent(QShowEvent* event) {
+    CentreOnScreen(*this);
     QDialog::showEvent(event);
-    if (presetToShow_) {
-        const std::array<std::int32_t, 3> preset = *presetToShow_;
-        presetToShow_.reset();
-        WUpDown->setPosition(preset[0]);
-        HUpDown->setPosition(preset[1]);
-        MUpDown->setPosition(preset[2]);
+    FormShow();
+}
+
+void TCustom::FormShow() {
+    // The boxes show the game in force, which the field already holds, so writing them
+    // must not run the rule: its partial steps could take values along the way.
+    const std::array<std::pair<QLineEdit*, UpDownSpinner*>, 3> boxes{
+        {{WidthBox, WUpDown}, {HeightBox, HUpDown}, {BombBox, MUpDown}}};
+    const std::array<std::int32_t, 3> values{field_.MaxX + 1, field_.MaxY + 1, field_.MineCount};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QSignalBlocker quiet(boxes[i].first);
+        boxes[i].second->setPosition(values[i]);
+        // A typed mine count may lie beyond what the spinner's arrows reach.
+        boxes[i].first->setText(QString::number(values[i]));
+        showTaken(boxes[i].first, true);
     }
+    WidthBox->setFocus();
+    WidthBox->selectAll();
+}
+
+// A text the rule has not taken shows in red, so that the box never seems to promise a
+// value the game does not have; a taken one has the box's usual colours.
+void TCustom::showTaken(QLineEdit* box, bool taken) {
+    if (taken) {
+        box->setPalette(QPalette());  // nothing of its own: the usual colours again
+        return;
+    }
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, NotTakenColour());
+    box->setPalette(palette);
 }
 
 void TCustom::BoxChange() {
-    const LevelSize next = ApplyCustomSizeRule(
+    const CustomSizeReading reading = ReadCustomSizeBoxes(
         {field_.MaxX, field_.MaxY, field_.MineCount}, WidthBox->text().toStdString(),
         HeightBox->text().toStdString(), BombBox->text().toStdString());
-    field_.MaxX = next.MaxX;
-    field_.MaxY = next.MaxY;
-    field_.MineCount = next.MineCount;
+    field_.MaxX = reading.size.MaxX;
+    field_.MaxY = reading.size.MaxY;
+    field_.MineCount = reading.size.MineCount;
+    showTaken(WidthBox, reading.widthTaken);
+    showTaken(HeightBox, reading.heightTaken);
+    showTaken(BombBox, reading.minesTaken);
 }
 
 void TCustom::CancelButtonClick() {
     reject();
 }
 
-void TCustom::centreOnScreen() {
-    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen != nullptr) {
-        // The frame's size is known once the dialog has been shown; before that the client
-        // size is the best there is.
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(),
-                                 screen->availableGeometry())
-                 .topLeft());
-    }
-}
-
 bool TCustom::runModal() {
     const LevelSize before{field_.MaxX, field_.MaxY, field_.MineCount};
-    centreOnScreen();
     if (exec() != QDialog::Accepted) {
         field_.MaxX = before.MaxX;
         field_.MaxY = before.MaxY;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
-#include <optional>
 
 #include "engine/Playfield.h"
 #include "view/UpDownSpinner.h"
@@ -14,15 +13,15 @@
 namespace veltrane {
 
 // The custom-size dialog: width, height and mine count of the field. Created once and
-// hidden between uses, so its boxes keep their texts from one showing to the next. While
-// it is open, every change of a box's text writes MaxX, MaxY and MineCount straight into the
-// Playfield under the custom-size rule (engine/CustomSize.h).
+// hidden between uses. Each showing fills the boxes with the field's size and mine count in
+// force. While it is open, every change of a box's text writes MaxX, MaxY and MineCount
+// straight into the Playfield under the custom-size rule (engine/CustomSize.h); a box whose
+// text the rule did not take shows it in red.
 class TCustom : public QDialog {
     Q_OBJECT
 
 public:
-    // The Playfield is the game's and must outlive the dialog. The spinners are preset from
-    // its current size and mine count.
+    // The Playfield is the game's and must outlive the dialog.
     explicit TCustom(Playfield& field, QWidget* parent = nullptr);
 
     // The dialog part of the Custom... command. Shows the dialog modally, centred on the
@@ -54,16 +53,19 @@ public:
     QPushButton* CancelButton;
     QPushButton* ok;
 
+    // The colour of a box's text that the rule has not taken.
+    [[nodiscard]] static QColor NotTakenColour() { return Qt::red; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate();
-    void centreOnScreen();
+    // Each showing fills the boxes with the size and mine count in force and starts in the
+    // width box with its text selected.
+    void FormShow();
+    void showTaken(QLineEdit* box, bool taken);
 
     Playfield& field_;
-    // The spinners' preset positions, written into the boxes when the dialog first shows.
-    std::optional<std::array<std::int32_t, 3>> presetToShow_;
 };
 
 }  // namespace veltrane

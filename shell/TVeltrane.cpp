@@ -1,11 +1,10 @@
 #include "TVeltrane.h"
 
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "scores/RecordWin.h"
 #include "store/StoreLocation.h"
 #include "view/Pictures.h"
+#include "view/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -156,22 +156,40 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+// The client area is as wide as the window, and so is the menu bar: it must not be too
+// narrow to show every menu, or the last ones hide behind an overflow button.
+int TVeltrane::menuBarWidthNeeded() const {
+    QMenuBar* bar = menuBar();
+    if (bar->isNativeMenuBar()) {
+        return 0;  // shown by the desktop, outside the window
+    }
+    bar->ensurePolished();
+    int right = 0;
+    for (QAction* item : bar->actions()) {
+        if (item->isVisible()) {
+            right = std::max(right, bar->actionGeometry(item).right() + 1);
+        }
+    }
+    const QStyle* style = bar->style();
+    return right + style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+           style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+}
+
 void TVeltrane::FieldResize() {
+    field_->setLeastClientWidth(menuBarWidthNeeded());
     field_->requestClientSizeForField();
     // Apply the new size now rather than at the next layout pass, so that the width read
     // back below is the one the window really has.
     layout()->activate();
     field_->TopLine->setFixedWidth(field_->width());
     field_->FieldRedraw();
+    if (isVisible()) {
+        KeepOnScreen(*this);  // a larger field must not push the window off the screen
+    }
 }
 
 void TVeltrane::centreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    CentreOnScreen(*this);
 }
 
 void TVeltrane::drawBlock(std::int32_t x, std::int32_t y, BlockImage image) {

@@ -99,6 +99,7 @@ private:
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
+    [[nodiscard]] int menuBarWidthNeeded() const;
 
     StoreFile store_{StoreFilePath()};
     Layout layout_;

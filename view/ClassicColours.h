@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 namespace veltrane {
 
@@ -15,6 +16,25 @@ inline QColor ButtonShadow() {
 }
 inline QColor ButtonHighlight() {
     return {255, 255, 255};
+}
+
+// The colours the header band's counter, clock and face button are drawn with, in every
+// theme: black text and the classic button shades on the fixed grey, so that a dark desktop
+// theme does not put light text on it.
+inline QPalette ClassicPalette() {
+    QPalette palette(ButtonFace());  // a full set of shades derived from the button face
+    palette.setColor(QPalette::Window, ButtonFace());
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Button, ButtonFace());
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Light, ButtonHighlight());
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Mid, QColor(160, 160, 160));
+    palette.setColor(QPalette::Dark, ButtonShadow());
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Base, ButtonHighlight());
+    palette.setColor(QPalette::Text, Qt::black);
+    return palette;
 }
 
 }  // namespace veltrane

@@ -68,6 +68,7 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
       layout_(layout),
       tiles_(tiles) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setPalette(ClassicPalette());  // the header's controls take it over
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     TopLine->setGeometry(0, 0, requested_.width(), 2);
@@ -82,7 +83,8 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
 }
 
 void FieldView::requestClientSizeForField() {
-    requested_ = QSize(ClientWidthFor(field_.MaxX, layout_.BlockWidth),
+    const int fieldWidth = ClientWidthFor(field_.MaxX, layout_.BlockWidth);
+    requested_ = QSize(std::max({fieldWidth, HeaderBandMinWidth, leastClientWidth_}),
                        ClientHeightFor(field_.MaxY, layout_.BlockHeight));
     setFixedHeight(requested_.height());
     setMinimumWidth(requested_.width());

@@ -33,9 +33,13 @@ public:
     // and moves the header controls into place.
     void FieldRedraw();
 
-    // Asks for the client size that fits the field at the current block size. The window
-    // may grant more (its menu bar has a minimum width); the redraw then centres the field.
+    // Asks for the client size that fits the field at the current block size, but never
+    // narrower than the header band needs nor than `setLeastClientWidth` asks. The window
+    // may grant more; the redraw then centres the field.
     void requestClientSizeForField();
+    // The narrowest client width to ask for whatever the field, such as what the window's
+    // menu bar needs to show all its menus. Takes effect at the next request.
+    void setLeastClientWidth(int width) { leastClientWidth_ = width; }
     [[nodiscard]] QSize sizeHint() const override { return requested_; }
     [[nodiscard]] QSize minimumSizeHint() const override { return requested_; }
 
@@ -68,6 +72,7 @@ private:
     Layout& layout_;
     const TileSet& tiles_;
     QSize requested_{116, 140};
+    int leastClientWidth_ = 0;
     struct Span {
         int from;
         int to;  // excluded

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // Where the field lies in the main window's client area, and which block a pixel belongs
@@ -88,13 +89,26 @@ struct HeaderPositions {
 
 inline constexpr std::int32_t BevelWidth = 30;
 inline constexpr std::int32_t FaceButtonWidth = 21;
+// The least room between the face button and the counter or the clock beside it.
+inline constexpr std::int32_t HeaderGap = 3;
+// The narrowest client area whose header band holds the counter, the face and the clock
+// side by side, 6 pixels in from the edges.
+inline constexpr std::int32_t HeaderBandMinWidth =
+    6 + BevelWidth + HeaderGap + FaceButtonWidth + HeaderGap + BevelWidth + 6;
 
+// The counter's bevel stands at LeftMargin and the clock's as far in from the right edge,
+// with the face button in the middle. A field too narrow to hold them apart (small blocks
+// on a narrow field) has them moved out to HeaderGap beside the button, into the wider
+// client area that the window then has, so that they never overlap.
 [[nodiscard]] constexpr HeaderPositions HeaderPositionsFor(std::int32_t clientWidth,
                                                            std::int32_t leftMargin) {
-    const std::int32_t timeBevel = clientWidth - leftMargin - BevelWidth;
     // Half the client width less half the button's, truncated toward zero once at the end.
     const std::int32_t twiceButton = clientWidth - FaceButtonWidth;
-    return {leftMargin, leftMargin + 1, timeBevel, timeBevel + 1, twiceButton / 2};
+    const std::int32_t button = twiceButton / 2;
+    const std::int32_t flagBevel = std::min(leftMargin, button - HeaderGap - BevelWidth);
+    const std::int32_t timeBevel =
+        std::max(clientWidth - leftMargin - BevelWidth, button + FaceButtonWidth + HeaderGap);
+    return {flagBevel, flagBevel + 1, timeBevel, timeBevel + 1, button};
 }
 
 }  // namespace veltrane

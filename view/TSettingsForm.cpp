@@ -86,6 +86,9 @@ TSettingsForm::TSettingsForm(Layout& layout, QWidget* parent)
 void TSettingsForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
+    // Every showing starts in the first box with its number selected, so typing replaces it.
+    WidthBox->setFocus();
+    WidthBox->selectAll();
 }
 
 void TSettingsForm::FormShow() {
@@ -93,7 +96,7 @@ void TSettingsForm::FormShow() {
     HeightBox->setText(QString::number(layout_.BlockHeight));
 }
 
-bool TSettingsForm::convertBox(const QLineEdit& box, std::int32_t& size) {
+std::optional<std::int32_t> TSettingsForm::convertBox(const QLineEdit& box) {
     const std::optional<std::int32_t> value = ParseInteger(box.text().toStdString());
     if (!value) {
         QMessageBox message(QMessageBox::Critical, QStringLiteral("Veltrane"),
@@ -101,22 +104,26 @@ bool TSettingsForm::convertBox(const QLineEdit& box, std::int32_t& size) {
                             QMessageBox::Ok, parentWidget());
         message.setTextFormat(Qt::PlainText);
         message.exec();
-        return false;
+        return std::nullopt;
     }
     // Only the spinners keep to the dialog's range; a typed number is brought into it too,
     // so that no size the layout cannot draw ever reaches it.
-    size = std::clamp(*value, DialogMinBlockSize, DialogMaxBlockSize);
-    return true;
+    return std::clamp(*value, DialogMinBlockSize, DialogMaxBlockSize);
 }
 
 TSettingsForm::Outcome TSettingsForm::SettingsClick(const std::function<void()>& FieldResize) {
     if (exec() != QDialog::Accepted) {
         return Outcome::Cancelled;
     }
-    if (!convertBox(*WidthBox, layout_.BlockWidth) ||
-        !convertBox(*HeightBox, layout_.BlockHeight)) {
+    // Both boxes are read before either size is taken: a width taken without the resize
+    // would leave the window drawn and hit-tested at the old size.
+    const std::optional<std::int32_t> width = convertBox(*WidthBox);
+    const std::optional<std::int32_t> height = width ? convertBox(*HeightBox) : std::nullopt;
+    if (!width || !height) {
         return Outcome::NotAnInteger;
     }
+    layout_.BlockWidth = *width;
+    layout_.BlockHeight = *height;
     if (FieldResize) {
         FieldResize();
     }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 #include "Geometry.h"
 #include "UpDownSpinner.h"
@@ -29,12 +30,12 @@ public:
     };
 
     // The whole Settings... command. Shows the dialog modally; on OK converts WidthBox, then
-    // HeightBox, each into BlockWidth and BlockHeight, and then calls `FieldResize`. A box
-    // that holds no whole number stops there: the message "'<text>' is not a valid integer
-    // value" is shown (captioned "Veltrane", one OK button, over the dialog's parent), the
-    // steps after it do not run, and a width taken before a failing height stays. A number
-    // outside 8..48 is brought into that range. OK with unchanged numbers still resizes.
-    // Touches nothing but the two block sizes.
+    // HeightBox, and only when both hold whole numbers sets BlockWidth and BlockHeight and
+    // calls `FieldResize`. For the first box that holds no whole number the message
+    // "'<text>' is not a valid integer value" is shown (captioned "Veltrane", one OK button,
+    // over the dialog's parent) and nothing changes. A number outside 8..48 is brought into
+    // that range. OK with unchanged numbers still resizes. Touches nothing but the two block
+    // sizes.
     Outcome SettingsClick(const std::function<void()>& FieldResize);
 
     // Fills the boxes from the current block size; runs at every showing.
@@ -54,8 +55,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Converts one box into `size`; on failure shows the message and returns false.
-    bool convertBox(const QLineEdit& box, std::int32_t& size);
+    // Converts one box into a block size; on failure shows the message and gives nullopt.
+    std::optional<std::int32_t> convertBox(const QLineEdit& box);
 
     Layout& layout_;
 };

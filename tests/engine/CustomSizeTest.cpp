@@ -45,37 +45,51 @@ struct RuleCase {
     const char* mines;
     LevelSize before;
     LevelSize after;
+    const char* taken;  // the boxes whose text is taken as written: W, H, M, or '-'
 };
 
 TEST(CustomSizeRuleTest, TakesOnlyWhatLiesInRange) {
     const LevelSize expert{29, 15, 99};
     const LevelSize beginner{7, 7, 10};
     const RuleCase cases[] = {
-        {"24 mines fit 8 x 8", "8", "8", "24", expert, {7, 7, 24}},
-        {"25 mines do not fit 8 x 8", "8", "8", "25", expert, {7, 7, 99}},
-        {"217 mines fit 30 x 16", "30", "16", "217", beginner, {29, 15, 217}},
-        {"218 mines do not fit 30 x 16", "30", "16", "218", beginner, {29, 15, 10}},
-        {"4 mines are never taken", "30", "16", "4", expert, {29, 15, 99}},
-        {"5 mines are the least taken", "30", "16", "5", expert, {29, 15, 5}},
-        {"0 mines, the form's first text", "30", "16", "0", expert, {29, 15, 99}},
-        {"width 5 keeps the width", "5", "16", "99", expert, {29, 15, 99}},
-        {"width 49 keeps the width", "49", "16", "99", expert, {29, 15, 99}},
-        {"height 7 and 49 keep the height", "30", "7", "99", expert, {29, 15, 99}},
-        {"48 x 48 is the largest size", "48", "48", "999", beginner, {47, 47, 999}},
-        {"empty width counts as 8", "", "16", "50", expert, {7, 15, 50}},
-        {"letters in the height count as 8", "30", "ab", "101", expert, {29, 7, 101}},
-        {"empty mines count as 10", "30", "16", "", expert, {29, 15, 10}},
-        {"letters in the mines count as 10", "8", "8", "x", expert, {7, 7, 10}},
-        {"a negative width is a number, out of range", "-8", "16", "99", expert, {29, 15, 99}},
+        {"24 mines fit 8 x 8", "8", "8", "24", expert, {7, 7, 24}, "WHM"},
+        {"25 mines do not fit 8 x 8", "8", "8", "25", expert, {7, 7, 99}, "WH-"},
+        {"217 mines fit 30 x 16", "30", "16", "217", beginner, {29, 15, 217}, "WHM"},
+        {"218 mines do not fit 30 x 16", "30", "16", "218", beginner, {29, 15, 10}, "WH-"},
+        {"4 mines are never taken", "30", "16", "4", expert, {29, 15, 99}, "WH-"},
+        {"5 mines are the least taken", "30", "16", "5", expert, {29, 15, 5}, "WHM"},
+        {"0 mines, the form's first text", "30", "16", "0", expert, {29, 15, 99}, "WH-"},
+        {"width 5 keeps the width", "5", "16", "99", expert, {29, 15, 99}, "-HM"},
+        {"width 49 keeps the width", "49", "16", "99", expert, {29, 15, 99}, "-HM"},
+        {"height 7 and 49 keep the height", "30", "7", "99", expert, {29, 15, 99}, "W-M"},
+        {"48 x 48 is the largest size", "48", "48", "999", beginner, {47, 47, 999}, "WHM"},
+        {"empty width counts as 8", "", "16", "50", expert, {7, 15, 50}, "-HM"},
+        {"letters in the height count as 8", "30", "ab", "101", expert, {29, 7, 101}, "W-M"},
+        {"empty mines count as 10", "30", "16", "", expert, {29, 15, 10}, "WH-"},
+        {"letters in the mines count as 10", "8", "8", "x", expert, {7, 7, 10}, "WH-"},
+        {"a negative width is a number, out of range",
+         "-8",
+         "16",
+         "99",
+         expert,
+         {29, 15, 99},
+         "-HM"},
         // The mine bound follows the size the same change has just taken.
-        {"the bound uses the new size", "48", "48", "1000", beginner, {47, 47, 1000}},
-        {"a size not taken keeps the old bound", "49", "8", "25", beginner, {7, 7, 10}},
+        {"the bound uses the new size", "48", "48", "1000", beginner, {47, 47, 1000}, "WHM"},
+        {"a size not taken keeps the old bound", "49", "8", "25", beginner, {7, 7, 10}, "-H-"},
     };
     for (const RuleCase& c : cases) {
         const LevelSize after = ApplyCustomSizeRule(c.before, c.width, c.height, c.mines);
         EXPECT_EQ(after.MaxX, c.after.MaxX) << c.what;
         EXPECT_EQ(after.MaxY, c.after.MaxY) << c.what;
         EXPECT_EQ(after.MineCount, c.after.MineCount) << c.what;
+        const CustomSizeReading reading = ReadCustomSizeBoxes(c.before, c.width, c.height, c.mines);
+        EXPECT_EQ(reading.size.MaxX, after.MaxX) << c.what;
+        EXPECT_EQ(reading.size.MaxY, after.MaxY) << c.what;
+        EXPECT_EQ(reading.size.MineCount, after.MineCount) << c.what;
+        const std::string taken{reading.widthTaken ? 'W' : '-', reading.heightTaken ? 'H' : '-',
+                                reading.minesTaken ? 'M' : '-'};
+        EXPECT_EQ(taken, c.taken) << c.what;
     }
 }
 

@@ -143,36 +143,109 @@ TEST_F(CustomDialogTest, ControlsStandWhereTheLayoutPutsThem) {
     const QList<QWidget*> tabOrder{dialog.ok, dialog.CancelButton, dialog.WidthBox,
                                    dialog.HeightBox, dialog.BombBox};
     EXPECT_EQ(tabStops(dialog.ok), tabOrder);
-    EXPECT_EQ(dialog.focusWidget(), dialog.ok) << "OK has the focus at the first showing";
 }
 
-TEST_F(CustomDialogTest, OnlyTheFirstShowingAppliesWhatTheBoxesShow) {
-    setLevel(field, Expert);  // the player chose Expert before ever opening the dialog
-    QStringList shown;
-    LevelSize whileOpen{};
+// Each showing shows the game in force, whatever the boxes held before, and applies nothing
+// by itself; it starts in the width box with its text selected.
+TEST_F(CustomDialogTest, EachShowingShowsTheGameInForceAndStartsInTheWidthBox) {
+    struct Showing {
+        const char* what;
+        LevelSize inForce;
+        QStringList shown;
+    };
+    const Showing showings[] = {
+        {"the first showing at Beginner", Beginner, {"8", "8", "10"}},
+        {"during an Expert game", Expert, {"30", "16", "99"}},
+        {"after a cancelled edit, the game in force again", Expert, {"30", "16", "99"}},
+        {"a count beyond the spinner's 100", {47, 47, 999}, {"48", "48", "999"}},
+    };
     QRect placed;
     QSize frameExtra;
-    whenDialogShows([&](TCustom& open) {
-        shown = {open.WidthBox->text(), open.HeightBox->text(), open.BombBox->text()};
-        whileOpen = levelOf(field);
-        placed = open.frameGeometry();
-        frameExtra = placed.size() - open.size();
-        QTest::mouseClick(open.ok, Qt::LeftButton);
-    });
-    EXPECT_TRUE(dialog.runModal());
-    EXPECT_EQ(shown, (QStringList{"8", "8", "10"}));
-    EXPECT_TRUE(isLevel(field, Beginner)) << "the mine box's change from 0 to 10 took 8, 8, 10";
-    EXPECT_EQ(whileOpen.MineCount, 10);
+    for (const Showing& showing : showings) {
+        setLevel(field, showing.inForce);
+        QStringList shown;
+        LevelSize whileOpen{};
+        QWidget* focused = nullptr;
+        QString selected;
+        QList<QColor> colours;
+        whenDialogShows([&](TCustom& open) {
+            shown = {open.WidthBox->text(), open.HeightBox->text(), open.BombBox->text()};
+            whileOpen = levelOf(field);
+            focused = open.focusWidget();
+            selected = open.WidthBox->selectedText();
+            for (const QLineEdit* box : {open.WidthBox, open.HeightBox, open.BombBox}) {
+                colours.append(box->palette().color(QPalette::Text));
+            }
+            placed = open.frameGeometry();
+            frameExtra = placed.size() - open.size();
+            // Left behind for the next showing: an untaken width and the focus elsewhere.
+            typeInto(open.WidthBox, QStringLiteral("5"));
+            open.CancelButton->setFocus();
+            if (showing.inForce.MaxX == Beginner.MaxX) {
+                typeInto(open.WidthBox, QStringLiteral("8"));
+                QTest::mouseClick(open.ok, Qt::LeftButton);
+            } else {
+                open.close();
+            }
+        });
+        dialog.runModal();
+        EXPECT_EQ(shown, showing.shown) << showing.what;
+        EXPECT_TRUE(isLevel(field, showing.inForce)) << showing.what;
+        EXPECT_EQ(whileOpen.MaxX, showing.inForce.MaxX) << showing.what << ": nothing applied";
+        EXPECT_EQ(whileOpen.MineCount, showing.inForce.MineCount) << showing.what;
+        EXPECT_EQ(focused, dialog.WidthBox) << showing.what;
+        EXPECT_EQ(selected, showing.shown.front()) << showing.what;
+        for (const QColor& colour : colours) {
+            EXPECT_NE(colour, TCustom::NotTakenColour()) << showing.what;
+        }
+    }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // The frame's size is not known before the first showing, so allow for it.
     EXPECT_LE((placed.center() - screen.center()).manhattanLength(),
               2 + frameExtra.width() + frameExtra.height())
         << "centred on the screen";
+}
 
-    setLevel(field, Expert);
-    whenDialogShows([](TCustom& open) { QTest::mouseClick(open.ok, Qt::LeftButton); });
-    EXPECT_TRUE(dialog.runModal());
-    EXPECT_TRUE(isLevel(field, Expert)) << "a later showing applies nothing by itself";
+// A box whose text the rule does not take shows it in red until the rule takes it.
+TEST_F(CustomDialogTest, TextTheRuleDoesNotTakeIsRed) {
+    struct Step {
+        QLineEdit* TCustom::*box;
+        const char* typed;
+        const char* red;  // the boxes shown red after it: W, H, M
+    };
+    const Step steps[] = {
+        {&TCustom::WidthBox, "5", "W"},     // out of range
+        {&TCustom::WidthBox, "20", ""},     //
+        {&TCustom::BombBox, "4", "M"},      // too few
+        {&TCustom::BombBox, "60", ""},      // fits 20 x 8
+        {&TCustom::WidthBox, "10", "M"},    // 60 no longer fits 10 x 8
+        {&TCustom::HeightBox, "ab", "HM"},  // not a number: the field takes 8, not "ab"
+        {&TCustom::HeightBox, "30", ""},    // the bigger field takes the 60 again
+        {&TCustom::WidthBox, "", "W"},      // empty
+        {&TCustom::WidthBox, "49", "W"},   {&TCustom::WidthBox, "48", ""},
+    };
+    QStringList failures;
+    whenDialogShows([&](TCustom& open) {
+        for (const Step& step : steps) {
+            typeInto(open.*step.box, QString::fromLatin1(step.typed));
+            QString red;
+            for (const auto& [letter, box] :
+                 {std::pair{'W', open.WidthBox}, std::pair{'H', open.HeightBox},
+                  std::pair{'M', open.BombBox}}) {
+                if (box->palette().color(QPalette::Text) == TCustom::NotTakenColour()) {
+                    red += QLatin1Char(letter);
+                }
+            }
+            if (red != QString::fromLatin1(step.red)) {
+                failures << QStringLiteral("after typing '%1': red '%2', expected '%3'")
+                                .arg(QString::fromLatin1(step.typed), red,
+                                     QString::fromLatin1(step.red));
+            }
+        }
+        open.close();
+    });
+    dialog.runModal();
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CustomDialogTest, TypingAppliesTheRuleAtOnceAndTheBoxesKeepTheirTexts) {

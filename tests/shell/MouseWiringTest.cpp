@@ -119,6 +119,90 @@ TEST_F(MouseWiringTest, OpeningAMineShowsTheLostField) {
         << "the field no longer reacts";
 }
 
+TEST_F(MouseWiringTest, AnAreaPressReleasedOffTheFieldLeavesNothingPressedOrArmed) {
+    // An open number away from the edges, with exactly its mines flagged around it: an area
+    // release on it would open its square.
+    Game& game = window.game();
+    Playfield& field = game.field();
+    field.FirstClick = false;
+    std::optional<std::pair<std::int32_t, std::int32_t>> number;
+    for (std::int32_t x = 1; x < field.MaxX && !number; ++x) {
+        for (std::int32_t y = 1; y < field.MaxY && !number; ++y) {
+            const std::int32_t content = field.Content[x][y];
+            if (content >= 1 && content <= 7) {  // a covered neighbour to show pressed
+                number = {x, y};
+            }
+        }
+    }
+    ASSERT_TRUE(number);
+    const auto [cx, cy] = *number;
+    game.DrawBlock(cx, cy, bsOpen, true);
+    for (std::int32_t x = cx - 1; x <= cx + 1; ++x) {
+        for (std::int32_t y = cy - 1; y <= cy + 1; ++y) {
+            if (field.Content[x][y] == bcMine) {
+                game.DrawBlock(x, y, bsFlagged, true);
+            }
+        }
+    }
+    const Playfield before = field;
+    auto nothingPressed = [&] {
+        for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+            for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+                if (field.State[x][y] == bsPressed) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const QImage covered = tile({ImageSet::State, bsCovered});
+    FieldView* view = window.fieldView();
+    const QPoint offTheWindow(-30, view->height() + 40);
+    const QPoint inTheHeader(view->width() / 2 - 30, 12);
+
+    struct Gesture {
+        const char* name;
+        Qt::MouseButton first;
+        Qt::MouseButton second;  // NoButton: a middle press alone
+        QPoint releasedAt;
+    };
+    for (const Gesture& gesture :
+         {Gesture{"middle, released outside", Qt::MiddleButton, Qt::NoButton, offTheWindow},
+          Gesture{"middle, released in the header", Qt::MiddleButton, Qt::NoButton, inTheHeader},
+          Gesture{"left then right, right released outside", Qt::LeftButton, Qt::RightButton,
+                  offTheWindow}}) {
+        QTest::mousePress(view, gesture.first, {}, centreOf(cx, cy));
+        if (gesture.second != Qt::NoButton) {
+            QTest::mousePress(view, gesture.second, {}, centreOf(cx, cy));
+        }
+        ASSERT_FALSE(nothingPressed()) << gesture.name << ": the square shows pressed";
+        QTest::mouseMove(view, gesture.releasedAt);
+        const Qt::MouseButton armed =
+            gesture.second != Qt::NoButton ? gesture.second : gesture.first;
+        QTest::mouseRelease(view, armed, {}, gesture.releasedAt);
+        if (gesture.second != Qt::NoButton) {
+            QTest::mouseRelease(view, gesture.first, {}, gesture.releasedAt);
+        }
+        EXPECT_FALSE(window.gestures().areaDown()) << gesture.name;
+
+        // Back over the field with no button held, and a plain left click on the number.
+        QTest::mouseMove(view, centreOf(cx + 1, cy));
+        EXPECT_TRUE(nothingPressed()) << gesture.name << ": nothing follows the pointer";
+        click(Qt::LeftButton, cx, cy);
+        EXPECT_TRUE(nothingPressed()) << gesture.name;
+        EXPECT_EQ(std::memcmp(&before.State, &field.State, sizeof(field.State)), 0)
+            << gesture.name << ": the click opened nothing around the number";
+        for (std::int32_t x = cx - 1; x <= cx + 1; ++x) {
+            for (std::int32_t y = cy - 1; y <= cy + 1; ++y) {
+                if (field.State[x][y] == bsCovered) {
+                    EXPECT_TRUE(test::SamePixels(blockOnScreen(x, y), covered))
+                        << gesture.name << ": shown covered at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MouseWiringTest, WinningACustomFieldFlagsTheMinesAndAsksNothing) {
     const HighscoreTable before = window.highscoreTable();
     Playfield& field = window.game().field();

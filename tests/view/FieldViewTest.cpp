@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{"Expert", 29, 15, 12, 12, 0, {6, 7, 366, 367, 190}},
                       HeaderCase{"BeginnerForcedTo130", 7, 7, 12, 12, 130, {13, 14, 87, 88, 54}},
                       HeaderCase{"BeginnerForcedTo131", 7, 7, 12, 12, 131, {13, 14, 88, 89, 55}},
-                      HeaderCase{"Blocks24x8", 7, 7, 24, 8, 0, {6, 7, 176, 177, 95}}),
+                      HeaderCase{"Blocks24x8", 7, 7, 24, 8, 0, {6, 7, 176, 177, 95}},
+                      HeaderCase{"Blocks8x8", 7, 7, 8, 8, 0, {6, 7, 63, 64, 39}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(FieldViewTest, AWiderClientAreaCentresTheField) {

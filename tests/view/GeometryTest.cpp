@@ -78,6 +78,11 @@ TEST(GeometryTest, HeaderControlsFollowTheClientWidth) {
              HeaderCase{402, 6, {6, 7, 366, 367, 190}},  // Expert
              HeaderCase{130, 13, {13, 14, 87, 88, 54}},  // Beginner forced wider
              HeaderCase{131, 13, {13, 14, 88, 89, 55}},  // an odd remainder
+             // Too narrow a field for the counter and the clock beside the face: they move
+             // out into the wider client area, HeaderGap from the face.
+             HeaderCase{99, 13, {6, 7, 63, 64, 39}},     // Beginner at 8-pixel blocks
+             HeaderCase{120, 24, {16, 17, 73, 74, 49}},  // the same, wider for a menu bar
+             HeaderCase{100, 6, {6, 7, 64, 65, 39}},     // 10-pixel blocks still fit
          }) {
         EXPECT_EQ(HeaderPositionsFor(c.clientWidth, c.leftMargin), c.expected)
             << "client width " << c.clientWidth;

@@ -149,18 +149,20 @@ TEST_F(SettingsFormTest, NumbersOutsideTheDialogsRangeAreBroughtIntoIt) {
     }
 }
 
-TEST_F(SettingsFormTest, TextThatIsNoWholeNumberIsReportedAndStopsTheRest) {
+// A good width beside a bad height is not taken either: taken alone, without the resize,
+// it would leave the field drawn and hit-tested at different sizes.
+TEST_F(SettingsFormTest, TextThatIsNoWholeNumberIsReportedAndChangesNothing) {
     struct Case {
         const char* width;
         const char* height;
         const char* message;
-        std::int32_t blockWidth;  // a width converted before a failing height stays
     };
     const Case cases[] = {
-        {"ab", "24", "'ab' is not a valid integer value", 16},
-        {"20", "x1", "'x1' is not a valid integer value", 20},
-        {"", "30", "'' is not a valid integer value", 16},
-        {"30", "1.5", "'1.5' is not a valid integer value", 30},
+        {"ab", "24", "'ab' is not a valid integer value"},
+        {"24", "x", "'x' is not a valid integer value"},
+        {"", "30", "'' is not a valid integer value"},
+        {"30", "1.5", "'1.5' is not a valid integer value"},
+        {"w", "h", "'w' is not a valid integer value"},  // one message, for the first box
     };
     for (const Case& c : cases) {
         layout.BlockWidth = 16;
@@ -171,7 +173,7 @@ TEST_F(SettingsFormTest, TextThatIsNoWholeNumberIsReportedAndStopsTheRest) {
         EXPECT_EQ(message, QString::fromLatin1(c.message));
         EXPECT_EQ(messageCaption, QStringLiteral("Veltrane"));
         EXPECT_EQ(messageButtons, 1);
-        EXPECT_EQ(layout.BlockWidth, c.blockWidth) << c.width;
+        EXPECT_EQ(layout.BlockWidth, 16) << c.width;
         EXPECT_EQ(layout.BlockHeight, 10) << c.height;
         EXPECT_EQ(resizes, 0);
         EXPECT_FALSE(form.isVisible());
@@ -213,6 +215,24 @@ TEST_F(SettingsFormTest, EnterInABoxPressesOk) {
     EXPECT_EQ(form.SettingsClick([this] { ++resizes; }), TSettingsForm::Outcome::Resized);
     EXPECT_EQ(layout.BlockWidth, 30);
     EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(SettingsFormTest, EachShowingStartsInTheWidthBoxWithItsNumberSelected) {
+    layout.BlockWidth = 16;
+    for (int showing = 1; showing <= 2; ++showing) {
+        QWidget* focused = nullptr;
+        QString selected;
+        whenModalShows<TSettingsForm>(watches, [&](TSettingsForm& dialog) {
+            focused = dialog.focusWidget();
+            selected = dialog.WidthBox->selectedText();
+            dialog.CancelButton->setFocus();  // left elsewhere; the next showing starts over
+            dialog.HeightBox->setFocus();
+            dialog.reject();
+        });
+        form.SettingsClick({});
+        EXPECT_EQ(focused, form.WidthBox) << "showing " << showing;
+        EXPECT_EQ(selected, QStringLiteral("16")) << "showing " << showing;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "ScreenFit.h"
+
+// Moves top-level windows by the rules of ScreenFit.h on the screen they belong to.
+
+namespace veltrane {
+
+// The screen a window shows on: its parent's for a dialog, else its own.
+inline QScreen* ScreenOfWindow(const QWidget& window) {
+    if (const QWidget* parent = window.parentWidget(); parent != nullptr) {
+        return parent->window()->screen();
+    }
+    return window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+}
+
+inline ScreenRect AvailableArea(const QScreen& screen) {
+    const QRect area = screen.availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+// The outer frame is known once the window has been shown; before that its client area is
+// the best there is, and the frame later grows evenly around it.
+inline ScreenRect FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+// Puts the window's frame at `place`. The client area is placed rather than the frame, so
+// that a frame not yet known is not mistaken for none.
+inline void MoveFrameTo(QWidget& window, ScreenPoint place) {
+    const QPoint clientOffset = window.geometry().topLeft() - window.frameGeometry().topLeft();
+    window.setGeometry(QRect(QPoint(place.x, place.y) + clientOffset, window.size()));
+}
+
+// Moves the window, if need be, so that its frame stays on its screen's available area.
+inline void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = ScreenOfWindow(window);
+    if (screen == nullptr) {
+        return;
+    }
+    const ScreenRect frame = FrameOf(window);
+    const ScreenPoint place = KeptOnScreen(frame, AvailableArea(*screen));
+    if (place != ScreenPoint{frame.left, frame.top}) {
+        MoveFrameTo(window, place);
+    }
+}
+
+// Places the window in the middle of its screen's available area.
+inline void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = ScreenOfWindow(window);
+    if (screen == nullptr) {
+        return;
+    }
+    const ScreenRect frame = FrameOf(window);
+    MoveFrameTo(window, CentredOnScreen(frame.width, frame.height, AvailableArea(*screen)));
+}
+
+}  // namespace veltrane
