@@ -2,8 +2,8 @@
 # Start-up of the game against a minimal Qt Widgets window of the same size with a menu bar:
 # the time from process start to the first painted frame, and the resident memory then.
 # Both programs run under one X server (Xvfb) with a throw-away settings store.
-# Needs: xvfb, hyperfine (Debian packages); a release build (cmake --preset release && cmake
-# --build --preset release).
+# Needs: xvfb, hyperfine, and for the instruction counts valgrind (Debian packages); a release
+# build (cmake --preset release && cmake --build --preset release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +25,17 @@ fi
 export QT_QPA_PLATFORM=xcb
 
 hyperfine --warmup 5 --runs 40 -N "$minimal" "$game"
+
+# Instructions executed, counted by valgrind when it is installed: unlike the times above, the
+# count does not depend on what else the machine is doing. A process's fork (Qt's attempt to
+# start a D-Bus session) is counted apart; the largest count is the program's own.
+if command -v valgrind >/dev/null; then
+  for program in "$minimal" "$game"; do
+    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$program" 2>&1 >/dev/null |
+      sed -n 's/.*Collected : //p' | sort -n | tail -n 1)
+    echo "$(basename "$program"): $count instructions"
+  done
+fi
 
 rss() { /usr/bin/time -f '%M' "$1" 2>&1 >/dev/null | tail -n 1; }
 for program in "$minimal" "$game"; do

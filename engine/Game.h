@@ -46,7 +46,8 @@ public:
 
     // Runs after every action of the player: refreshes the mine counter, and when the game
     // has been lost or just won stops the clock, finishes the field, redraws it and hands a
-    // win at a fixed level to the highscores.
+    // win at a fixed level to the highscores. A win flags every covered mine and counts those
+    // flags too, so the counter then shows only the mines left question-marked (usually 0).
     void GameOverCheck();
 
     // One tick of the running clock.
@@ -59,7 +60,7 @@ private:
     };
     [[nodiscard]] CountResult countFlagsAndOpened() const;
     void revealLoss();
-    void flagCoveredBlocks();
+    std::int32_t flagCoveredBlocks();  // returns how many flags it placed
     void placeMines(std::int32_t x0, std::int32_t y0);
     void writeNeighbourCounts();
 

@@ -23,8 +23,11 @@ void Game::GameOverCheck() {
         return;
     }
     field_.GameOver = true;
-    flagCoveredBlocks();
-    view_.fieldRedraw();  // the counter keeps the player's own flag count
+    // The flags placed for the player count like the player's own: a won field shows 0 left,
+    // or the number of mines that still carry a question mark.
+    const std::int32_t placed = flagCoveredBlocks();
+    view_.showMineCounter(field_.MineCount - counts.flags - placed);
+    view_.fieldRedraw();
     const int level = LevelIndex(field_.MaxX, field_.MaxY, field_.MineCount);
     if (level != NoLevel) {
         view_.recordWin(level);
@@ -60,14 +63,17 @@ void Game::revealLoss() {
 }
 
 // After a win every covered block is a mine; question-marked mines keep their mark.
-void Game::flagCoveredBlocks() {
+std::int32_t Game::flagCoveredBlocks() {
+    std::int32_t placed = 0;
     for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
         for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
             if (field_.State[x][y] == bsCovered) {
                 field_.State[x][y] = bsFlagged;
+                ++placed;
             }
         }
     }
+    return placed;
 }
 
 }  // namespace veltrane

@@ -6,12 +6,13 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "resources/MAINICON.xpm"
+
 int main(int argc, char* argv[]) {
     if (argc != 2) {
         return 2;
     }
-    Q_INIT_RESOURCE(resources);
-    const QImage icon(QStringLiteral(":/MAINICON.xpm"));
+    const QImage icon(mainicon_xpm);
     if (icon.isNull()) {
         return 1;
     }

@@ -15,9 +15,18 @@ packages=(
   dpkg-dev file
 )
 
+# One dpkg query for the whole list: asking package by package costs a second or more on
+# every start of the game. Packages that dpkg has never heard of are left out of its answer.
+declare -A installed=()
+while read -r name status; do
+  if [ "$status" = "install ok installed" ]; then
+    installed[$name]=1
+  fi
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
+
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+  if [ -z "${installed[$package]:-}" ]; then
     missing+=("$package")
   fi
 done

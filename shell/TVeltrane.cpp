@@ -56,7 +56,7 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
     connect(field_->Button, &QToolButton::clicked, this, [this] { InitGame(); });
 
     FormCreate();
-    createDialogs();
+    prepareDialogs();
 }
 
 TVeltrane::~TVeltrane() {
@@ -97,12 +97,17 @@ void TVeltrane::writeStore() {
     store_.write(storeValues());
 }
 
-// The dialogs live from start-up to shut-down, hidden between uses.
-void TVeltrane::createDialogs() {
-    Custom = new TCustom(game_.field(), this);
-    Highscores = new THighscores(highscores_, game_.field(), Today, this);
-    InputName = new TInputName(game_.field(), PlayerName, HallOfFameAddress(), Today, this);
-    SettingsForm = new TSettingsForm(layout_, this);
+// Each dialog is made the first time a handler needs it rather than at start-up, where
+// making all four cost several milliseconds of every start for windows that most runs
+// never open. Once made, a dialog lives, hidden between uses, until shut-down.
+void TVeltrane::prepareDialogs() {
+    Custom.makeWith([this] { return new TCustom(game_.field(), this); });
+    Highscores.makeWith(
+        [this] { return new THighscores(highscores_, game_.field(), Today, this); });
+    InputName.makeWith([this] {
+        return new TInputName(game_.field(), PlayerName, HallOfFameAddress(), Today, this);
+    });
+    SettingsForm.makeWith([this] { return new TSettingsForm(layout_, this); });
 }
 
 void TVeltrane::InitGame() {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "OnDemand.h"
 #include "SettingsStore.h"
 #include "engine/Game.h"
 #include "input/MouseGestures.h"
@@ -40,8 +41,9 @@ public:
     [[nodiscard]] const QTimer& timer() const { return Timer; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
     [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }
-    [[nodiscard]] THighscores* highscoresDialog() const { return Highscores; }
-    [[nodiscard]] TInputName* inputNameDialog() const { return InputName; }
+    // The dialogs, each made on its first use.
+    [[nodiscard]] THighscores* highscoresDialog() const { return Highscores.get(); }
+    [[nodiscard]] TInputName* inputNameDialog() const { return InputName.get(); }
 
     // The menu's handlers.
     void CustomLevelClick(QAction* Sender);
@@ -64,8 +66,8 @@ public:
     QAction* Exit = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
-    [[nodiscard]] TCustom* customDialog() const { return Custom; }
-    [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm; }
+    [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
+    [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
@@ -93,7 +95,7 @@ protected:
 private:
     void FormCreate();
     void FormDestroy();
-    void createDialogs();
+    void prepareDialogs();
     // Everything the store keeps, as it stands now.
     [[nodiscard]] StoreValues storeValues() const;
     // Writes the settings and the highscores, as shut-down does.
@@ -111,10 +113,10 @@ private:
     FieldView* field_ = nullptr;
     HighscoreTable highscores_;
     QString PlayerName;  // the name confirmed last in the new-highscore dialog, for this run
-    TCustom* Custom = nullptr;
-    THighscores* Highscores = nullptr;
-    TInputName* InputName = nullptr;
-    TSettingsForm* SettingsForm = nullptr;
+    OnDemand<TCustom> Custom;
+    OnDemand<THighscores> Highscores;
+    OnDemand<TInputName> InputName;
+    OnDemand<TSettingsForm> SettingsForm;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     MouseGestures gestures_{game_, *this, layout_, [this] { return field_->height(); },
                             settings_.QueMarks};

@@ -9,7 +9,7 @@ namespace veltrane {
 namespace {
 
 QImage loadTile(const char* name) {
-    QImage image(QStringLiteral(":/tiles/%1.xpm").arg(QLatin1String(name)));
+    const QImage image = TilePicture(name);
     Q_ASSERT_X(!image.isNull(), "LoadTileImages", name);
     return image.convertToFormat(QImage::Format_RGB32);  // drawn opaque
 }
@@ -17,7 +17,6 @@ QImage loadTile(const char* name) {
 }  // namespace
 
 void TileSet::LoadTileImages() {
-    InitPictures();
     StateImages[bsCovered] = loadTile("STANDARD");
     StateImages[bsFlagged] = loadTile("FLAG");
     StateImages[bsQuestion] = loadTile("QUE");

@@ -56,20 +56,48 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{"openedBlocks", {"#oo", "ooo", "oF#"}, 1}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(GameOverCheckTest, AWinFlagsEveryCoveredMineButKeepsTheCounterAndQuestionMarks) {
+struct WinCounterCase {
+    const char* name;
+    Rows states;  // mines at (0, 0), (2, 0) and (2, 2); (1, 0) is opened by the test
+    Rows finished;
+    std::int32_t counterBefore;
+    std::int32_t counterAfter;
+};
+
+void PrintTo(const WinCounterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WinCounterTest : public ::testing::TestWithParam<WinCounterCase> {};
+
+TEST_P(WinCounterTest, AWinFlagsEveryCoveredMineCountsThoseFlagsAndKeepsQuestionMarks) {
+    const WinCounterCase& c = GetParam();
     Table t;
     t.deal(2, 2, {{0, 0}, {2, 0}, {2, 2}});
-    test::setStates(t.field, Rows{"F##", "ooo", "oo?"});
+    test::setStates(t.field, c.states);
     t.field.State[1][0] = bsOpen;
 
     t.game.GameOverCheck();
 
-    EXPECT_EQ(picture(t.field), (Rows{"F2F", "132", ".1?"}));
+    EXPECT_EQ(picture(t.field), c.finished);
     EXPECT_TRUE(t.field.GameOver);
-    EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, 2),
-                                         call(ViewCall::StopClock), call(ViewCall::FieldRedraw)}))
+    EXPECT_EQ(
+        t.view.calls,
+        (std::vector{call(ViewCall::ShowMineCounter, c.counterBefore), call(ViewCall::StopClock),
+                     call(ViewCall::ShowMineCounter, c.counterAfter), call(ViewCall::FieldRedraw)}))
         << "a custom field records nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, WinCounterTest,
+    ::testing::Values(
+        WinCounterCase{"noFlags", {"###", "ooo", "oo#"}, {"F2F", "132", ".1F"}, 3, 0},
+        WinCounterCase{"someFlags", {"F##", "ooo", "oo#"}, {"F2F", "132", ".1F"}, 2, 0},
+        WinCounterCase{"allFlagged", {"F#F", "ooo", "ooF"}, {"F2F", "132", ".1F"}, 0, 0},
+        WinCounterCase{
+            "questionMarkedMineStaysUncounted", {"F##", "ooo", "oo?"}, {"F2F", "132", ".1?"}, 2, 1},
+        WinCounterCase{"onlyQuestionMarks", {"?#?", "ooo", "oo?"}, {"?2?", "132", ".1?"}, 3, 3}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct LevelCase {
     std::int32_t maxX;
@@ -106,7 +134,7 @@ TEST_P(WinRecordingTest, HandsAWinToTheHighscoresOfTheLevelItsNumbersMatch) {
     game.GameOverCheck();
 
     std::vector expected{call(ViewCall::ShowMineCounter, c.mineCount), call(ViewCall::StopClock),
-                         call(ViewCall::FieldRedraw)};
+                         call(ViewCall::ShowMineCounter, 0), call(ViewCall::FieldRedraw)};
     if (c.recordedLevel) {
         expected.push_back(call(ViewCall::RecordWin, *c.recordedLevel));
     }

@@ -54,7 +54,7 @@ TEST(WholeGameTest, FlagThenOneOpeningSpreadsOverTheFieldAndWins) {
     t.game.GameOverCheck();
 
     const std::vector<ViewCall>& calls = t.view.calls;
-    ASSERT_EQ(calls.size(), 2u + 2u + 54u + 4u);
+    ASSERT_EQ(calls.size(), 2u + 2u + 54u + 5u);
     EXPECT_EQ(calls[0], drawCall(0, 6, ImageSet::State, bsFlagged));
     EXPECT_EQ(calls[1], call(ViewCall::ShowMineCounter, 9));
     EXPECT_EQ(calls[2], call(ViewCall::ShowClock, 1));
@@ -67,9 +67,10 @@ TEST(WholeGameTest, FlagThenOneOpeningSpreadsOverTheFieldAndWins) {
         opened.emplace(calls[i].x, calls[i].y);
     }
     EXPECT_EQ(opened.size(), 54u) << "each opened block is drawn once";
-    EXPECT_EQ(std::vector(calls.end() - 4, calls.end()),
+    EXPECT_EQ(std::vector(calls.end() - 5, calls.end()),
               (std::vector{call(ViewCall::ShowMineCounter, 9), call(ViewCall::StopClock),
-                           call(ViewCall::FieldRedraw), call(ViewCall::RecordWin, 0)}));
+                           call(ViewCall::ShowMineCounter, 0), call(ViewCall::FieldRedraw),
+                           call(ViewCall::RecordWin, 0)}));
 
     EXPECT_TRUE(t.field.GameOver);
     EXPECT_EQ(t.field.PlaySeconds, 2);

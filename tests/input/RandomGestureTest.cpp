@@ -129,7 +129,9 @@ private:
         }
         const bool won = opened + f.MineCount == f.blockCount();
         ASSERT_EQ(f.GameOver, exploded || won) << "after " << event;
-        if (!f.GameOver) {
+        // A lost field's counter keeps the count from before the reveal; every other one
+        // counts the flags standing, a won field's added flags included.
+        if (!exploded) {
             ASSERT_EQ(counter_, f.MineCount - flags) << "after " << event;
         }
         // Until the first left release of a game, no opening can hit a mine.

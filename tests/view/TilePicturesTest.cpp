@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "view/Pictures.h"
 
 namespace veltrane {
 namespace {
@@ -78,14 +79,17 @@ std::string shown(const Picture& picture) {
     return text;
 }
 
-Picture load(const std::string& path) {
-    const QImage image(QString::fromStdString(":/" + path));
-    EXPECT_FALSE(image.isNull()) << path << " does not load";
+// A compiled-in picture by name: a tile's name, "face" or "MAINICON".
+Picture load(const std::string& name) {
+    const QImage image = name == "face"       ? FacePicture().toImage()
+                         : name == "MAINICON" ? MainIconPicture()
+                                              : TilePicture(name);
+    EXPECT_FALSE(image.isNull()) << name << " does not load";
     return pictureOf(image);
 }
 
 Picture tile(const std::string& name) {
-    return load("tiles/" + name + ".xpm");
+    return load(name);
 }
 
 int widthOf(const Picture& picture) {
@@ -293,10 +297,10 @@ TEST(TilePicturesTest, EveryPictureHasItsSizeAndOnlyPaletteColours) {
         int side;
         bool mayBeClear;
     };
-    std::vector<Case> cases{{"face.xpm", 15, true}, {"MAINICON.xpm", 32, true}};
+    std::vector<Case> cases{{"face", 15, true}, {"MAINICON", 32, true}};
     for (const char* name : {"STANDARD", "FLAG", "QUE", "EMPTY", "NUM1", "NUM2", "NUM3", "NUM4",
                              "NUM5", "NUM6", "NUM7", "NUM8", "BOMB", "EXPLODED", "CROSS"}) {
-        cases.push_back({std::string("tiles/") + name + ".xpm", kTile, false});
+        cases.push_back({name, kTile, false});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -396,7 +400,7 @@ TEST(NumberTilesTest, EveryTwoDigitsDifferByAtLeastAWholeStroke) {
 constexpr int kFace = 15;
 
 TEST(FacePictureTest, OutlineEyesAndSmileSitAtTheirPixels) {
-    const Picture face = load("face.xpm");
+    const Picture face = load("face");
     ASSERT_EQ(heightOf(face), kFace);
     ASSERT_EQ(widthOf(face), kFace);
     SCOPED_TRACE(shown(face));
@@ -423,7 +427,7 @@ TEST(FacePictureTest, OutlineEyesAndSmileSitAtTheirPixels) {
 // The disc is yellow inside a closed, round, one-pixel black ring, and everything outside the
 // ring is clear so the button shows through.
 TEST(FacePictureTest, DiscIsYellowInsideARoundRingAndClearOutside) {
-    const Picture face = load("face.xpm");
+    const Picture face = load("face");
     ASSERT_EQ(heightOf(face), kFace);
     ASSERT_EQ(widthOf(face), kFace);
     SCOPED_TRACE(shown(face));
@@ -500,7 +504,7 @@ TEST(FacePictureTest, DiscIsYellowInsideARoundRingAndClearOutside) {
 }
 
 TEST(IconPictureTest, MineWithASparkOnAClearBackground) {
-    const Picture icon = load("MAINICON.xpm");
+    const Picture icon = load("MAINICON");
     ASSERT_EQ(heightOf(icon), 32);
     ASSERT_EQ(widthOf(icon), 32);
     SCOPED_TRACE(shown(icon));
