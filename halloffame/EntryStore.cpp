@@ -71,10 +71,11 @@ const std::vector<std::vector<const char*>>& migrations() {
             " level INTEGER NOT NULL,"
             " seconds INTEGER NOT NULL,"
             " win_day INTEGER NOT NULL,"      // yyyymmdd
+            " win_month INTEGER NOT NULL,"    // yyyymm: a month's board reads its index in order
             " submitted_us BIGINT NOT NULL,"  // microseconds since 1970-01-01 UTC
             " address TEXT NOT NULL)",
             "CREATE INDEX entries_board ON entries (level, seconds, submitted_us, code)",
-            "CREATE INDEX entries_month ON entries (level, win_day)",
+            "CREATE INDEX entries_month ON entries (level, win_month, seconds, submitted_us, code)",
         },
     };
     return steps;
@@ -226,13 +227,15 @@ EntryStore::AddOutcome EntryStore::add(const Entry& entry) {
         }
         QSqlQuery query(db);
         query.prepare(
-            "INSERT INTO entries (code, name, level, seconds, win_day, submitted_us, address)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (code) DO NOTHING");
+            "INSERT INTO entries"
+            " (code, name, level, seconds, win_day, win_month, submitted_us, address)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (code) DO NOTHING");
         query.addBindValue(text(entry.code));
         query.addBindValue(text(entry.name));
         query.addBindValue(static_cast<int>(entry.level));
         query.addBindValue(entry.seconds);
         query.addBindValue(dayNumber(entry.date));
+        query.addBindValue(dayNumber(entry.date) / 100);
         query.addBindValue(static_cast<qlonglong>(entry.submittedMicros));
         query.addBindValue(text(entry.address));
         if (!query.exec()) {
@@ -252,7 +255,8 @@ EntryStore::AddOutcome EntryStore::add(const Entry& entry) {
     return {AddResult::Added, rank.value_or(0)};
 }
 
-std::optional<std::vector<BoardLine>> EntryStore::board(ScoreLevel level, DayRange days) {
+std::optional<std::vector<BoardLine>> EntryStore::board(ScoreLevel level,
+                                                        std::optional<int> month) {
     const QString connection = connectionName();
     QSqlDatabase db = QSqlDatabase::database(connection, false);
     if (!db.isOpen()) {
@@ -260,13 +264,17 @@ std::optional<std::vector<BoardLine>> EntryStore::board(ScoreLevel level, DayRan
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(
-        "SELECT name, seconds, win_day, code FROM entries"
-        " WHERE level = ? AND win_day >= ? AND win_day <= ?"
-        " ORDER BY seconds, submitted_us, code LIMIT ?");
+    // Each form reads its own index in board order and stops after the board's length.
+    query.prepare(month ? "SELECT name, seconds, win_day, code FROM entries"
+                          " WHERE level = ? AND win_month = ?"
+                          " ORDER BY seconds, submitted_us, code LIMIT ?"
+                        : "SELECT name, seconds, win_day, code FROM entries"
+                          " WHERE level = ?"
+                          " ORDER BY seconds, submitted_us, code LIMIT ?");
     query.addBindValue(static_cast<int>(level));
-    query.addBindValue(days.first);
-    query.addBindValue(days.last);
+    if (month) {
+        query.addBindValue(*month);
+    }
     query.addBindValue(BoardLength);
     if (!query.exec()) {
         logError("cannot read a board", query.lastError());

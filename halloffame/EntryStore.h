@@ -32,12 +32,6 @@ struct BoardLine {
     std::string code;
 };
 
-// Days in the form yyyymmdd, both ends included.
-struct DayRange {
-    int first = 0;
-    int last = 99991231;
-};
-
 inline constexpr int BoardLength = 100;
 
 // The entries in a SQL database through Qt SQL; the same statements serve SQLite and
@@ -62,8 +56,10 @@ public:
     [[nodiscard]] AddOutcome add(const Entry& entry);
 
     // At most BoardLength lines of a level's board, fastest first, earlier submission first
-    // among equal times; nullopt when the database fails.
-    [[nodiscard]] std::optional<std::vector<BoardLine>> board(ScoreLevel level, DayRange days);
+    // among equal times: of all time, or of the wins in one month (yyyymm, by the code's
+    // date). nullopt when the database fails.
+    [[nodiscard]] std::optional<std::vector<BoardLine>> board(ScoreLevel level,
+                                                              std::optional<int> month);
 
     struct Found {
         Entry entry;

@@ -45,9 +45,8 @@ std::int64_t nowMicros() {
         .count();
 }
 
-DayRange monthOf(CalendarDate day) {
-    const int first = day.year * 10000 + day.month * 100 + 1;
-    return {first, first + 30};
+int monthOf(CalendarDate day) {
+    return day.year * 100 + day.month;
 }
 
 // The media type of a request without its parameters, in lower case.
@@ -282,7 +281,7 @@ bool HallOfFameServer::Impl::fillBoards(PageContent& page) {
     page.monthTitle = MonthTitle(today);
     for (const ScoreLevel level :
          {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
-        auto allTime = store.board(level, DayRange{});
+        auto allTime = store.board(level, std::nullopt);
         auto month = store.board(level, monthOf(today));
         if (!allTime || !month) {
             return false;
@@ -332,8 +331,8 @@ void HallOfFameServer::Impl::getLeaderboard(const Request& request, Response& re
                         "Ask for level=beginner, intermediate or expert and period=all or month.");
         return;
     }
-    const auto lines =
-        store.board(level, period == "month" ? monthOf(settings.todayUtc()) : DayRange{});
+    const auto lines = store.board(
+        level, period == "month" ? std::optional(monthOf(settings.todayUtc())) : std::nullopt);
     if (!lines) {
         answerJsonError(response, 503, "The boards cannot be read right now.");
         return;

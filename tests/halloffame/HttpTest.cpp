@@ -344,7 +344,8 @@ TEST_F(HttpTest, LeaderboardOrdersByTimeThenSubmissionAndFiltersTheMonthByTheWin
     EXPECT_EQ(names("level=expert&period=month"), (Names{"expert"}));
     EXPECT_EQ(names("level=intermediate&period=all"), Names{});
 
-    const auto line = json(service.client().Get("/api/leaderboard?level=beginner")).array()[1];
+    const QJsonValue line =
+        json(service.client().Get("/api/leaderboard?level=beginner")).array().at(1);
     EXPECT_EQ(QJsonDocument(line.toObject()).toJson(QJsonDocument::Compact).toStdString(),
               R"({"date":"2026-12-14","name":"twenty","rank":2,"seconds":20})");
 
@@ -370,7 +371,7 @@ TEST_F(HttpTest, MarkupInANameIsDataEverywhere) {
     ASSERT_EQ(service.post(name, CodeOf(42, Level::Beginner, TestToday))->status, 201);
 
     const auto board = service.client().Get("/api/leaderboard?level=beginner");
-    EXPECT_EQ(json(board).array()[0].toObject().value("name").toString().toStdString(), name);
+    EXPECT_EQ(json(board).array().at(0).toObject().value("name").toString().toStdString(), name);
 
     const auto page = service.client().Get("/");
     ASSERT_EQ(page->status, 200);
