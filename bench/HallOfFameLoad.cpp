@@ -112,10 +112,12 @@ void report(const char* phase, PhaseResult& result) {
             static_cast<std::size_t>(p * static_cast<double>(result.latenciesMs.size() - 1));
         return result.latenciesMs[index];
     };
-    std::printf("%-12s %6zu requests in %6.2f s: %8.0f requests/s, p50 %6.2f ms, p99 %7.2f ms;",
-                phase, result.latenciesMs.size(), result.wallSeconds,
-                static_cast<double>(result.latenciesMs.size()) / result.wallSeconds,
-                percentile(0.50), percentile(0.99));
+    std::printf(
+        "%-12s %6zu requests in %6.2f s: %8.0f requests/s, p50 %6.2f ms, p99 %7.2f ms, "
+        "max %7.2f ms;",
+        phase, result.latenciesMs.size(), result.wallSeconds,
+        static_cast<double>(result.latenciesMs.size()) / result.wallSeconds, percentile(0.50),
+        percentile(0.99), percentile(1.0));
     for (const auto& [status, count] : result.statuses) {
         if (status < 0) {
             std::printf(" %s: %d", httplib::to_string(static_cast<httplib::Error>(-status)).c_str(),
