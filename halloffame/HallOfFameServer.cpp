@@ -10,6 +10,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <array>
 #include <charconv>
 
@@ -123,6 +125,14 @@ BodyGate judgeBody(const Request& request) {
     return BodyGate::Fine;
 }
 
+// cpp-httplib listens with a queue of five connections; under a burst of new connections the
+// kernel drops the rest and the clients retry seconds later, or give up. Listening again on
+// the bound socket lengthens the queue.
+class HttpServer : public httplib::Server {
+public:
+    void lengthenAcceptQueue() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 }  // namespace
 
 struct HallOfFameServer::Impl {
@@ -158,7 +168,7 @@ struct HallOfFameServer::Impl {
     EntryStore& store;
     ServerSettings settings;
     RateLimiter limiter;
-    httplib::Server http;
+    HttpServer http;
 };
 
 std::string HallOfFameServer::Impl::clientAddress(const Request& request) const {
@@ -426,10 +436,12 @@ HallOfFameServer::HallOfFameServer(EntryStore& store, ServerSettings settings)
 HallOfFameServer::~HallOfFameServer() = default;
 
 int HallOfFameServer::bind(const std::string& host, int port) {
-    if (port == 0) {
-        return impl_->http.bind_to_any_port(host);
+    const int bound = port == 0 ? impl_->http.bind_to_any_port(host)
+                                : (impl_->http.bind_to_port(host, port) ? port : -1);
+    if (bound > 0) {
+        impl_->http.lengthenAcceptQueue();
     }
-    return impl_->http.bind_to_port(host, port) ? port : -1;
+    return bound;
 }
 
 bool HallOfFameServer::run() {

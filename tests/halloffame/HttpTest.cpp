@@ -269,6 +269,17 @@ TEST_F(HttpTest, ABodyOverTheLimitIsRefusedUnreadAndTheConnectionClosed) {
     EXPECT_EQ(service.postBody(body)->status, 413);
 }
 
+TEST_F(HttpTest, AClientWaitingForTheGoAheadGetsTheRefusalInstead) {
+    RawConnection connection(service.port());
+    connection.send(
+        "POST /api/entries HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+        "Content-Length: 1048576\r\nExpect: 100-continue\r\n\r\n");
+    bool closed = false;
+    const std::string answer = connection.readUntilClosed(closed);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 413")) << answer;
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(HttpTest, BodiesWithoutALengthOrWithAGarbledOneAreRefused) {
     for (const auto& [headers, status] :
          {std::pair{"Transfer-Encoding: chunked\r\n", "411"},
@@ -311,6 +322,38 @@ TEST(HttpRateLimitTest, TheLimitCountsApiAndFormPostsOfOneAddressTogether) {
     EXPECT_EQ(page->status, 429);
     EXPECT_NE(page->body.find("wait a minute"), std::string::npos);
     EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=beginner")).array().size(), 2);
+}
+
+TEST(HttpProxyTest, BehindATrustedProxyTheClientIsTheAddressItForwards) {
+    ServerSettings settings = TestService::defaultSettings();
+    settings.rateLimit = 1;
+    settings.trustedProxy = "127.0.0.1";
+    {
+        TestService service(settings);
+        const auto postFrom = [&](const std::string& forwarded, std::int32_t seconds) {
+            httplib::Client client = service.client();
+            client.set_default_headers({{"X-Forwarded-For", forwarded}});
+            const std::string body = entryBody("Ada", CodeOf(seconds, Level::Beginner, TestToday));
+            return client.Post("/api/entries", body, "application/json")->status;
+        };
+        // The proxy appends the peer it saw; what the client claimed before that is ignored.
+        EXPECT_EQ(postFrom("192.0.2.7", 1), 201);
+        EXPECT_EQ(postFrom("192.0.2.8", 2), 201);
+        EXPECT_EQ(postFrom("192.0.2.8, 192.0.2.7", 3), 429);
+        const auto found = service.store().find(CodeOf(2, Level::Beginner, TestToday));
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->entry.address, "192.0.2.8");
+    }
+
+    // Without a trusted proxy the header means nothing.
+    TestService direct(TestService::defaultSettings());
+    httplib::Client client = direct.client();
+    client.set_default_headers({{"X-Forwarded-For", "192.0.2.9"}});
+    const std::string body = entryBody("Ada", CodeOf(1, Level::Beginner, TestToday));
+    EXPECT_EQ(client.Post("/api/entries", body, "application/json")->status, 201);
+    const auto stored = direct.store().find(CodeOf(1, Level::Beginner, TestToday));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->entry.address, "127.0.0.1");
 }
 
 TEST_F(HttpTest, LeaderboardOrdersByTimeThenSubmissionAndFiltersTheMonthByTheWinsDate) {
