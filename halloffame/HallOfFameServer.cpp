@@ -422,7 +422,7 @@ void HallOfFameServer::Impl::setUp() {
         response.set_header("Cache-Control", "public, max-age=300");
         response.set_content(StyleSheet(), "text/css; charset=utf-8");
     });
-    http.set_exception_handler([](const Request&, Response& response, std::exception_ptr) {
+    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
         response.status = 500;
         response.set_content("internal error", TextType);
     });

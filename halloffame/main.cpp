@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -17,10 +18,12 @@ using namespace veltrane::halloffame;
 int main(int argc, char* argv[]) {
     // Terminate and interrupt are taken by a thread of their own, so that stopping the server
     // happens outside a signal handler; every thread started later inherits the mask.
+    // SIGUSR1 wakes that thread when serving has ended by itself.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     QCoreApplication application(argc, argv);
@@ -54,16 +57,26 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    std::thread signalWaiter([&server, &stopSignals] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        server.stop();
+    std::atomic<bool> finished{false};
+    std::thread signalWaiter([&server, &stopSignals, &finished] {
+        for (;;) {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            if (signal != SIGUSR1) {
+                server.stop();
+                return;
+            }
+            if (finished) {
+                return;
+            }
+        }
     });
     std::fprintf(stderr, "veltrane-hall-of-fame: serving http://%s:%d/\n", options.host.c_str(),
                  options.port);
     const bool served = server.run();
     // If serving ended on its own, wake the waiter so that it can be joined.
-    pthread_kill(signalWaiter.native_handle(), SIGTERM);
+    finished = true;
+    pthread_kill(signalWaiter.native_handle(), SIGUSR1);
     signalWaiter.join();
     return served ? 0 : 1;
 }
