@@ -12,6 +12,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "CodeLetters.h"
 #include "TestService.h"
 
 namespace veltrane::halloffame {
@@ -25,21 +26,6 @@ QJsonDocument json(const httplib::Result& result) {
 
 std::string errorOf(const httplib::Result& result) {
     return json(result).object().value("error").toString().toStdString();
-}
-
-// Letters for a digit string as the game writes them, the checksum appended: for codes the
-// game never writes (other fixed digits, a level 3, the 30th of February).
-std::string codeOfDigits(std::string digits) {
-    int sum = 0;
-    for (const char digit : digits) {
-        sum += digit - '0';
-    }
-    digits += std::to_string(sum);
-    std::string code;
-    for (std::size_t p = 1; p <= digits.size(); ++p) {
-        code += static_cast<char>(ScoreBase + (digits[p - 1] - '0') + static_cast<int>(p));
-    }
-    return code;
 }
 
 // A raw connection, for what a well-behaved client never sends.
@@ -194,28 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
                                       GoodCode.substr(2)),
                  "does not add up"},
         BadEntry{"other fixed digits",
-                 entryBody("Ada", codeOfDigits("042"
-                                               "00"
-                                               "261214"
-                                               "0")),
+                 entryBody("Ada", test::LettersOfDigits("042"
+                                                        "00"
+                                                        "261214"
+                                                        "0")),
                  "not a score code of Veltrane"},
         BadEntry{"level digit 3",
-                 entryBody("Ada", codeOfDigits("042"
-                                               "42"
-                                               "261214"
-                                               "3")),
+                 entryBody("Ada", test::LettersOfDigits("042"
+                                                        "42"
+                                                        "261214"
+                                                        "3")),
                  "not a valid score code"},
         BadEntry{"the 30th of February",
-                 entryBody("Ada", codeOfDigits("042"
-                                               "42"
-                                               "260230"
-                                               "0")),
+                 entryBody("Ada", test::LettersOfDigits("042"
+                                                        "42"
+                                                        "260230"
+                                                        "0")),
                  "not a real date"},
         BadEntry{"month 13",
-                 entryBody("Ada", codeOfDigits("042"
-                                               "42"
-                                               "261314"
-                                               "0")),
+                 entryBody("Ada", test::LettersOfDigits("042"
+                                                        "42"
+                                                        "261314"
+                                                        "0")),
                  "not a real date"},
         BadEntry{"two days ahead", entryBody("Ada", CodeOf(42, Level::Beginner, {2026, 12, 16})),
                  "future"},

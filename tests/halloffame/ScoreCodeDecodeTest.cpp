@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "CodeLetters.h"
 #include "scores/ScoreCode.h"
 
 namespace veltrane {
@@ -58,20 +59,6 @@ TEST(ScoreCodeDecodeTest, AnyOneChangedLetterIsCaught) {
     }
 }
 
-// Letters for any digit string, the checksum appended, for codes the game never writes.
-std::string lettersOf(std::string digits) {
-    int sum = 0;
-    for (const char digit : digits) {
-        sum += digit - '0';
-    }
-    digits += std::to_string(sum);
-    std::string code;
-    for (std::size_t p = 1; p <= digits.size(); ++p) {
-        code += static_cast<char>(ScoreBase + (digits[p - 1] - '0') + static_cast<int>(p));
-    }
-    return code;
-}
-
 TEST(ScoreCodeDecodeTest, NamesWhatIsWrong) {
     const std::string good = encode(42, 0, {2026, 3, 7});
     const std::string thirteen = encode(0, 0, {2000, 1, 1});
@@ -87,45 +74,45 @@ TEST(ScoreCodeDecodeTest, NamesWhatIsWrong) {
         {"@" + good.substr(1), ScoreCodeProblem::Letters},
         {good.substr(0, 13) + "Z", ScoreCodeProblem::Letters},
         {thirteen.substr(0, 12) + "M" + thirteen.substr(12), ScoreCodeProblem::Checksum},  // "08"
-        {lettersOf("042"
-                   "24"
-                   "260307"
-                   "0"),
+        {test::LettersOfDigits("042"
+                               "24"
+                               "260307"
+                               "0"),
          ScoreCodeProblem::FixedDigits},
-        {lettersOf("042"
-                   "42"
-                   "260307"
-                   "3"),
+        {test::LettersOfDigits("042"
+                               "42"
+                               "260307"
+                               "3"),
          ScoreCodeProblem::Level},
-        {lettersOf("042"
-                   "42"
-                   "260229"
-                   "0"),
+        {test::LettersOfDigits("042"
+                               "42"
+                               "260229"
+                               "0"),
          ScoreCodeProblem::Date},
-        {lettersOf("042"
-                   "42"
-                   "260431"
-                   "0"),
+        {test::LettersOfDigits("042"
+                               "42"
+                               "260431"
+                               "0"),
          ScoreCodeProblem::Date},
-        {lettersOf("042"
-                   "42"
-                   "260007"
-                   "0"),
+        {test::LettersOfDigits("042"
+                               "42"
+                               "260007"
+                               "0"),
          ScoreCodeProblem::Date},
-        {lettersOf("042"
-                   "42"
-                   "260300"
-                   "0"),
+        {test::LettersOfDigits("042"
+                               "42"
+                               "260300"
+                               "0"),
          ScoreCodeProblem::Date},
-        {lettersOf("042"
-                   "42"
-                   "240229"
-                   "1"),
+        {test::LettersOfDigits("042"
+                               "42"
+                               "240229"
+                               "1"),
          ScoreCodeProblem::None},
-        {lettersOf("042"
-                   "42"
-                   "000229"
-                   "1"),
+        {test::LettersOfDigits("042"
+                               "42"
+                               "000229"
+                               "1"),
          ScoreCodeProblem::None},
     };
     for (const auto& c : cases) {
