@@ -78,12 +78,18 @@ std::int64_t Game::elapsedMs() const {
 void Game::showPressed(std::int32_t x, std::int32_t y) {
     if (field_.inField(x, y) && field_.State[x][y] == bsCovered) {
         DrawState(x, y, bsPressed);
+        if (observer_ != nullptr) {
+            observer_->pressedLookChanged(x, y, true);
+        }
     }
 }
 
 void Game::showUnpressed(std::int32_t x, std::int32_t y) {
     if (field_.inField(x, y) && field_.State[x][y] == bsPressed) {
         DrawState(x, y, bsCovered);
+        if (observer_ != nullptr) {
+            observer_->pressedLookChanged(x, y, false);
+        }
     }
 }
 

@@ -58,7 +58,8 @@ public:
 
     // The pressed look while a button is held: a covered block on the field shows pressed,
     // and a pressed one shows covered again. Other blocks, and positions off the field, are
-    // left alone. Not moves: they change only how a covered block looks.
+    // left alone. Not moves, but reported to the observer, since the end of a game treats a
+    // pressed block apart.
     void showPressed(std::int32_t x, std::int32_t y);
     void showUnpressed(std::int32_t x, std::int32_t y);
     // The same for every block of the 3 x 3 square around (x, y) that lies on the field.

@@ -76,6 +76,11 @@ class MoveObserver {
 public:
     virtual ~MoveObserver() = default;
     virtual void moveApplied(const MoveReport& report) = 0;
+    // A covered block began (pressed) or stopped showing pressed while a button is held.
+    // Not a move, but the rules treat a pressed block apart (a mark cycle passes it over, the
+    // end of a game leaves it as it is), so whoever replays moves must replay these with
+    // them, in the same order, to end on the same field.
+    virtual void pressedLookChanged(std::int32_t /*x*/, std::int32_t /*y*/, bool /*pressed*/) {}
 };
 
 // A monotonic clock in milliseconds, passed in so that tests can fix the time of each move.

@@ -139,11 +139,42 @@ public:
     [[nodiscard]] std::int64_t milliseconds() const override { return now; }
 };
 
-// Keeps every move the game reports.
+// Keeps every move the game reports, and apart from them, in the order of both, what the
+// pressed look did.
 class MoveRecorder final : public MoveObserver {
 public:
+    struct Event {
+        std::optional<MoveReport> move;  // a move, or else a pressed-look change:
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        bool pressed = false;
+    };
     std::vector<MoveReport> reports;
-    void moveApplied(const MoveReport& report) override { reports.push_back(report); }
+    std::vector<Event> events;
+    void moveApplied(const MoveReport& report) override {
+        reports.push_back(report);
+        events.push_back({report});
+    }
+    void pressedLookChanged(std::int32_t x, std::int32_t y, bool pressed) override {
+        events.push_back({std::nullopt, x, y, pressed});
+    }
+    void clear() {
+        reports.clear();
+        events.clear();
+    }
+
+    // Plays what was recorded on `game`, moves and pressed look in their order.
+    void replayOn(Game& game) const {
+        for (const Event& event : events) {
+            if (event.move) {
+                game.apply(event.move->move);
+            } else if (event.pressed) {
+                game.showPressed(event.x, event.y);
+            } else {
+                game.showUnpressed(event.x, event.y);
+            }
+        }
+    }
 };
 
 inline void PrintTo(const MoveReport& r, std::ostream* os) {
@@ -181,7 +212,7 @@ struct Table {
         game.InitPlayfield(excluded.first, excluded.second);
         field.GameOver = false;
         view.calls.clear();
-        moves.reports.clear();
+        moves.clear();
     }
 };
 

@@ -229,6 +229,28 @@ TEST(MoveTest, MovesAreTimedFromTheStartOfTheClock) {
     EXPECT_EQ(t.view.count(ViewCall::StartClock), 1);
 }
 
+// The pressed look is not a move, but a replay needs it: the end of a game leaves a pressed
+// block as it is. Only a look that changes a block is reported.
+TEST(MoveTest, ThePressedLookShowsOnCoveredBlocksAndIsReportedApartFromMoves) {
+    Table t;
+    dealTheBoard(t);
+    test::setStates(t.field, {"#F###", "#o###"});
+    t.game.showPressed(1, 0);   // a flag
+    t.game.showPressed(1, 1);   // an open block
+    t.game.showPressed(-1, 0);  // off the field
+    t.game.showPressed(0, 0);
+    t.game.showPressed(0, 0);  // already pressed
+    t.game.showUnpressed(0, 1);
+    t.game.showUnpressed(0, 0);
+    EXPECT_EQ(describe(t.view.calls), "0,0=S4 0,0=S1");
+    EXPECT_TRUE(t.moves.reports.empty());
+    ASSERT_EQ(t.moves.events.size(), 2u);
+    EXPECT_TRUE(t.moves.events[0].pressed);
+    EXPECT_FALSE(t.moves.events[1].pressed);
+    EXPECT_EQ(t.moves.events[1].x, 0);
+    EXPECT_EQ(t.moves.events[1].y, 0);
+}
+
 TEST(MoveTest, TheClockStartsOnlyWhileAGameRuns) {
     Table t;
     dealTheBoard(t);
