@@ -14,9 +14,9 @@ namespace veltrane {
 
 // The custom-size dialog: width, height and mine count of the field. Created once and
 // hidden between uses. Each showing fills the boxes with the field's size and mine count in
-// force. While it is open, every change of a box's text sets MaxX, MaxY and MineCount
-// through the game's level change under the custom-size rule (engine/CustomSize.h); a box whose
-// text the rule did not take shows it in red.
+// force. While it is open, every change of a box's text sets MaxX, MaxY and MineCount through
+// Game::changeLevel under the custom-size rule (engine/CustomSize.h); a box whose text the
+// rule did not take shows it in red.
 class TCustom : public QDialog {
     Q_OBJECT
 

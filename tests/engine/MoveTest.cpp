@@ -13,7 +13,6 @@ namespace {
 
 using test::Table;
 using test::ViewCall;
-using Blocks = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 // The screen calls as one short line: "1,1=C1" a block drawn with ContentImages[1]
 // ("=S" for StateImages), "m2" the mine counter, "c0" the clock, and the other calls by name.
@@ -72,46 +71,50 @@ struct MoveCase {
     std::string calls;   // what the screen is asked to do, as describe() writes it
     bool changesBlocks;  // the move changes a block or the game's end (not counting FirstClick)
     bool endsFirstClick;
-    Blocks redeal;  // the mines of a re-deal, where the move makes one
 };
 
 // clang-format off
 const MoveCase moveCases[] = {
     // Open: a left release over a block shown pressed, or a question mark.
-    {"OpenCoveredNumber", {"#####", "#####"}, Move::open(1, 1), "1,1=C1 m2", true, true, {}},
-    {"OpenPressedNumber", {"#####", "#p###"}, Move::open(1, 1), "1,1=C1 m2", true, true, {}},
-    {"OpenQuestionMark", {"#####", "#?###"}, Move::open(1, 1), "1,1=C1 m2", true, true, {}},
-    {"OpenFlagOpensNothing", {"#####", "#F###"}, Move::open(1, 1), "m1", false, true, {}},
-    {"OpenOpenNumberOpensNothing", {"#####", "#o###"}, Move::open(1, 1), "m2", false, true, {}},
-    {"OpenOpenEmptyOpensNothing", {"##o##", "#####"}, Move::open(2, 0), "m2", false, true, {}},
+    {"OpenCoveredNumber", {"#####", "#####"}, Move::open(1, 1), "1,1=C1 m2", true, true},
+    {"OpenPressedNumber", {"#####", "#p###"}, Move::open(1, 1), "1,1=C1 m2", true, true},
+    {"OpenQuestionMark", {"#####", "#?###"}, Move::open(1, 1), "1,1=C1 m2", true, true},
+    {"OpenFlagOpensNothing", {"#####", "#F###"}, Move::open(1, 1), "m1", false, true},
+    {"OpenOpenNumberOpensNothing", {"#####", "#o###"}, Move::open(1, 1), "m2", false, true},
+    {"OpenOpenEmptyOpensNothing", {"##o##", "#####"}, Move::open(2, 0), "m2", false, true},
     {"OpenEmptySpreadsToItsNumbers", {"#####", "#####"}, Move::open(2, 0),
-     "2,0=C0 1,0=C1 1,1=C1 2,1=C0 3,0=C1 3,1=C1 m2", true, true, {}},
+     "2,0=C0 1,0=C1 1,1=C1 2,1=C0 3,0=C1 3,1=C1 m2", true, true},
     {"OpenTheLastSafeBlockWins", {"#ooo#", "oooo#"}, Move::open(4, 1),
-     "4,1=C1 m2 stop m0 redraw", true, true, {}},
+     "4,1=C1 m2 stop m0 redraw", true, true},
     // A left release that opens nothing still counts as the game's first.
-    {"OpenNothingOnTheField", {"#####", "#F###"}, Move::openNothing(1, 1), "m1", false, true, {}},
-    {"OpenNothingOffTheField", {"#####", "#####"}, Move::openNothing(-1, 1), "", false, true, {}},
+    {"OpenNothingOnTheField", {"#####", "#F###"}, Move::openNothing(1, 1), "m1", false, true},
+    {"OpenNothingOffTheField", {"#####", "#####"}, Move::openNothing(-1, 1), "", false, true},
     // CycleMark with question marks on, and off.
-    {"MarkCovered", {"#####", "#####"}, Move::cycleMark(1, 1, true), "1,1=S2 m1", true, false, {}},
-    {"MarkFlagWithQuestionMarks", {"#####", "#F###"}, Move::cycleMark(1, 1, true), "1,1=S3 m2", true, false, {}},
-    {"MarkFlagWithoutQuestionMarks", {"#####", "#F###"}, Move::cycleMark(1, 1, false), "1,1=S1 m2", true, false, {}},
-    {"MarkQuestionMark", {"#####", "#?###"}, Move::cycleMark(1, 1, true), "1,1=S1 m2", true, false, {}},
-    {"MarkQuestionMarkWithoutQuestionMarks", {"#####", "#?###"}, Move::cycleMark(1, 1, false), "1,1=S1 m2", true, false, {}},
-    {"MarkOpenNumber", {"#####", "#o###"}, Move::cycleMark(1, 1, true), "m2", false, false, {}},
-    {"MarkOpenEmpty", {"##o##", "#####"}, Move::cycleMark(2, 0, true), "m2", false, false, {}},
-    {"MarkPressed", {"#####", "#p###"}, Move::cycleMark(1, 1, true), "m2", false, false, {}},
+    {"MarkCovered", {"#####", "#####"}, Move::cycleMark(1, 1, true), "1,1=S2 m1", true, false},
+    {"MarkFlagWithQuestionMarks", {"#####", "#F###"},
+     Move::cycleMark(1, 1, true), "1,1=S3 m2", true, false},
+    {"MarkFlagWithoutQuestionMarks", {"#####", "#F###"},
+     Move::cycleMark(1, 1, false), "1,1=S1 m2", true, false},
+    {"MarkQuestionMark", {"#####", "#?###"}, Move::cycleMark(1, 1, true), "1,1=S1 m2", true, false},
+    {"MarkQuestionMarkWithoutQuestionMarks", {"#####", "#?###"},
+     Move::cycleMark(1, 1, false), "1,1=S1 m2", true, false},
+    {"MarkOpenNumber", {"#####", "#o###"}, Move::cycleMark(1, 1, true), "m2", false, false},
+    {"MarkOpenEmpty", {"##o##", "#####"}, Move::cycleMark(2, 0, true), "m2", false, false},
+    {"MarkPressed", {"#####", "#p###"}, Move::cycleMark(1, 1, true), "m2", false, false},
     // OpenAround: only an open number with exactly its count of flags opens its square.
-    {"AroundCovered", {"F####", "#####"}, Move::openAround(1, 1), "m1", false, false, {}},
-    {"AroundFlag", {"#####", "#F###"}, Move::openAround(1, 1), "m1", false, false, {}},
-    {"AroundQuestionMark", {"F####", "#?###"}, Move::openAround(1, 1), "m1", false, false, {}},
-    {"AroundOpenNumberWithoutItsFlag", {"#####", "#o###"}, Move::openAround(1, 1), "m2", false, false, {}},
-    {"AroundOpenNumberWithTooManyFlags", {"FF###", "#o###"}, Move::openAround(1, 1), "m0", false, false, {}},
+    {"AroundCovered", {"F####", "#####"}, Move::openAround(1, 1), "m1", false, false},
+    {"AroundFlag", {"#####", "#F###"}, Move::openAround(1, 1), "m1", false, false},
+    {"AroundQuestionMark", {"F####", "#?###"}, Move::openAround(1, 1), "m1", false, false},
+    {"AroundOpenNumberWithoutItsFlag", {"#####", "#o###"},
+     Move::openAround(1, 1), "m2", false, false},
+    {"AroundOpenNumberWithTooManyFlags", {"FF###", "#o###"},
+     Move::openAround(1, 1), "m0", false, false},
     {"AroundOpenNumberWithItsFlag", {"F####", "#o###"}, Move::openAround(1, 1),
-     "0,1=C1 1,0=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1", true, false, {}},
+     "0,1=C1 1,0=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1", true, false},
     {"AroundOpenNumberWithAMisplacedFlag", {"#F###", "#o###"}, Move::openAround(1, 1),
      "0,0=C10 0,0=C10 0,1=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1 stop redraw",
-     true, false, {}},
-    {"AroundOpenEmptyNeverOpens", {"##o##", "##F##"}, Move::openAround(2, 0), "m1", false, false, {}},
+     true, false},
+    {"AroundOpenEmptyNeverOpens", {"##o##", "##F##"}, Move::openAround(2, 0), "m1", false, false},
 };
 // clang-format on
 
