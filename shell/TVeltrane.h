@@ -38,7 +38,7 @@ public:
     [[nodiscard]] FieldView* fieldView() const { return fieldView_; }
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
     [[nodiscard]] const GameSettings& settings() const { return settings_; }
-    [[nodiscard]] const QTimer& timer() const { return Timer; }
+    [[nodiscard]] const QTimer& clockTimer() const { return Timer; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
     [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }
     // The dialogs, each made on its first use.

@@ -51,7 +51,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_FALSE(field.GameOver);
         EXPECT_TRUE(field.FirstClick);
         EXPECT_TRUE(everyBlockCovered(field));
-        EXPECT_FALSE(window.timer().isActive());
+        EXPECT_FALSE(window.clockTimer().isActive());
         EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")), QVariant())
             << "nothing is written before shut-down";
     }
@@ -137,7 +137,7 @@ protected:
         EXPECT_TRUE(field.FirstClick);
         EXPECT_EQ(field.PlaySeconds, 0);
         EXPECT_TRUE(everyBlockCovered(field));
-        EXPECT_FALSE(window.timer().isActive());
+        EXPECT_FALSE(window.clockTimer().isActive());
         EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
         EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
     }
@@ -159,7 +159,7 @@ TEST_F(NewGameTest, F2StartsANewGame) {
 }
 
 TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
-    EXPECT_EQ(window.timer().interval(), 1000);
+    EXPECT_EQ(window.clockTimer().interval(), 1000);
     window.startClock();
     ASSERT_TRUE(waitFor([&] { return window.game().field().PlaySeconds == 1; }));
     EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("1"));

@@ -83,7 +83,7 @@ TEST_F(MenuTest, AFixedLevelStartsANewGameAtItsSizeAndTakesTheMark) {
     window.Expert->trigger();
     EXPECT_EQ(checkedLevel(), window.Expert);
     EXPECT_EQ(window.game().field().State[0][0], bsCovered);
-    EXPECT_FALSE(window.timer().isActive());
+    EXPECT_FALSE(window.clockTimer().isActive());
 }
 
 TEST_F(MenuTest, CustomThenCancelStartsAgainAtTheLevelInPlayWithTheSameMark) {
@@ -146,7 +146,7 @@ TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) 
     window.Settings->trigger();
     EXPECT_EQ(window.fieldView()->size(), QSize(212, 236));
     EXPECT_EQ(window.game().field().State[3][3], bsFlagged);
-    EXPECT_TRUE(window.timer().isActive());
+    EXPECT_TRUE(window.clockTimer().isActive());
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toString(), QStringLiteral("24"))
         << "written at once, so that a killed game keeps it";
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toString(), QStringLiteral("24"));

@@ -69,7 +69,7 @@ TEST_F(MouseWiringTest, ThePressedLookFollowsADragAndTheReleaseOpens) {
     QTest::mouseRelease(window.fieldView(), Qt::LeftButton, {}, centreOf(3, 2));
     EXPECT_EQ(field.State[3][2], bsOpen);
     EXPECT_NE(field.Content[3][2], bcMine) << "the first opening is safe";
-    EXPECT_TRUE(window.timer().isActive());
+    EXPECT_TRUE(window.clockTimer().isActive());
 }
 
 TEST_F(MouseWiringTest, RightClicksCycleAFlagAndAQuestionMarkOnScreen) {
@@ -101,7 +101,7 @@ TEST_F(MouseWiringTest, OpeningAMineShowsTheLostField) {
     click(Qt::LeftButton, mine->first, mine->second);
 
     EXPECT_TRUE(field.GameOver);
-    EXPECT_FALSE(window.timer().isActive());
+    EXPECT_FALSE(window.clockTimer().isActive());
     EXPECT_TRUE(test::SamePixels(blockOnScreen(mine->first, mine->second),
                                  tile({ImageSet::Content, bcExploded})));
     for (std::int32_t x = 0; x <= field.MaxX; ++x) {
@@ -220,7 +220,7 @@ TEST_F(MouseWiringTest, WinningACustomFieldFlagsTheMinesAndAsksNothing) {
         }
     }
     EXPECT_TRUE(field.GameOver);
-    EXPECT_FALSE(window.timer().isActive());
+    EXPECT_FALSE(window.clockTimer().isActive());
     for (std::int32_t x = 0; x <= field.MaxX; ++x) {
         for (std::int32_t y = 0; y <= field.MaxY; ++y) {
             if (field.Content[x][y] == bcMine) {
