@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/GameTestAccess.h"
 
 namespace veltrane {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 class SilentView final : public GameView {
 public:
     void drawBlock(std::int32_t, std::int32_t, BlockImage) override {}
-    void fieldRedraw() override {}
-    void fieldResize() override {}
+    void redrawField() override {}
+    void resizeField() override {}
     void showMineCounter(std::int32_t) override {}
     void showClock(std::int32_t) override {}
     void startClock() override {}
@@ -30,9 +31,7 @@ struct Bench {
     MersenneRandom random{12345};
     Game game{view, random};
     Bench(std::int32_t maxX, std::int32_t maxY, std::int32_t mineCount) {
-        game.field().MaxX = maxX;
-        game.field().MaxY = maxY;
-        game.field().MineCount = mineCount;
+        game.changeLevel({maxX, maxY, mineCount});
     }
 };
 
@@ -70,10 +69,8 @@ void OpenWholeLargestField(benchmark::State& state) {
     SilentView view;
     FixedNumbers corner({47, 47, 46, 47, 47, 46, 45, 47, 47, 45});
     Game game(view, corner);
-    Playfield& field = game.field();
-    field.MaxX = 47;
-    field.MaxY = 47;
-    field.MineCount = 5;
+    game.changeLevel({47, 47, 5});
+    const Playfield& field = game.field();
     for (auto _ : state) {
         state.PauseTiming();
         game.InitPlayfield(-1, -1);
@@ -88,7 +85,7 @@ BENCHMARK(OpenWholeLargestField);
 void CheckGameOnLargestField(benchmark::State& state) {
     Bench bench(47, 47, 999);
     bench.game.InitPlayfield(-1, -1);
-    bench.game.field().GameOver = false;
+    GameTestAccess::field(bench.game).GameOver = false;
     for (auto _ : state) {
         bench.game.GameOverCheck();
         benchmark::DoNotOptimize(bench.game.field().GameOver);

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include "engine/GameTestAccess.h"
 #include "shell/TVeltrane.h"
 #include "store/StoreLocation.h"
 
@@ -21,7 +22,7 @@ namespace {
 // A 48 x 48 field with five mines in the bottom-right corner. The one safe block among them
 // is flagged, so that opening everything else does not win the game.
 void layOutCornerField(Game& game) {
-    Playfield& field = game.field();
+    Playfield& field = GameTestAccess::field(game);
     for (std::int32_t x = 0; x <= 47; ++x) {
         for (std::int32_t y = 0; y <= 47; ++y) {
             field.Content[x][y] = 0;
@@ -64,10 +65,7 @@ struct Window {
     Window() {
         SetStoreBaseFolder(store.path());
         window = std::make_unique<TVeltrane>();
-        Playfield& field = window->game().field();
-        field.MaxX = 47;
-        field.MaxY = 47;
-        field.MineCount = 5;
+        window->game().changeLevel({47, 47, 5});
         window->InitGame();
         window->show();
         QApplication::processEvents();

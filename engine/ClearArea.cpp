@@ -7,7 +7,7 @@ namespace veltrane {
 // comes next (column offset outer, row offset inner), so blocks are drawn in the same order
 // as the recursive definition would draw them.
 void Game::ClearArea(std::int32_t x, std::int32_t y) {
-    DrawBlock(x, y, bsOpen, true);
+    DrawState(x, y, bsOpen);
     if (field_.Content[x][y] != bcEmpty) {
         return;
     }
@@ -29,7 +29,7 @@ void Game::ClearArea(std::int32_t x, std::int32_t y) {
         if (state != bsCovered && state != bsPressed) {
             continue;
         }
-        DrawBlock(nx, ny, bsOpen, true);
+        DrawState(nx, ny, bsOpen);
         if (field_.Content[nx][ny] == bcEmpty) {
             openingStack_.push_back({nx, ny, 0});  // invalidates frame; it is not used again
         }

@@ -18,6 +18,7 @@ void Game::InitPlayfield(std::int32_t x0, std::int32_t y0) {
     placeMines(x0, y0);
     writeNeighbourCounts();
     field_.FirstClick = false;
+    changed_ = true;
 }
 
 void Game::placeMines(std::int32_t x0, std::int32_t y0) {

@@ -5,7 +5,19 @@
 
 namespace veltrane {
 
-Game::Game(GameView& view, RandomSource& random) : view_(view), random_(random) {}
+namespace {
+
+const PlayClock& machineClock() {
+    static const SteadyPlayClock clock;
+    return clock;
+}
+
+}  // namespace
+
+Game::Game(GameView& view, RandomSource& random) : Game(view, random, machineClock()) {}
+
+Game::Game(GameView& view, RandomSource& random, const PlayClock& clock)
+    : view_(view), random_(random), clock_(clock) {}
 
 void Game::InitGame() {
     view_.stopClock();
@@ -15,22 +27,70 @@ void Game::InitGame() {
     view_.showMineCounter(field_.MineCount);
     field_.FirstClick = true;
     field_.GameOver = false;
-    view_.fieldResize();
+    clockStarted_ = false;
+    view_.resizeField();
 }
 
-void Game::DrawBlock(std::int32_t x, std::int32_t y, std::int32_t code, bool isState) {
-    assert(x >= 0 && x < GridSize && y >= 0 && y < GridSize);
-    view_.drawBlock(x, y, ChooseBlockImage(code, isState, field_.Content[x][y]));
-    if (isState) {
-        field_.State[x][y] = code;
-    } else {
-        field_.Content[x][y] = code;
+bool Game::changeLevel(const LevelSize& size) {
+    if (size.MaxX < 0 || size.MaxX >= GridSize || size.MaxY < 0 || size.MaxY >= GridSize ||
+        size.MineCount < 0) {
+        return false;
     }
+    field_.MaxX = size.MaxX;
+    field_.MaxY = size.MaxY;
+    field_.MineCount = size.MineCount;
+    return true;
+}
+
+void Game::DrawState(std::int32_t x, std::int32_t y, std::int32_t state) {
+    assert(x >= 0 && x < GridSize && y >= 0 && y < GridSize);
+    view_.drawBlock(x, y, ChooseBlockImage(state, true, field_.Content[x][y]));
+    changed_ = changed_ || field_.State[x][y] != state;
+    field_.State[x][y] = state;
+}
+
+void Game::DrawContent(std::int32_t x, std::int32_t y, std::int32_t content) {
+    assert(x >= 0 && x < GridSize && y >= 0 && y < GridSize);
+    view_.drawBlock(x, y, ChooseBlockImage(content, false, field_.Content[x][y]));
+    changed_ = changed_ || field_.Content[x][y] != content;
+    field_.Content[x][y] = content;
 }
 
 void Game::ExplodeBlock(std::int32_t x, std::int32_t y) {
-    DrawBlock(x, y, bcExploded, false);
+    DrawContent(x, y, bcExploded);
     field_.GameOver = true;
+    changed_ = true;
+}
+
+void Game::startClockOnRelease() {
+    if (field_.GameOver || view_.clockRunning()) {
+        return;
+    }
+    view_.startClock();
+    clockStarted_ = true;
+    clockStartMs_ = clock_.milliseconds();
+}
+
+std::int64_t Game::elapsedMs() const {
+    return clockStarted_ ? clock_.milliseconds() - clockStartMs_ : 0;
+}
+
+void Game::showPressed(std::int32_t x, std::int32_t y) {
+    if (field_.inField(x, y) && field_.State[x][y] == bsCovered) {
+        DrawState(x, y, bsPressed);
+        if (observer_ != nullptr) {
+            observer_->pressedLookChanged(x, y, true);
+        }
+    }
+}
+
+void Game::showUnpressed(std::int32_t x, std::int32_t y) {
+    if (field_.inField(x, y) && field_.State[x][y] == bsPressed) {
+        DrawState(x, y, bsCovered);
+        if (observer_ != nullptr) {
+            observer_->pressedLookChanged(x, y, false);
+        }
+    }
 }
 
 void Game::TimerTimer() {

@@ -4,21 +4,73 @@
 #include <vector>
 
 #include "GameView.h"
+#include "Levels.h"
+#include "Move.h"
 #include "Playfield.h"
 #include "RandomSource.h"
 
 namespace veltrane {
 
-// The rules of the game, acting on the one Playfield. It draws, shows numbers and runs the
-// clock only through the GameView, and deals only from the RandomSource; both must outlive
-// the Game. Other parts of the program (the mouse gestures, the level menu) read and write
-// the Playfield directly through field(), as the rules allow.
+class GameTestAccess;
+
+// The rules of the game and the one Playfield they act on. Nothing outside the engine
+// writes the Playfield: the rest of the program reads it through field() and changes the
+// game only by applying moves (apply), changing the level (changeLevel), starting the clock
+// at a release on the field, and showing blocks pressed while a button is held.
+//
+// It draws, shows numbers and runs the clock only through the GameView, deals only from the
+// RandomSource and times moves only with the PlayClock; all three must outlive the Game.
 class Game {
 public:
+    // Times moves with the steady clock of the machine.
     Game(GameView& view, RandomSource& random);
+    Game(GameView& view, RandomSource& random, const PlayClock& clock);
 
-    [[nodiscard]] Playfield& field() { return field_; }
     [[nodiscard]] const Playfield& field() const { return field_; }
+    [[nodiscard]] LevelSize level() const { return {field_.MaxX, field_.MaxY, field_.MineCount}; }
+
+    // Carries out one move of the player and reports it to the observer. Every move but
+    // NewGame does nothing while no game is in progress; every move on the field ends with
+    // GameOverCheck, in the order of effects each kind has always had:
+    // - Open: a mine under the game's first opening re-deals the field with this block kept
+    //   free and redraws the field; a later mine explodes. Then ClearArea, GameOverCheck, and
+    //   the first-click protection ends.
+    // - OpenNothing: GameOverCheck when (x, y) is on the field; the protection ends.
+    // - CycleMark: the mark changes (open and pressed blocks take none), then GameOverCheck.
+    // - OpenAround: when (x, y) is an open number whose square holds exactly that many
+    //   flags, every unflagged block of the square is opened, column offset outer and row
+    //   offset inner, an unflagged mine exploding first; then GameOverCheck, in any case.
+    // - NewGame: changeLevel(size) (kept as it is when refused), then InitGame.
+    void apply(const Move& move);
+
+    // The observer told of every applied move, or nullptr for none. Must outlive its use.
+    void setMoveObserver(MoveObserver* observer) { observer_ = observer; }
+
+    // Sets the field's size and mine count for the next new game. Refused, changing nothing,
+    // unless MaxX and MaxY lie within the grid (0..GridSize - 1) and MineCount is 0 or more.
+    // A count that leaves no block free is the caller's to bring down before the next deal
+    // (FitMineCount); the deal cannot place it whole.
+    bool changeLevel(const LevelSize& size);
+
+    // A release of any mouse button on the field while a game runs starts the clock if it is
+    // stopped. Moves are timed from that start.
+    void startClockOnRelease();
+
+    // The pressed look while a button is held: a covered block on the field shows pressed,
+    // and a pressed one shows covered again. Other blocks, and positions off the field, are
+    // left alone. Not moves, but reported to the observer, since the end of a game treats a
+    // pressed block apart.
+    void showPressed(std::int32_t x, std::int32_t y);
+    void showUnpressed(std::int32_t x, std::int32_t y);
+    // The same for every block of the 3 x 3 square around (x, y) that lies on the field.
+    void showSquarePressed(std::int32_t x, std::int32_t y);
+    void showSquareUnpressed(std::int32_t x, std::int32_t y);
+
+    // One tick of the running clock.
+    void TimerTimer();
+
+    // The rules the moves are made of. The program reaches them through apply(); tests call
+    // them one at a time.
 
     // Starts a new game at the size and mine count in the Playfield: stops the clock, deals,
     // shows 0 seconds and MineCount on the counter, arms the first-click protection and has
@@ -37,9 +89,10 @@ public:
     // about the game: the caller checks for its end. Precondition: (x, y) is in the field.
     void ClearArea(std::int32_t x, std::int32_t y);
 
-    // Draws block (x, y) at once and records the code: with isState the block's State
-    // becomes code (bsOpen shows the block's content), otherwise its Content becomes code.
-    void DrawBlock(std::int32_t x, std::int32_t y, std::int32_t code, bool isState);
+    // Draws block (x, y) at once and records the code: DrawState sets its State (bsOpen
+    // shows the block's content), DrawContent its Content.
+    void DrawState(std::int32_t x, std::int32_t y, std::int32_t state);
+    void DrawContent(std::int32_t x, std::int32_t y, std::int32_t content);
 
     // Turns the mine at (x, y) into the exploded one, drawn at once, and ends play.
     void ExplodeBlock(std::int32_t x, std::int32_t y);
@@ -50,10 +103,9 @@ public:
     // flags too, so the counter then shows only the mines left question-marked (usually 0).
     void GameOverCheck();
 
-    // One tick of the running clock.
-    void TimerTimer();
-
 private:
+    friend class GameTestAccess;  // tests set up boards through it (tests/engine)
+
     struct CountResult {
         std::int32_t flags = 0;
         std::int32_t opened = 0;
@@ -64,6 +116,18 @@ private:
     void placeMines(std::int32_t x0, std::int32_t y0);
     void writeNeighbourCounts();
 
+    void open(std::int32_t x, std::int32_t y);
+    void openNothing(std::int32_t x, std::int32_t y);
+    void cycleMark(std::int32_t x, std::int32_t y, bool questionMarks);
+    void openAround(std::int32_t cx, std::int32_t cy);
+    void endFirstClick();
+    [[nodiscard]] std::int64_t elapsedMs() const;
+
+    // Calls visit(x, y) for the blocks of the 3 x 3 square around (x, y) that lie on the
+    // field, column offset outer and row offset inner.
+    template <typename Visit>
+    void forSquare(std::int32_t x, std::int32_t y, Visit visit) const;
+
     struct OpeningFrame {
         std::int32_t x;
         std::int32_t y;
@@ -73,6 +137,11 @@ private:
     Playfield field_;
     GameView& view_;
     RandomSource& random_;
+    const PlayClock& clock_;
+    MoveObserver* observer_ = nullptr;
+    bool clockStarted_ = false;  // this game's clock has been started
+    std::int64_t clockStartMs_ = 0;
+    bool changed_ = false;                    // the move being applied has changed the Playfield
     std::vector<OpeningFrame> openingStack_;  // kept to reuse its storage between openings
 };
 

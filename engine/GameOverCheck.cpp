@@ -16,18 +16,19 @@ void Game::GameOverCheck() {
     // A lost game is never also won, even when the last safe block was the only one left.
     if (field_.GameOver) {
         revealLoss();
-        view_.fieldRedraw();
+        view_.redrawField();
         return;
     }
     if (!won) {
         return;
     }
     field_.GameOver = true;
+    changed_ = true;
     // The flags placed for the player count like the player's own: a won field shows 0 left,
     // or the number of mines that still carry a question mark.
     const std::int32_t placed = flagCoveredBlocks();
     view_.showMineCounter(field_.MineCount - counts.flags - placed);
-    view_.fieldRedraw();
+    view_.redrawField();
     const int level = LevelIndex(field_.MaxX, field_.MaxY, field_.MineCount);
     if (level != NoLevel) {
         view_.recordWin(level);

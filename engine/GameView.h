@@ -16,9 +16,9 @@ public:
     // Show one block with the given picture at once, outside paint events too.
     virtual void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) = 0;
     // Redraw every block of the field from the Playfield, with the frame and header.
-    virtual void fieldRedraw() = 0;
+    virtual void redrawField() = 0;
     // Fit the window to the field's size, then redraw the whole field.
-    virtual void fieldResize() = 0;
+    virtual void resizeField() = 0;
 
     // The two numbers of the header band, shown as plain decimals.
     virtual void showMineCounter(std::int32_t value) = 0;

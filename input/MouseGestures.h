@@ -10,23 +10,24 @@ namespace veltrane {
 
 enum class MouseButton { Left, Right, Middle };
 
-// Everything the player does on the field: press, move and release of the three mouse
-// buttons, with the pressed look that follows the pointer, opening with first-click safety,
-// flags and question marks, and opening around a number with both buttons or the middle one.
-// The release of the button that showed a pressed square always ends that square, wherever
-// the release happens; only a release on the field can open around a number.
+// Turns the press, move and release of the three mouse buttons on the field into moves for
+// the Game: a left release opens (or opens nothing), a right press cycles a mark, and the
+// release that completes a two-button or middle press opens around a number. While a button
+// is held the blocks the release would act on show pressed and follow the pointer. The
+// release of the button that showed a pressed square always ends that square, wherever the
+// release happens; only a release on the field can open around a number.
 //
-// Plain code fed with neutral events: the window translates its mouse events into these
-// calls, with positions in client-area pixels (they may lie outside the client area while a
-// button is held). Modifier keys play no part, and a double-click is just another press.
-// The gestures change the board only through the Game and end every completed action with
-// its GameOverCheck.
+// It keeps only what belongs to the mouse (which buttons are down and the last block under
+// the pointer); the rules, the Playfield and the clock are the Game's. Plain code fed with
+// neutral events: the window translates its mouse events into these calls, with positions
+// in client-area pixels (they may lie outside the client area while a button is held).
+// Modifier keys play no part, and a double-click is just another press.
 class MouseGestures {
 public:
     // The layout values, the client height and the question-mark setting are read at every
     // event; all must outlive the gestures.
-    MouseGestures(Game& game, GameView& view, const Layout& layout,
-                  std::function<std::int32_t()> clientHeight, const bool& queMarks);
+    MouseGestures(Game& game, const Layout& layout, std::function<std::int32_t()> clientHeight,
+                  const bool& queMarks);
 
     void FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y);
     void FormMouseMove(std::int32_t X, std::int32_t Y);
@@ -47,23 +48,12 @@ private:
     };
     [[nodiscard]] Block blockAt(std::int32_t X, std::int32_t Y) const;
     [[nodiscard]] bool inPlay() const { return !game_.field().GameOver; }
+    [[nodiscard]] bool opensUnderLeftRelease(const Block& block) const;
 
-    void press(std::int32_t x, std::int32_t y);
-    void unpress(std::int32_t x, std::int32_t y);
-    void pressSquare(std::int32_t x, std::int32_t y);
-    void unpressSquare(std::int32_t x, std::int32_t y);
-    void cycleMark(std::int32_t x, std::int32_t y);
     void releaseArea();
     void endAreaPress();
-    void openBlock(std::int32_t x, std::int32_t y);
-
-    // Calls visit(x, y) for the blocks of the 3 x 3 square around (x, y) that lie on the
-    // field, column offset outer and row offset inner.
-    template <typename Visit>
-    void forSquare(std::int32_t x, std::int32_t y, Visit visit) const;
 
     Game& game_;
-    GameView& view_;
     const Layout& layout_;
     std::function<std::int32_t()> clientHeight_;
     const bool& queMarks_;

@@ -63,22 +63,13 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
     checkedLevel_->setChecked(true);
 
     stopClock();
-    Playfield& field = game_.field();
     if (Sender == CustomLevel) {
-        const LevelSize remembered{field.MaxX, field.MaxY, field.MineCount};
         if (Custom->runModal()) {
             checkedLevel_ = CustomLevel;
-        } else {
-            field.MaxX = remembered.MaxX;
-            field.MaxY = remembered.MaxY;
-            field.MineCount = remembered.MineCount;
         }
     } else {
         const int level = Sender == Beginner ? 0 : Sender == Intermediate ? 1 : 2;
-        const LevelSize& size = FixedLevels.at(static_cast<std::size_t>(level));
-        field.MaxX = size.MaxX;
-        field.MaxY = size.MaxY;
-        field.MineCount = size.MineCount;
+        game_.changeLevel(FixedLevels.at(static_cast<std::size_t>(level)));
         checkedLevel_ = Sender;
     }
     checkedLevel_->setChecked(true);

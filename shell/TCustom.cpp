@@ -22,10 +22,10 @@ UpDownSpinner* spinner(QLineEdit* box, std::int32_t minimum, std::int32_t maximu
 
 }  // namespace
 
-TCustom::TCustom(Playfield& field, QWidget* parent)
+TCustom::TCustom(Game& game, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      field_(field) {
+      game_(game) {
     setObjectName(QStringLiteral("Custom"));
     setWindowTitle(QStringLiteral("Custom"));
     setFixedSize(161, 117);
@@ -81,7 +81,8 @@ void TCustom::FormShow() {
     // must not run the rule: its partial steps could take values along the way.
     const std::array<std::pair<QLineEdit*, UpDownSpinner*>, 3> boxes{
         {{WidthBox, WUpDown}, {HeightBox, HUpDown}, {BombBox, MUpDown}}};
-    const std::array<std::int32_t, 3> values{field_.MaxX + 1, field_.MaxY + 1, field_.MineCount};
+    const LevelSize inForce = game_.level();
+    const std::array<std::int32_t, 3> values{inForce.MaxX + 1, inForce.MaxY + 1, inForce.MineCount};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QSignalBlocker quiet(boxes[i].first);
         boxes[i].second->setPosition(values[i]);
@@ -106,12 +107,10 @@ void TCustom::showTaken(QLineEdit* box, bool taken) {
 }
 
 void TCustom::BoxChange() {
-    const CustomSizeReading reading = ReadCustomSizeBoxes(
-        {field_.MaxX, field_.MaxY, field_.MineCount}, WidthBox->text().toStdString(),
-        HeightBox->text().toStdString(), BombBox->text().toStdString());
-    field_.MaxX = reading.size.MaxX;
-    field_.MaxY = reading.size.MaxY;
-    field_.MineCount = reading.size.MineCount;
+    const CustomSizeReading reading =
+        ReadCustomSizeBoxes(game_.level(), WidthBox->text().toStdString(),
+                            HeightBox->text().toStdString(), BombBox->text().toStdString());
+    game_.changeLevel(reading.size);
     showTaken(WidthBox, reading.widthTaken);
     showTaken(HeightBox, reading.heightTaken);
     showTaken(BombBox, reading.minesTaken);
@@ -122,14 +121,12 @@ void TCustom::CancelButtonClick() {
 }
 
 bool TCustom::runModal() {
-    const LevelSize before{field_.MaxX, field_.MaxY, field_.MineCount};
+    const LevelSize before = game_.level();
     if (exec() != QDialog::Accepted) {
-        field_.MaxX = before.MaxX;
-        field_.MaxY = before.MaxY;
-        field_.MineCount = before.MineCount;
+        game_.changeLevel(before);
         return false;
     }
-    field_.MineCount = FitMineCount({field_.MaxX, field_.MaxY, field_.MineCount}).MineCount;
+    game_.changeLevel(FitMineCount(game_.level()));
     return true;
 }
 

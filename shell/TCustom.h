@@ -7,22 +7,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine/Playfield.h"
+#include "engine/Game.h"
 #include "view/UpDownSpinner.h"
 
 namespace veltrane {
 
 // The custom-size dialog: width, height and mine count of the field. Created once and
 // hidden between uses. Each showing fills the boxes with the field's size and mine count in
-// force. While it is open, every change of a box's text writes MaxX, MaxY and MineCount
-// straight into the Playfield under the custom-size rule (engine/CustomSize.h); a box whose
-// text the rule did not take shows it in red.
+// force. While it is open, every change of a box's text sets MaxX, MaxY and MineCount through
+// Game::changeLevel under the custom-size rule (engine/CustomSize.h); a box whose text the
+// rule did not take shows it in red.
 class TCustom : public QDialog {
     Q_OBJECT
 
 public:
-    // The Playfield is the game's and must outlive the dialog.
-    explicit TCustom(Playfield& field, QWidget* parent = nullptr);
+    // The game must outlive the dialog.
+    explicit TCustom(Game& game, QWidget* parent = nullptr);
 
     // The dialog part of the Custom... command. Shows the dialog modally, centred on the
     // screen, and returns whether it closed with OK.
@@ -65,7 +65,7 @@ private:
     void FormShow();
     void showTaken(QLineEdit* box, bool taken);
 
-    Playfield& field_;
+    Game& game_;
 };
 
 }  // namespace veltrane

@@ -43,17 +43,18 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(MainIcon());
 
-    field_ = new FieldView(game_.field(), layout_, tiles_, this);
-    setCentralWidget(field_);
-    field_->setMouseTracking(true);  // the pressed square follows the pointer with no button held
-    field_->installEventFilter(this);
+    fieldView_ = new FieldView(game_.field(), layout_, tiles_, this);
+    setCentralWidget(fieldView_);
+    fieldView_->setMouseTracking(
+        true);  // the pressed square follows the pointer with no button held
+    fieldView_->installEventFilter(this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     createMenu();
 
     Timer.setInterval(1000);
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
-    connect(field_->Button, &QToolButton::clicked, this, [this] { InitGame(); });
+    connect(fieldView_->Button, &QToolButton::clicked, this, [this] { InitGame(); });
 
     FormCreate();
     prepareDialogs();
@@ -101,7 +102,7 @@ void TVeltrane::writeStore() {
 // making all four cost several milliseconds of every start for windows that most runs
 // never open. Once made, a dialog lives, hidden between uses, until shut-down.
 void TVeltrane::prepareDialogs() {
-    Custom.makeWith([this] { return new TCustom(game_.field(), this); });
+    Custom.makeWith([this] { return new TCustom(game_, this); });
     Highscores.makeWith(
         [this] { return new THighscores(highscores_, game_.field(), Today, this); });
     InputName.makeWith([this] {
@@ -112,7 +113,7 @@ void TVeltrane::prepareDialogs() {
 }
 
 void TVeltrane::InitGame() {
-    game_.InitGame();
+    game_.apply(Move::newGame(game_.level()));
 }
 
 namespace {
@@ -133,7 +134,7 @@ std::optional<MouseButton> gestureButton(Qt::MouseButton button) {
 }  // namespace
 
 bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != field_) {
+    if (watched != fieldView_) {
         return QMainWindow::eventFilter(watched, event);
     }
     const QEvent::Type type = event->type();
@@ -182,13 +183,13 @@ int TVeltrane::menuBarWidthNeeded() const {
 }
 
 void TVeltrane::FieldResize() {
-    field_->setLeastClientWidth(menuBarWidthNeeded());
-    field_->requestClientSizeForField();
+    fieldView_->setLeastClientWidth(menuBarWidthNeeded());
+    fieldView_->requestClientSizeForField();
     // Apply the new size now rather than at the next layout pass, so that the width read
     // back below is the one the window really has.
     layout()->activate();
-    field_->TopLine->setFixedWidth(field_->width());
-    field_->FieldRedraw();
+    fieldView_->TopLine->setFixedWidth(fieldView_->width());
+    fieldView_->FieldRedraw();
     if (isVisible()) {
         KeepOnScreen(*this);  // a larger field must not push the window off the screen
     }
@@ -199,23 +200,23 @@ void TVeltrane::centreOnScreen() {
 }
 
 void TVeltrane::drawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
-    field_->DrawBlock(x, y, image);
+    fieldView_->DrawBlock(x, y, image);
 }
 
-void TVeltrane::fieldRedraw() {
-    field_->FieldRedraw();
+void TVeltrane::redrawField() {
+    fieldView_->FieldRedraw();
 }
 
-void TVeltrane::fieldResize() {
+void TVeltrane::resizeField() {
     FieldResize();
 }
 
 void TVeltrane::showMineCounter(std::int32_t value) {
-    field_->FlagLabel->setText(QString::number(value));
+    fieldView_->FlagLabel->setText(QString::number(value));
 }
 
 void TVeltrane::showClock(std::int32_t seconds) {
-    field_->TimeLabel->setText(QString::number(seconds));
+    fieldView_->TimeLabel->setText(QString::number(seconds));
 }
 
 void TVeltrane::startClock() {

@@ -35,10 +35,10 @@ public:
     TVeltrane& operator=(const TVeltrane&) = delete;
 
     [[nodiscard]] Game& game() { return game_; }
-    [[nodiscard]] FieldView* fieldView() const { return field_; }
+    [[nodiscard]] FieldView* fieldView() const { return fieldView_; }
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
     [[nodiscard]] const GameSettings& settings() const { return settings_; }
-    [[nodiscard]] const QTimer& timer() const { return Timer; }
+    [[nodiscard]] const QTimer& clockTimer() const { return Timer; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
     [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }
     // The dialogs, each made on its first use.
@@ -79,8 +79,8 @@ public:
 
     // GameView
     void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) override;
-    void fieldRedraw() override;
-    void fieldResize() override;
+    void redrawField() override;
+    void resizeField() override;
     void showMineCounter(std::int32_t value) override;
     void showClock(std::int32_t seconds) override;
     void startClock() override;
@@ -110,7 +110,7 @@ private:
     MersenneRandom random_{0};
     Game game_{*this, random_};
     QTimer Timer;
-    FieldView* field_ = nullptr;
+    FieldView* fieldView_ = nullptr;
     HighscoreTable highscores_;
     QString PlayerName;  // the name confirmed last in the new-highscore dialog, for this run
     OnDemand<TCustom> Custom;
@@ -118,7 +118,7 @@ private:
     OnDemand<TInputName> InputName;
     OnDemand<TSettingsForm> SettingsForm;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
-    MouseGestures gestures_{game_, *this, layout_, [this] { return field_->height(); },
+    MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
 };
 

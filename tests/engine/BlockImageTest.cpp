@@ -24,7 +24,7 @@ TEST(DrawBlockTest, OpeningShowsTheContentAndRecordsOpen) {
     t.deal(7, 7, {{0, 0}, {1, 0}, {0, 1}});
     ASSERT_EQ(t.field.Content[1][1], 3);
 
-    t.game.DrawBlock(1, 1, bsOpen, true);
+    t.game.DrawState(1, 1, bsOpen);
 
     EXPECT_EQ(t.view.calls, (std::vector{test::drawCall(1, 1, ImageSet::Content, 3)}));
     EXPECT_EQ(t.field.State[1][1], bsOpen);
@@ -36,7 +36,7 @@ TEST(DrawBlockTest, ExplodingChangesTheContentAndLeavesTheState) {
     t.deal(7, 7, {{2, 3}});
     t.field.State[2][3] = bsQuestion;
 
-    t.game.DrawBlock(2, 3, bcExploded, false);
+    t.game.DrawContent(2, 3, bcExploded);
 
     EXPECT_EQ(t.view.calls, (std::vector{test::drawCall(2, 3, ImageSet::Content, bcExploded)}));
     EXPECT_EQ(t.field.Content[2][3], bcExploded);
@@ -46,7 +46,7 @@ TEST(DrawBlockTest, ExplodingChangesTheContentAndLeavesTheState) {
 TEST(DrawBlockTest, PressedShowsTheSamePictureAsAnOpenedEmptyBlockButIsASeparateImage) {
     Table t;
     t.deal(7, 7, {});
-    t.game.DrawBlock(4, 4, bsPressed, true);
+    t.game.DrawState(4, 4, bsPressed);
     EXPECT_EQ(t.field.State[4][4], bsPressed);
     // The view maps State[4] and Content[0] to the same picture; the engine keeps them apart.
     EXPECT_EQ(t.view.calls, (std::vector{test::drawCall(4, 4, ImageSet::State, bsPressed)}));

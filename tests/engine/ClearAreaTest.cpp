@@ -68,7 +68,7 @@ TEST(ClearAreaTest, ReopeningAnOpenEmptyBlockOpensNeighboursCoveredSince) {
 TEST(ClearAreaTest, AnExplodedMineIsShownAndNothingSpreads) {
     Table t;
     t.deal(2, 2, {{1, 1}});
-    t.game.DrawBlock(1, 1, bcExploded, false);
+    t.game.DrawContent(1, 1, bcExploded);
     t.view.calls.clear();
     t.game.ClearArea(1, 1);
     EXPECT_EQ(picture(t.field), (Rows{"###", "#!#", "###"}));

@@ -88,7 +88,7 @@ TEST(DealTest, AMineCountThatCannotFitStopsInsteadOfDrawingForever) {
     test::FakeView view;
     MersenneRandom random(7);
     Game game(view, random);
-    game.field().MineCount = 64;  // an 8 x 8 field with one block kept free holds 63
+    GameTestAccess::field(game).MineCount = 64;  // an 8 x 8 field with one block kept free holds 63
 #ifdef NDEBUG
     game.InitPlayfield(0, 0);
     EXPECT_EQ(test::countMines(game.field()), 63);
@@ -117,7 +117,7 @@ TEST_P(RandomDealTest, PlacesExactlyTheMinesAndCountsRightInsideTheUsedAreaOnly)
     test::FakeView view;
     MersenneRandom random(20261214u + static_cast<std::uint32_t>(size.mineCount));
     Game game(view, random);
-    Playfield& field = game.field();
+    Playfield& field = GameTestAccess::field(game);
     field.MaxX = size.maxX;
     field.MaxY = size.maxY;
     field.MineCount = size.mineCount;
@@ -176,7 +176,7 @@ TEST(RandomDealTest, AnyBlockCanReceiveAMineWhenNoneIsExcluded) {
     test::FakeView view;
     MersenneRandom random(99);
     Game game(view, random);
-    Playfield& field = game.field();
+    Playfield& field = GameTestAccess::field(game);
     std::vector<int> minesSeen(64, 0);
     for (int deal = 0; deal < 2000; ++deal) {
         game.InitPlayfield(-1, -1);

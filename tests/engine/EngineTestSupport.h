@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "GameTestAccess.h"
 #include "engine/Game.h"
 
 namespace veltrane::test {
@@ -43,7 +44,7 @@ inline ViewCall call(ViewCall::Kind kind, std::int32_t value = 0) {
 }
 
 inline void PrintTo(const ViewCall& c, std::ostream* os) {
-    static const char* const names[] = {"drawBlock", "fieldRedraw", "fieldResize", "mineCounter",
+    static const char* const names[] = {"drawBlock", "redrawField", "resizeField", "mineCounter",
                                         "clock",     "startClock",  "stopClock",   "recordWin"};
     *os << names[c.kind];
     if (c.kind == ViewCall::DrawBlock) {
@@ -63,8 +64,8 @@ public:
     void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) override {
         calls.push_back({ViewCall::DrawBlock, x, y, image, 0});
     }
-    void fieldRedraw() override { calls.push_back(call(ViewCall::FieldRedraw)); }
-    void fieldResize() override { calls.push_back(call(ViewCall::FieldResize)); }
+    void redrawField() override { calls.push_back(call(ViewCall::FieldRedraw)); }
+    void resizeField() override { calls.push_back(call(ViewCall::FieldResize)); }
     void showMineCounter(std::int32_t value) override {
         calls.push_back(call(ViewCall::ShowMineCounter, value));
     }
@@ -131,12 +132,70 @@ private:
     std::optional<MersenneRandom> fallback_;
 };
 
-// A Game wired to a fake view and a scripted random source.
+// A clock that stands still until a test moves it.
+class ManualClock final : public PlayClock {
+public:
+    std::int64_t now = 0;
+    [[nodiscard]] std::int64_t milliseconds() const override { return now; }
+};
+
+// Keeps every move the game reports, and apart from them, in the order of both, what the
+// pressed look did.
+class MoveRecorder final : public MoveObserver {
+public:
+    struct Event {
+        std::optional<MoveReport> move;  // a move, or else a pressed-look change:
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        bool pressed = false;
+    };
+    std::vector<MoveReport> reports;
+    std::vector<Event> events;
+    void moveApplied(const MoveReport& report) override {
+        reports.push_back(report);
+        events.push_back({report});
+    }
+    void pressedLookChanged(std::int32_t x, std::int32_t y, bool pressed) override {
+        events.push_back({std::nullopt, x, y, pressed});
+    }
+    void clear() {
+        reports.clear();
+        events.clear();
+    }
+
+    // Plays what was recorded on `game`, moves and pressed look in their order.
+    void replayOn(Game& game) const {
+        for (const Event& event : events) {
+            if (event.move) {
+                game.apply(event.move->move);
+            } else if (event.pressed) {
+                game.showPressed(event.x, event.y);
+            } else {
+                game.showUnpressed(event.x, event.y);
+            }
+        }
+    }
+};
+
+inline void PrintTo(const MoveReport& r, std::ostream* os) {
+    static const char* const kinds[] = {"Open", "OpenNothing", "CycleMark", "OpenAround",
+                                        "NewGame"};
+    *os << kinds[static_cast<int>(r.move.kind)] << "(" << r.move.x << "," << r.move.y
+        << (r.move.questionMarks ? ",?" : "") << ") at " << r.elapsedMs << " ms"
+        << (r.changed ? ", changed" : ", no change");
+}
+
+// A Game wired to a fake view, a scripted random source, a clock the test sets and a
+// recorder of the moves it reports.
 struct Table {
     FakeView view;
     ScriptedRandom random;
-    Game game{view, random};
-    Playfield& field = game.field();
+    ManualClock clock;
+    MoveRecorder moves;
+    Game game{view, random, clock};
+    Playfield& field = GameTestAccess::field(game);
+
+    Table() { game.setMoveObserver(&moves); }
 
     // Deals a field of the given last indices with mines exactly at the given blocks, through
     // the real deal, and forgets the calls made so far.
@@ -153,6 +212,7 @@ struct Table {
         game.InitPlayfield(excluded.first, excluded.second);
         field.GameOver = false;
         view.calls.clear();
+        moves.clear();
     }
 };
 

@@ -117,7 +117,7 @@ TEST_P(WinRecordingTest, HandsAWinToTheHighscoresOfTheLevelItsNumbersMatch) {
     test::FakeView view;
     MersenneRandom random(5);
     Game game(view, random);
-    Playfield& field = game.field();
+    Playfield& field = GameTestAccess::field(game);
     field.MaxX = c.maxX;
     field.MaxY = c.maxY;
     field.MineCount = c.mineCount;
@@ -167,7 +167,7 @@ TEST(GameOverCheckTest, OpeningAMineWithOneSafeBlockLeftIsALossNotAWin) {
     test::FakeView view;
     MersenneRandom random(11);
     Game game(view, random);
-    Playfield& field = game.field();  // Beginner, so a win would be recorded
+    Playfield& field = GameTestAccess::field(game);  // Beginner, so a win would be recorded
     game.InitGame();
     std::optional<std::pair<std::int32_t, std::int32_t>> lastSafe;
     std::optional<std::pair<std::int32_t, std::int32_t>> exploded;

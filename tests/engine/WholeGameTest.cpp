@@ -46,7 +46,7 @@ TEST(WholeGameTest, FlagThenOneOpeningSpreadsOverTheFieldAndWins) {
     dealBeginnerWithMinedBottom(t);
 
     // The player flags a mine, the clock ticks twice, then one click opens everything.
-    t.game.DrawBlock(0, 6, bsFlagged, true);
+    t.game.DrawState(0, 6, bsFlagged);
     t.game.GameOverCheck();
     t.game.TimerTimer();
     t.game.TimerTimer();
@@ -93,7 +93,7 @@ TEST(WholeGameTest, OpeningAMineLosesAndShowsTheField) {
     // Open a number, flag a safe block by mistake, then open a mine as the gestures do.
     t.game.ClearArea(2, 6);
     t.game.GameOverCheck();
-    t.game.DrawBlock(3, 5, bsFlagged, true);
+    t.game.DrawState(3, 5, bsFlagged);
     t.game.GameOverCheck();
     t.game.ExplodeBlock(0, 7);
     t.game.ClearArea(0, 7);

@@ -20,7 +20,7 @@ struct GestureTable : Table {
     Layout layout;
     std::int32_t clientHeight = 0;  // 0: the height that fits the field
     bool queMarks = true;
-    MouseGestures gestures{game, view, layout,
+    MouseGestures gestures{game, layout,
                            [this] {
                                return clientHeight > 0
                                           ? clientHeight

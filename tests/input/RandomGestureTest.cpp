@@ -26,12 +26,17 @@ long environmentNumber(const char* name, long fallback) {
 
 class RandomPlay {
 public:
-    explicit RandomPlay(std::uint32_t seed) : events_(seed) { t_.random.fallBackTo(seed); }
+    explicit RandomPlay(std::uint32_t seed) : seed_(seed), events_(seed) {
+        t_.random.fallBackTo(seed);
+    }
 
     void playSequence(int events) {
         newGame();
         for (int i = 0; i < events && !::testing::Test::HasFatalFailure(); ++i) {
             step();
+        }
+        if (!::testing::Test::HasFatalFailure()) {
+            checkReplay();
         }
     }
 
@@ -42,16 +47,16 @@ private:
     void newGame() {
         Playfield& f = t_.field;
         const std::int32_t kind = below(5);
+        LevelSize size{};
         if (kind < 3) {
-            f.MaxX = FixedLevels[static_cast<std::size_t>(kind)].MaxX;
-            f.MaxY = FixedLevels[static_cast<std::size_t>(kind)].MaxY;
-            f.MineCount = FixedLevels[static_cast<std::size_t>(kind)].MineCount;
+            size = FixedLevels[static_cast<std::size_t>(kind)];
         } else {
-            f.MaxX = 7 + below(kind == 4 ? 41 : 8);
-            f.MaxY = 7 + below(kind == 4 ? 41 : 8);
-            f.MineCount = 5 + below(f.MaxX * f.MaxY / 2 - 4);
+            size.MaxX = 7 + below(kind == 4 ? 41 : 8);
+            size.MaxY = 7 + below(kind == 4 ? 41 : 8);
+            size.MineCount = 5 + below(size.MaxX * size.MaxY / 2 - 4);
         }
-        t_.clientHeight = below(4) == 0 ? ClientHeightFor(f.MaxY, t_.layout.BlockHeight) + 40 : 0;
+        t_.clientHeight =
+            below(4) == 0 ? ClientHeightFor(size.MaxY, t_.layout.BlockHeight) + 40 : 0;
         t_.queMarks = below(2) == 0;
         for (std::int32_t x = 0; x < GridSize; ++x) {
             for (std::int32_t y = 0; y < GridSize; ++y) {
@@ -59,9 +64,28 @@ private:
                 f.State[x][y] = Outside;
             }
         }
-        t_.game.InitGame();
+        t_.game.apply(Move::newGame(size));
         t_.view.calls.clear();
         counter_ = f.MineCount;
+    }
+
+    // The moves the game reported, with the pressed look between them, applied to a fresh
+    // game whose deals draw the same numbers, end on the same field, each move reported
+    // again as it was the first time.
+    void checkReplay() {
+        test::Table replay;
+        replay.random.fallBackTo(seed_);
+        t_.moves.replayOn(replay.game);
+        const Playfield& played = t_.field;
+        const Playfield& replayed = replay.field;
+        ASSERT_EQ(replayed.MaxX, played.MaxX);
+        ASSERT_EQ(replayed.MaxY, played.MaxY);
+        ASSERT_EQ(replayed.MineCount, played.MineCount);
+        EXPECT_EQ(replayed.GameOver, played.GameOver);
+        EXPECT_EQ(replayed.FirstClick, played.FirstClick);
+        EXPECT_EQ(test::picture(replayed), test::picture(played))
+            << t_.moves.reports.size() << " moves reported";
+        EXPECT_EQ(replay.moves.reports, t_.moves.reports);
     }
 
     void step() {
@@ -148,6 +172,7 @@ private:
         }
     }
 
+    std::uint32_t seed_;
     std::mt19937 events_;
     test::GestureTable t_;
     std::int32_t counter_ = 0;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "engine/EngineTestSupport.h"
 #include "engine/Levels.h"
 #include "shell/TCustom.h"
 
@@ -44,10 +45,8 @@ void typeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-void setLevel(Playfield& field, const LevelSize& level) {
-    field.MaxX = level.MaxX;
-    field.MaxY = level.MaxY;
-    field.MineCount = level.MineCount;
+void setLevel(Game& game, const LevelSize& level) {
+    ASSERT_TRUE(game.changeLevel(level));
 }
 
 LevelSize levelOf(const Playfield& field) {
@@ -70,8 +69,9 @@ constexpr LevelSize Expert{29, 15, 99};
 // The dialog as start-up creates it: over a Beginner field.
 class CustomDialogTest : public ::testing::Test {
 protected:
-    Playfield field;  // Beginner, as at start-up
-    TCustom dialog{field};
+    test::Table table;  // Beginner, as at start-up
+    const Playfield& field = table.field;
+    TCustom dialog{table.game};
 };
 
 // The widgets Tab visits, from `first` round to it again.
@@ -162,7 +162,7 @@ TEST_F(CustomDialogTest, EachShowingShowsTheGameInForceAndStartsInTheWidthBox) {
     QRect placed;
     QSize frameExtra;
     for (const Showing& showing : showings) {
-        setLevel(field, showing.inForce);
+        setLevel(table.game, showing.inForce);
         QStringList shown;
         LevelSize whileOpen{};
         QWidget* focused = nullptr;
@@ -332,7 +332,7 @@ TEST_F(CustomDialogTest, CancelEscapeAndTheCloseBoxPutTheFieldBack) {
         [](TCustom& open) { open.close(); },
     };
     for (const auto& dismiss : dismissals) {
-        setLevel(field, Expert);
+        setLevel(table.game, Expert);
         LevelSize whileOpen{};
         whenDialogShows([&](TCustom& open) {
             typeInto(open.WidthBox, QStringLiteral("12"));

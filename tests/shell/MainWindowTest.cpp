@@ -7,6 +7,7 @@
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
+#include "engine/GameTestAccess.h"
 #include "shell/SignalCloser.h"
 #include "shell/TVeltrane.h"
 
@@ -46,11 +47,11 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
         EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.settings().QueMarks);
-        const Playfield& field = window.game().field();
+        const Playfield& field = GameTestAccess::field(window.game());
         EXPECT_FALSE(field.GameOver);
         EXPECT_TRUE(field.FirstClick);
         EXPECT_TRUE(everyBlockCovered(field));
-        EXPECT_FALSE(window.timer().isActive());
+        EXPECT_FALSE(window.clockTimer().isActive());
         EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")), QVariant())
             << "nothing is written before shut-down";
     }
@@ -121,22 +122,22 @@ protected:
     // A game in progress: a region opened, a flag, the clock running at 5 seconds.
     void playABit() {
         Game& game = window.game();
-        game.field().FirstClick = false;
-        game.DrawBlock(0, 0, bsFlagged, true);
+        GameTestAccess::field(game).FirstClick = false;
+        game.DrawState(0, 0, bsFlagged);
         game.ClearArea(4, 4);
         game.GameOverCheck();
         window.startClock();
-        game.field().PlaySeconds = 5;
+        GameTestAccess::field(game).PlaySeconds = 5;
         window.showClock(5);
     }
 
     void expectFreshGame() {
-        const Playfield& field = window.game().field();
+        const Playfield& field = GameTestAccess::field(window.game());
         EXPECT_FALSE(field.GameOver);
         EXPECT_TRUE(field.FirstClick);
         EXPECT_EQ(field.PlaySeconds, 0);
         EXPECT_TRUE(everyBlockCovered(field));
-        EXPECT_FALSE(window.timer().isActive());
+        EXPECT_FALSE(window.clockTimer().isActive());
         EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
         EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
     }
@@ -158,7 +159,7 @@ TEST_F(NewGameTest, F2StartsANewGame) {
 }
 
 TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
-    EXPECT_EQ(window.timer().interval(), 1000);
+    EXPECT_EQ(window.clockTimer().interval(), 1000);
     window.startClock();
     ASSERT_TRUE(waitFor([&] { return window.game().field().PlaySeconds == 1; }));
     EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("1"));
@@ -166,7 +167,7 @@ TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
 }
 
 TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace) {
-    Playfield& field = window.game().field();
+    Playfield& field = GameTestAccess::field(window.game());
     field.MaxX = 29;
     field.MaxY = 15;
     field.MineCount = 99;
@@ -188,7 +189,7 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
 
 TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
     Game& game = window.game();
-    Playfield& field = game.field();
+    Playfield& field = GameTestAccess::field(game);
     for (std::int32_t x = 0; x <= field.MaxX; ++x) {
         for (std::int32_t y = 0; y <= field.MaxY; ++y) {
             if (field.Content[x][y] != bcMine) {

@@ -6,6 +6,7 @@
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
+#include "engine/GameTestAccess.h"
 #include "engine/Levels.h"
 #include "shell/TVeltrane.h"
 
@@ -32,7 +33,7 @@ protected:
     }
 
     [[nodiscard]] LevelSize size() {
-        const Playfield& field = window.game().field();
+        const Playfield& field = GameTestAccess::field(window.game());
         return {field.MaxX, field.MaxY, field.MineCount};
     }
 
@@ -77,12 +78,12 @@ TEST_F(MenuTest, AFixedLevelStartsANewGameAtItsSizeAndTakesTheMark) {
     EXPECT_EQ(window.fieldView()->size(), QSize(402, 244));
 
     // The level already in play starts a new game of that level.
-    window.game().DrawBlock(0, 0, bsFlagged, true);
+    window.game().DrawState(0, 0, bsFlagged);
     window.startClock();
     window.Expert->trigger();
     EXPECT_EQ(checkedLevel(), window.Expert);
     EXPECT_EQ(window.game().field().State[0][0], bsCovered);
-    EXPECT_FALSE(window.timer().isActive());
+    EXPECT_FALSE(window.clockTimer().isActive());
 }
 
 TEST_F(MenuTest, CustomThenCancelStartsAgainAtTheLevelInPlayWithTheSameMark) {
@@ -113,7 +114,7 @@ TEST_F(MenuTest, OkAfterShrinkingBelowALargeMineCountDealsWhatFits) {
 }
 
 TEST_F(MenuTest, MarksTogglesWithoutTouchingTheFieldAndIsKeptAcrossRuns) {
-    window.game().DrawBlock(2, 2, bsQuestion, true);
+    window.game().DrawState(2, 2, bsQuestion);
     window.Marks->trigger();
     EXPECT_FALSE(window.settings().QueMarks);
     EXPECT_EQ(window.game().field().State[2][2], bsQuestion);
@@ -133,8 +134,8 @@ TEST(MenuStoreTest, MarksOffIsKeptForTheNextRun) {
 }
 
 TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) {
-    window.game().DrawBlock(3, 3, bsFlagged, true);
-    window.game().field().FirstClick = false;
+    window.game().DrawState(3, 3, bsFlagged);
+    GameTestAccess::field(window.game()).FirstClick = false;
     window.startClock();
     whenModalShows([&](QWidget*) {
         TSettingsForm* dialog = window.settingsDialog();
@@ -145,7 +146,7 @@ TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) 
     window.Settings->trigger();
     EXPECT_EQ(window.fieldView()->size(), QSize(212, 236));
     EXPECT_EQ(window.game().field().State[3][3], bsFlagged);
-    EXPECT_TRUE(window.timer().isActive());
+    EXPECT_TRUE(window.clockTimer().isActive());
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toString(), QStringLiteral("24"))
         << "written at once, so that a killed game keeps it";
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toString(), QStringLiteral("24"));

@@ -4,6 +4,7 @@
 
 #include "../view/ImageCompare.h"
 #include "StoreFixture.h"
+#include "engine/GameTestAccess.h"
 #include "shell/TVeltrane.h"
 
 namespace veltrane {
@@ -36,7 +37,7 @@ protected:
 
     // Opens one safe block so that the first-click protection is spent.
     void openASafeBlock() {
-        const Playfield& field = window.game().field();
+        const Playfield& field = GameTestAccess::field(window.game());
         for (std::int32_t x = 0; x <= field.MaxX; ++x) {
             for (std::int32_t y = 0; y <= field.MaxY; ++y) {
                 if (field.Content[x][y] != bcMine) {
@@ -58,7 +59,7 @@ protected:
 };
 
 TEST_F(MouseWiringTest, ThePressedLookFollowsADragAndTheReleaseOpens) {
-    const Playfield& field = window.game().field();
+    const Playfield& field = GameTestAccess::field(window.game());
     QTest::mousePress(window.fieldView(), Qt::LeftButton, {}, centreOf(2, 2));
     EXPECT_EQ(field.State[2][2], bsPressed);
     QTest::mouseMove(window.fieldView(), centreOf(3, 2));
@@ -68,11 +69,11 @@ TEST_F(MouseWiringTest, ThePressedLookFollowsADragAndTheReleaseOpens) {
     QTest::mouseRelease(window.fieldView(), Qt::LeftButton, {}, centreOf(3, 2));
     EXPECT_EQ(field.State[3][2], bsOpen);
     EXPECT_NE(field.Content[3][2], bcMine) << "the first opening is safe";
-    EXPECT_TRUE(window.timer().isActive());
+    EXPECT_TRUE(window.clockTimer().isActive());
 }
 
 TEST_F(MouseWiringTest, RightClicksCycleAFlagAndAQuestionMarkOnScreen) {
-    const Playfield& field = window.game().field();
+    const Playfield& field = GameTestAccess::field(window.game());
     click(Qt::RightButton, 5, 1);
     EXPECT_EQ(field.State[5][1], bsFlagged);
     EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("9"));
@@ -87,7 +88,7 @@ TEST_F(MouseWiringTest, RightClicksCycleAFlagAndAQuestionMarkOnScreen) {
 
 TEST_F(MouseWiringTest, OpeningAMineShowsTheLostField) {
     openASafeBlock();
-    const Playfield& field = window.game().field();
+    const Playfield& field = GameTestAccess::field(window.game());
     std::optional<std::pair<std::int32_t, std::int32_t>> mine;
     for (std::int32_t x = 0; x <= field.MaxX && !mine; ++x) {
         for (std::int32_t y = 0; y <= field.MaxY && !mine; ++y) {
@@ -100,7 +101,7 @@ TEST_F(MouseWiringTest, OpeningAMineShowsTheLostField) {
     click(Qt::LeftButton, mine->first, mine->second);
 
     EXPECT_TRUE(field.GameOver);
-    EXPECT_FALSE(window.timer().isActive());
+    EXPECT_FALSE(window.clockTimer().isActive());
     EXPECT_TRUE(test::SamePixels(blockOnScreen(mine->first, mine->second),
                                  tile({ImageSet::Content, bcExploded})));
     for (std::int32_t x = 0; x <= field.MaxX; ++x) {
@@ -123,7 +124,7 @@ TEST_F(MouseWiringTest, AnAreaPressReleasedOffTheFieldLeavesNothingPressedOrArme
     // An open number away from the edges, with exactly its mines flagged around it: an area
     // release on it would open its square.
     Game& game = window.game();
-    Playfield& field = game.field();
+    Playfield& field = GameTestAccess::field(game);
     field.FirstClick = false;
     std::optional<std::pair<std::int32_t, std::int32_t>> number;
     for (std::int32_t x = 1; x < field.MaxX && !number; ++x) {
@@ -136,11 +137,11 @@ TEST_F(MouseWiringTest, AnAreaPressReleasedOffTheFieldLeavesNothingPressedOrArme
     }
     ASSERT_TRUE(number);
     const auto [cx, cy] = *number;
-    game.DrawBlock(cx, cy, bsOpen, true);
+    game.DrawState(cx, cy, bsOpen);
     for (std::int32_t x = cx - 1; x <= cx + 1; ++x) {
         for (std::int32_t y = cy - 1; y <= cy + 1; ++y) {
             if (field.Content[x][y] == bcMine) {
-                game.DrawBlock(x, y, bsFlagged, true);
+                game.DrawState(x, y, bsFlagged);
             }
         }
     }
@@ -205,7 +206,7 @@ TEST_F(MouseWiringTest, AnAreaPressReleasedOffTheFieldLeavesNothingPressedOrArme
 
 TEST_F(MouseWiringTest, WinningACustomFieldFlagsTheMinesAndAsksNothing) {
     const HighscoreTable before = window.highscoreTable();
-    Playfield& field = window.game().field();
+    Playfield& field = GameTestAccess::field(window.game());
     field.MaxX = 8;
     field.MaxY = 8;
     field.MineCount = 10;
@@ -219,7 +220,7 @@ TEST_F(MouseWiringTest, WinningACustomFieldFlagsTheMinesAndAsksNothing) {
         }
     }
     EXPECT_TRUE(field.GameOver);
-    EXPECT_FALSE(window.timer().isActive());
+    EXPECT_FALSE(window.clockTimer().isActive());
     for (std::int32_t x = 0; x <= field.MaxX; ++x) {
         for (std::int32_t y = 0; y <= field.MaxY; ++y) {
             if (field.Content[x][y] == bcMine) {

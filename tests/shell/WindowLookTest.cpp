@@ -8,6 +8,7 @@
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
+#include "engine/GameTestAccess.h"
 #include "engine/Levels.h"
 #include "shell/TVeltrane.h"
 #include "view/ClassicColours.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     void setLevel(const LevelSize& level) {
-        Playfield& field = window.game().field();
+        Playfield& field = GameTestAccess::field(window.game());
         field.MaxX = level.MaxX;
         field.MaxY = level.MaxY;
         field.MineCount = level.MineCount;

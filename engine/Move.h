@@ -1,0 +1,102 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+#include "Levels.h"
+
+namespace veltrane {
+
+// What a player can do to the field. The mouse gestures, and later the keyboard and
+// replays, turn what the player did into these values; Game::apply carries them out.
+enum class MoveKind : std::uint8_t {
+    // Open block (x, y) if it is covered, pressed or question-marked; the first opening of
+    // a game never finds a mine. Like every left release, it ends the first-click
+    // protection, also when nothing opens.
+    Open,
+    // A left release that opens nothing: over a flag, an open block, a block not shown
+    // pressed, or off the field ((x, y) then holds -1 for the direction that is off). It
+    // still ends the first-click protection, so a replay must carry it.
+    OpenNothing,
+    // Take block (x, y) from covered to flagged, from flagged to question-marked (when
+    // questionMarks is on) or covered, from question-marked to covered.
+    CycleMark,
+    // Open every unflagged block around the open number at (x, y) when its square holds
+    // exactly that many flags.
+    OpenAround,
+    // Start a new game at `size`.
+    NewGame,
+};
+
+struct Move {
+    MoveKind kind = MoveKind::Open;
+    std::int32_t x = -1;
+    std::int32_t y = -1;
+    bool questionMarks = false;  // CycleMark only: the question-mark setting in force
+    LevelSize size{0, 0, 0};     // NewGame only
+
+    [[nodiscard]] static constexpr Move open(std::int32_t x, std::int32_t y) {
+        return {MoveKind::Open, x, y};
+    }
+    [[nodiscard]] static constexpr Move openNothing(std::int32_t x, std::int32_t y) {
+        return {MoveKind::OpenNothing, x, y};
+    }
+    [[nodiscard]] static constexpr Move cycleMark(std::int32_t x, std::int32_t y,
+                                                  bool questionMarks) {
+        return {MoveKind::CycleMark, x, y, questionMarks};
+    }
+    [[nodiscard]] static constexpr Move openAround(std::int32_t x, std::int32_t y) {
+        return {MoveKind::OpenAround, x, y};
+    }
+    [[nodiscard]] static constexpr Move newGame(const LevelSize& size) {
+        return {MoveKind::NewGame, -1, -1, false, size};
+    }
+
+    friend constexpr bool operator==(const Move& a, const Move& b) {
+        return a.kind == b.kind && a.x == b.x && a.y == b.y && a.questionMarks == b.questionMarks &&
+               a.size.MaxX == b.size.MaxX && a.size.MaxY == b.size.MaxY &&
+               a.size.MineCount == b.size.MineCount;
+    }
+};
+
+// One move as the game applied it.
+struct MoveReport {
+    Move move;
+    // Milliseconds from the start of this game's clock (the first release on the field) to
+    // the end of the move; 0 while the clock has not started, and so for a NewGame.
+    std::int64_t elapsedMs = 0;
+    // Whether the move changed the Playfield: a block's code, the deal, the end of the game
+    // or the first-click protection. A move that changed nothing can be left out of a replay.
+    bool changed = false;
+    friend bool operator==(const MoveReport&, const MoveReport&) = default;
+};
+
+// Told of every move the game applies, after its last effect.
+class MoveObserver {
+public:
+    virtual ~MoveObserver() = default;
+    virtual void moveApplied(const MoveReport& report) = 0;
+    // A covered block began (pressed) or stopped showing pressed while a button is held.
+    // Not a move, but the rules treat a pressed block apart (a mark cycle passes it over, the
+    // end of a game leaves it as it is), so whoever replays moves must replay these with
+    // them, in the same order, to end on the same field.
+    virtual void pressedLookChanged(std::int32_t /*x*/, std::int32_t /*y*/, bool /*pressed*/) {}
+};
+
+// A monotonic clock in milliseconds, passed in so that tests can fix the time of each move.
+class PlayClock {
+public:
+    virtual ~PlayClock() = default;
+    [[nodiscard]] virtual std::int64_t milliseconds() const = 0;
+};
+
+class SteadyPlayClock final : public PlayClock {
+public:
+    [[nodiscard]] std::int64_t milliseconds() const override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+};
+
+}  // namespace veltrane

@@ -1,0 +1,130 @@
+#include "Game.h"
+
+namespace veltrane {
+
+template <typename Visit>
+void Game::forSquare(std::int32_t x, std::int32_t y, Visit visit) const {
+    for (std::int32_t i = -1; i <= 1; ++i) {
+        for (std::int32_t j = -1; j <= 1; ++j) {
+            if (field_.inField(x + i, y + j)) {
+                visit(x + i, y + j);
+            }
+        }
+    }
+}
+
+void Game::showSquarePressed(std::int32_t x, std::int32_t y) {
+    forSquare(x, y, [this](std::int32_t bx, std::int32_t by) { showPressed(bx, by); });
+}
+
+void Game::showSquareUnpressed(std::int32_t x, std::int32_t y) {
+    forSquare(x, y, [this](std::int32_t bx, std::int32_t by) { showUnpressed(bx, by); });
+}
+
+void Game::apply(const Move& move) {
+    changed_ = false;
+    if (move.kind == MoveKind::NewGame) {
+        changeLevel(move.size);
+        InitGame();
+        changed_ = true;
+    } else if (!field_.GameOver) {
+        switch (move.kind) {
+            case MoveKind::Open:
+                open(move.x, move.y);
+                break;
+            case MoveKind::OpenNothing:
+                openNothing(move.x, move.y);
+                break;
+            case MoveKind::CycleMark:
+                cycleMark(move.x, move.y, move.questionMarks);
+                break;
+            case MoveKind::OpenAround:
+                openAround(move.x, move.y);
+                break;
+            case MoveKind::NewGame:
+                break;
+        }
+    }
+    if (observer_ != nullptr) {
+        observer_->moveApplied({move, elapsedMs(), changed_});
+    }
+}
+
+void Game::endFirstClick() {
+    changed_ = changed_ || field_.FirstClick;
+    field_.FirstClick = false;
+}
+
+// The first opening of a game is safe: a mine there means the whole field is dealt anew with
+// this block kept free, and the field is redrawn so that no mark of the old deal stays on
+// screen over a block that is covered again.
+void Game::open(std::int32_t x, std::int32_t y) {
+    if (!field_.inField(x, y)) {
+        openNothing(x, y);
+        return;
+    }
+    const std::int32_t state = field_.State[x][y];
+    if (state == bsCovered || state == bsPressed || state == bsQuestion) {
+        if (field_.Content[x][y] == bcMine) {
+            if (field_.FirstClick) {
+                InitPlayfield(x, y);
+                view_.redrawField();
+            } else {
+                ExplodeBlock(x, y);
+            }
+        }
+        ClearArea(x, y);
+    }
+    GameOverCheck();
+    endFirstClick();
+}
+
+void Game::openNothing(std::int32_t x, std::int32_t y) {
+    if (field_.inField(x, y)) {
+        GameOverCheck();
+    }
+    endFirstClick();
+}
+
+void Game::cycleMark(std::int32_t x, std::int32_t y, bool questionMarks) {
+    if (!field_.inField(x, y)) {
+        return;
+    }
+    switch (field_.State[x][y]) {
+        case bsCovered:
+            DrawState(x, y, bsFlagged);
+            break;
+        case bsFlagged:
+            DrawState(x, y, questionMarks ? bsQuestion : bsCovered);
+            break;
+        case bsQuestion:
+            DrawState(x, y, bsCovered);
+            break;
+        default:  // open or pressed blocks take no mark
+            break;
+    }
+    GameOverCheck();
+}
+
+// A misplaced flag means an unflagged mine is among the blocks opened: each one explodes.
+void Game::openAround(std::int32_t cx, std::int32_t cy) {
+    std::int32_t flags = 0;
+    forSquare(cx, cy, [&](std::int32_t x, std::int32_t y) {
+        flags += field_.State[x][y] == bsFlagged ? 1 : 0;
+    });
+    if (field_.inField(cx, cy) && field_.Content[cx][cy] == flags &&
+        field_.State[cx][cy] == bsOpen && flags >= 1) {
+        forSquare(cx, cy, [&](std::int32_t x, std::int32_t y) {
+            if (field_.State[x][y] == bsFlagged) {
+                return;
+            }
+            if (field_.Content[x][y] == bcMine) {
+                ExplodeBlock(x, y);
+            }
+            ClearArea(x, y);
+        });
+    }
+    GameOverCheck();
+}
+
+}  // namespace veltrane

@@ -1,0 +1,269 @@
+// Every move on every kind of block, as a table: what the screen is asked to do, in order,
+// and what the game reports.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineTestSupport.h"
+
+namespace veltrane {
+namespace {
+
+using test::Table;
+using test::ViewCall;
+
+// The screen calls as one short line: "1,1=C1" a block drawn with ContentImages[1]
+// ("=S" for StateImages), "m2" the mine counter, "c0" the clock, and the other calls by name.
+std::string describe(const std::vector<ViewCall>& calls) {
+    std::string text;
+    for (const ViewCall& c : calls) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        switch (c.kind) {
+            case ViewCall::DrawBlock:
+                text += std::to_string(c.x) + "," + std::to_string(c.y) +
+                        (c.image.set == ImageSet::State ? "=S" : "=C") +
+                        std::to_string(c.image.index);
+                break;
+            case ViewCall::FieldRedraw:
+                text += "redraw";
+                break;
+            case ViewCall::FieldResize:
+                text += "resize";
+                break;
+            case ViewCall::ShowMineCounter:
+                text += "m" + std::to_string(c.value);
+                break;
+            case ViewCall::ShowClock:
+                text += "c" + std::to_string(c.value);
+                break;
+            case ViewCall::StartClock:
+                text += "start";
+                break;
+            case ViewCall::StopClock:
+                text += "stop";
+                break;
+            case ViewCall::RecordWin:
+                text += "win" + std::to_string(c.value);
+                break;
+        }
+    }
+    return text;
+}
+
+// A 5 x 2 field with two mines:
+//   * 1 0 1 *
+//   1 1 0 1 1
+// (1, 1) is a 1 whose mine is (0, 0); (2, 0) is a 0 whose neighbours are all numbers.
+void dealTheBoard(Table& t) {
+    t.deal(4, 1, {{0, 0}, {4, 0}});
+}
+
+enum class Phase { BeforeFirstOpening, AfterFirstOpening };
+
+struct MoveCase {
+    const char* name;
+    std::vector<std::string> states;  // as test::setStates reads them
+    Move move;
+    std::string calls;   // what the screen is asked to do, as describe() writes it
+    bool changesBlocks;  // the move changes a block or the game's end (not counting FirstClick)
+    bool endsFirstClick;
+};
+
+// clang-format off
+const MoveCase moveCases[] = {
+    // Open: a left release over a block shown pressed, or a question mark.
+    {"OpenCoveredNumber", {"#####", "#####"}, Move::open(1, 1), "1,1=C1 m2", true, true},
+    {"OpenPressedNumber", {"#####", "#p###"}, Move::open(1, 1), "1,1=C1 m2", true, true},
+    {"OpenQuestionMark", {"#####", "#?###"}, Move::open(1, 1), "1,1=C1 m2", true, true},
+    {"OpenFlagOpensNothing", {"#####", "#F###"}, Move::open(1, 1), "m1", false, true},
+    {"OpenOpenNumberOpensNothing", {"#####", "#o###"}, Move::open(1, 1), "m2", false, true},
+    {"OpenOpenEmptyOpensNothing", {"##o##", "#####"}, Move::open(2, 0), "m2", false, true},
+    {"OpenEmptySpreadsToItsNumbers", {"#####", "#####"}, Move::open(2, 0),
+     "2,0=C0 1,0=C1 1,1=C1 2,1=C0 3,0=C1 3,1=C1 m2", true, true},
+    {"OpenTheLastSafeBlockWins", {"#ooo#", "oooo#"}, Move::open(4, 1),
+     "4,1=C1 m2 stop m0 redraw", true, true},
+    // A left release that opens nothing still counts as the game's first.
+    {"OpenNothingOnTheField", {"#####", "#F###"}, Move::openNothing(1, 1), "m1", false, true},
+    {"OpenNothingOffTheField", {"#####", "#####"}, Move::openNothing(-1, 1), "", false, true},
+    // CycleMark with question marks on, and off.
+    {"MarkCovered", {"#####", "#####"}, Move::cycleMark(1, 1, true), "1,1=S2 m1", true, false},
+    {"MarkFlagWithQuestionMarks", {"#####", "#F###"},
+     Move::cycleMark(1, 1, true), "1,1=S3 m2", true, false},
+    {"MarkFlagWithoutQuestionMarks", {"#####", "#F###"},
+     Move::cycleMark(1, 1, false), "1,1=S1 m2", true, false},
+    {"MarkQuestionMark", {"#####", "#?###"}, Move::cycleMark(1, 1, true), "1,1=S1 m2", true, false},
+    {"MarkQuestionMarkWithoutQuestionMarks", {"#####", "#?###"},
+     Move::cycleMark(1, 1, false), "1,1=S1 m2", true, false},
+    {"MarkOpenNumber", {"#####", "#o###"}, Move::cycleMark(1, 1, true), "m2", false, false},
+    {"MarkOpenEmpty", {"##o##", "#####"}, Move::cycleMark(2, 0, true), "m2", false, false},
+    {"MarkPressed", {"#####", "#p###"}, Move::cycleMark(1, 1, true), "m2", false, false},
+    // OpenAround: only an open number with exactly its count of flags opens its square.
+    {"AroundCovered", {"F####", "#####"}, Move::openAround(1, 1), "m1", false, false},
+    {"AroundFlag", {"#####", "#F###"}, Move::openAround(1, 1), "m1", false, false},
+    {"AroundQuestionMark", {"F####", "#?###"}, Move::openAround(1, 1), "m1", false, false},
+    {"AroundOpenNumberWithoutItsFlag", {"#####", "#o###"},
+     Move::openAround(1, 1), "m2", false, false},
+    {"AroundOpenNumberWithTooManyFlags", {"FF###", "#o###"},
+     Move::openAround(1, 1), "m0", false, false},
+    {"AroundOpenNumberWithItsFlag", {"F####", "#o###"}, Move::openAround(1, 1),
+     "0,1=C1 1,0=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1", true, false},
+    {"AroundOpenNumberWithAMisplacedFlag", {"#F###", "#o###"}, Move::openAround(1, 1),
+     "0,0=C10 0,0=C10 0,1=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1 stop redraw",
+     true, false},
+    {"AroundOpenEmptyNeverOpens", {"##o##", "##F##"}, Move::openAround(2, 0), "m1", false, false},
+};
+// clang-format on
+
+class MoveTableTest : public ::testing::TestWithParam<MoveCase> {};
+
+void setUp(Table& t, const MoveCase& c, Phase phase) {
+    dealTheBoard(t);
+    test::setStates(t.field, c.states);
+    t.field.FirstClick = phase == Phase::BeforeFirstOpening;
+}
+
+TEST_P(MoveTableTest, DuringPlayTheScreenSeesTheRuleAndTheMoveIsReported) {
+    const MoveCase& c = GetParam();
+    for (const Phase phase : {Phase::BeforeFirstOpening, Phase::AfterFirstOpening}) {
+        const bool first = phase == Phase::BeforeFirstOpening;
+        SCOPED_TRACE(first ? "before the first opening" : "after the first opening");
+        Table t;
+        setUp(t, c, phase);
+        t.game.apply(c.move);
+        EXPECT_EQ(describe(t.view.calls), c.calls);
+        const bool changed = c.changesBlocks || (first && c.endsFirstClick);
+        ASSERT_EQ(t.moves.reports.size(), 1u);
+        EXPECT_EQ(t.moves.reports[0], (MoveReport{c.move, 0, changed}));
+        EXPECT_EQ(t.field.FirstClick, first && !c.endsFirstClick);
+    }
+}
+
+TEST_P(MoveTableTest, AfterTheEndNothingHappensButTheReport) {
+    const MoveCase& c = GetParam();
+    Table t;
+    setUp(t, c, Phase::AfterFirstOpening);
+    t.field.GameOver = true;
+    const Playfield before = t.field;
+    t.game.apply(c.move);
+    EXPECT_EQ(describe(t.view.calls), "");
+    ASSERT_EQ(t.moves.reports.size(), 1u);
+    EXPECT_EQ(t.moves.reports[0], (MoveReport{c.move, 0, false}));
+    EXPECT_EQ(test::picture(t.field), test::picture(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MoveTableTest, ::testing::ValuesIn(moveCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The first opening of a game never finds a mine: the field is dealt anew with that block
+// kept free, and redrawn, since marks of the old deal are gone. A later one loses.
+TEST(MoveTest, OpeningAMineReDealsOnlyBeforeTheFirstOpening) {
+    Table t;
+    dealTheBoard(t);
+    test::setStates(t.field, {"#F###", "#####"});
+    t.field.FirstClick = true;
+    t.random.push(1);  // the new mines: (1, 0) and (4, 0), so (0, 0) shows a 1
+    t.random.push(0);
+    t.random.push(4);
+    t.random.push(0);
+    t.game.apply(Move::open(0, 0));
+    EXPECT_EQ(describe(t.view.calls), "redraw 0,0=C1 m2");
+    EXPECT_EQ(t.moves.reports.at(0), (MoveReport{Move::open(0, 0), 0, true}));
+    EXPECT_FALSE(t.field.GameOver);
+
+    Table later;
+    dealTheBoard(later);
+    test::setStates(later.field, {"#F###", "#####"});
+    later.game.apply(Move::open(0, 0));
+    EXPECT_EQ(describe(later.view.calls), "0,0=C10 0,0=C10 m1 stop redraw");
+    EXPECT_TRUE(later.field.GameOver);
+    EXPECT_EQ(test::picture(later.field), (std::vector<std::string>{"!X##*", "#####"}));
+}
+
+TEST(MoveTest, ANewGameDealsAtItsSizeAndARefusedSizeKeepsTheOldOne) {
+    Table t;
+    dealTheBoard(t);
+    t.random.fallBackTo(5);
+    t.game.apply(Move::newGame({9, 9, 12}));
+    EXPECT_EQ(describe(t.view.calls), "stop c0 m12 resize");
+    EXPECT_EQ(t.game.level().MaxX, 9);
+    EXPECT_EQ(test::countMines(t.field), 12);
+    EXPECT_TRUE(t.field.FirstClick);
+    EXPECT_EQ(t.moves.reports.at(0), (MoveReport{Move::newGame({9, 9, 12}), 0, true}));
+
+    for (const LevelSize& refused :
+         {LevelSize{GridSize, 9, 10}, LevelSize{9, -1, 10}, LevelSize{9, 9, -1}}) {
+        EXPECT_FALSE(t.game.changeLevel(refused));
+        t.game.apply(Move::newGame(refused));
+        EXPECT_EQ(t.game.level().MaxX, 9);
+        EXPECT_EQ(t.game.level().MaxY, 9);
+        EXPECT_EQ(t.game.level().MineCount, 12);
+    }
+    EXPECT_TRUE(t.game.changeLevel({GridSize - 1, 0, 0}));
+}
+
+// Moves are timed from the clock's start at the first release on the field: the moves of a
+// game can be replayed at their pace, and the last one's time is the length of the game.
+TEST(MoveTest, MovesAreTimedFromTheStartOfTheClock) {
+    Table t;
+    dealTheBoard(t);
+    t.random.fallBackTo(1);  // for the new game at the end
+    t.field.FirstClick = true;
+    t.clock.now = 5'000;
+    t.game.apply(Move::cycleMark(0, 0, true));  // a right press, before any release
+    t.clock.now = 5'200;
+    t.game.startClockOnRelease();
+    t.clock.now = 6'950;
+    t.game.apply(Move::open(1, 1));
+    t.game.startClockOnRelease();  // already running: the start stays
+    t.clock.now = 9'000;
+    t.game.apply(Move::open(4, 1));
+    t.clock.now = 12'000;
+    t.game.apply(Move::newGame(t.game.level()));
+
+    std::vector<std::int64_t> times;
+    for (const MoveReport& r : t.moves.reports) {
+        times.push_back(r.elapsedMs);
+    }
+    EXPECT_EQ(times, (std::vector<std::int64_t>{0, 1'750, 3'800, 0}));
+    EXPECT_EQ(t.view.count(ViewCall::StartClock), 1);
+}
+
+// The pressed look is not a move, but a replay needs it: the end of a game leaves a pressed
+// block as it is. Only a look that changes a block is reported.
+TEST(MoveTest, ThePressedLookShowsOnCoveredBlocksAndIsReportedApartFromMoves) {
+    Table t;
+    dealTheBoard(t);
+    test::setStates(t.field, {"#F###", "#o###"});
+    t.game.showPressed(1, 0);   // a flag
+    t.game.showPressed(1, 1);   // an open block
+    t.game.showPressed(-1, 0);  // off the field
+    t.game.showPressed(0, 0);
+    t.game.showPressed(0, 0);  // already pressed
+    t.game.showUnpressed(0, 1);
+    t.game.showUnpressed(0, 0);
+    EXPECT_EQ(describe(t.view.calls), "0,0=S4 0,0=S1");
+    EXPECT_TRUE(t.moves.reports.empty());
+    ASSERT_EQ(t.moves.events.size(), 2u);
+    EXPECT_TRUE(t.moves.events[0].pressed);
+    EXPECT_FALSE(t.moves.events[1].pressed);
+    EXPECT_EQ(t.moves.events[1].x, 0);
+    EXPECT_EQ(t.moves.events[1].y, 0);
+}
+
+TEST(MoveTest, TheClockStartsOnlyWhileAGameRuns) {
+    Table t;
+    dealTheBoard(t);
+    t.field.GameOver = true;
+    t.game.startClockOnRelease();
+    EXPECT_EQ(describe(t.view.calls), "");
+    t.field.GameOver = false;
+    t.game.startClockOnRelease();
+    EXPECT_EQ(describe(t.view.calls), "start");
+}
+
+}  // namespace
+}  // namespace veltrane
