@@ -15,7 +15,7 @@
 #include "scores/RecordWin.h"
 #include "store/StoreLocation.h"
 #include "view/Pictures.h"
-#include "view/ScreenPlacement.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -68,14 +68,12 @@ void TVeltrane::FormCreate() {
     // of which it holds nothing starts as Clear leaves it, so that a first run takes wins.
     const StoreValues stored = store_.read();
     store_.create();
-    ReadSettings(stored, settings_);
+    ReadSettings(stored, layout_, settings_);
     LoadHighscores(stored, highscores_, ClearedDateText(Today()));
     store_.checkTaken(stored, storeValues());
-    layout_.BlockWidth = settings_.BlockWidth;
-    layout_.BlockHeight = settings_.BlockHeight;
     tiles_.LoadTileImages();
     random_.seed(seedFromClock());
-    Marks->setChecked(settings_.QueMarks);  // the stored setting replaces the form's mark
+    Marks->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
     InitGame();
 }
 
@@ -85,14 +83,12 @@ void TVeltrane::FormDestroy() {
 
 StoreValues TVeltrane::storeValues() const {
     StoreValues values;
-    WriteSettings(values, settings_);
+    WriteSettings(values, layout_, settings_);
     SaveHighscores(values, highscores_);
     return values;
 }
 
 void TVeltrane::writeStore() {
-    settings_.BlockWidth = layout_.BlockWidth;
-    settings_.BlockHeight = layout_.BlockHeight;
     // A store that cannot be written is not reported; play and shut-down go on.
     store_.write(storeValues());
 }

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <csignal>
 
+#include "DialogPart.h"
 #include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "shell/SignalCloser.h"
@@ -12,6 +15,8 @@
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 // Processes events until the condition holds or a few seconds pass.
 template <typename Condition>
@@ -199,8 +204,8 @@ TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
     field.PlaySeconds = 17;
     bool tableShown = false;
     test::whenModalShows([&](QWidget*) {
-        window.inputNameDialog()->NameBox->setText(QStringLiteral("Ann"));
-        window.inputNameDialog()->OkButton->click();
+        PartOf<QLineEdit>(*window.inputNameDialog(), "NameBox")->setText(QStringLiteral("Ann"));
+        PartOf<QPushButton>(*window.inputNameDialog(), "OkButton")->click();
         test::whenModalShows([&](QWidget* modal) {
             tableShown = true;
             EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Name1")).toString(),

@@ -30,10 +30,11 @@ class ReadSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(ReadSettingsTest, TakesWhatIsUsableAndDefaultsTheRest) {
     const SettingsCase& c = GetParam();
+    Layout layout;
     GameSettings settings;
-    ReadSettings(ParseStoreText(c.text).values, settings);
-    EXPECT_EQ(settings.BlockWidth, c.blockWidth);
-    EXPECT_EQ(settings.BlockHeight, c.blockHeight);
+    ReadSettings(ParseStoreText(c.text).values, layout, settings);
+    EXPECT_EQ(layout.BlockWidth, c.blockWidth);
+    EXPECT_EQ(layout.BlockHeight, c.blockHeight);
     EXPECT_EQ(settings.QueMarks, c.queMarks);
 }
 
@@ -68,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WriteSettingsTest, WritesIntegersAndQueMarksAsZeroOrOne) {
     StoreValues store;
-    WriteSettings(store, {24, 8, false});
+    Layout layout;
+    layout.BlockWidth = 24;
+    layout.BlockHeight = 8;
+    WriteSettings(store, layout, {.QueMarks = false});
     EXPECT_EQ(FormatStoreText(store), "[General]\nBlockHeight=8\nBlockWidth=24\nQueMarks=0\n");
 }
 

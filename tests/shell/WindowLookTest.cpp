@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
+#include "DialogPart.h"
 #include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "engine/Levels.h"
@@ -14,6 +17,8 @@
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 using test::whenModalShows;
 
@@ -29,9 +34,9 @@ protected:
     void setTileSize(int width, int height) {
         whenModalShows([&](QWidget*) {
             TSettingsForm* dialog = window.settingsDialog();
-            dialog->WidthBox->setText(QString::number(width));
-            dialog->HeightBox->setText(QString::number(height));
-            dialog->ok->click();
+            PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QString::number(width));
+            PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QString::number(height));
+            PartOf<QPushButton>(*dialog, "ok")->click();
         });
         window.Settings->trigger();
     }

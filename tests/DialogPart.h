@@ -1,0 +1,22 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QWidget>
+#include <stdexcept>
+
+namespace veltrane::test {
+
+// The part of a window that carries this object name. A missing part fails the test at
+// once instead of crashing it later.
+template <typename Part>
+Part* PartOf(const QWidget& window, const QString& name) {
+    Part* part = window.findChild<Part*>(name);
+    if (part == nullptr) {
+        throw std::runtime_error("no part named " + name.toStdString());
+    }
+    return part;
+}
+
+}  // namespace veltrane::test
