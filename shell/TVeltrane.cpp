@@ -53,7 +53,7 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
     Timer.setInterval(1000);
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
-    connect(field_->Button, &QToolButton::clicked, this, [this] { InitGame(); });
+    connect(field_, &FieldView::faceClicked, this, [this] { InitGame(); });
 
     FormCreate();
     prepareDialogs();
@@ -182,7 +182,6 @@ void TVeltrane::FieldResize() {
     // Apply the new size now rather than at the next layout pass, so that the width read
     // back below is the one the window really has.
     layout()->activate();
-    field_->TopLine->setFixedWidth(field_->width());
     field_->FieldRedraw();
     if (isVisible()) {
         KeepOnScreen(*this);  // a larger field must not push the window off the screen
@@ -206,11 +205,11 @@ void TVeltrane::fieldResize() {
 }
 
 void TVeltrane::showMineCounter(std::int32_t value) {
-    field_->FlagLabel->setText(QString::number(value));
+    field_->showMineCounter(value);
 }
 
 void TVeltrane::showClock(std::int32_t seconds) {
-    field_->TimeLabel->setText(QString::number(seconds));
+    field_->showClock(seconds);
 }
 
 void TVeltrane::startClock() {

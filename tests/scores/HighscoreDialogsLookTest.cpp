@@ -8,8 +8,8 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "DialogPart.h"
 #include "ModalHelper.h"
+#include "WindowPart.h"
 #include "scores/THighscores.h"
 #include "scores/TInputName.h"
 

@@ -8,8 +8,8 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "DialogPart.h"
 #include "ModalHelper.h"
+#include "WindowPart.h"
 #include "engine/Levels.h"
 #include "scores/RecordWin.h"
 #include "scores/ScoreCode.h"

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "DialogPart.h"
+#include "WindowPart.h"
 #include "engine/Levels.h"
 #include "shell/TCustom.h"
 

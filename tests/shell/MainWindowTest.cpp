@@ -2,14 +2,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <csignal>
 
-#include "DialogPart.h"
 #include "ModalHelper.h"
 #include "StoreFixture.h"
+#include "WindowPart.h"
 #include "shell/SignalCloser.h"
 #include "shell/TVeltrane.h"
 
@@ -48,8 +50,8 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
         EXPECT_FALSE(window.windowIcon().isNull());
         EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-        EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
-        EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.settings().QueMarks);
         const Playfield& field = window.game().field();
         EXPECT_FALSE(field.GameOver);
@@ -87,7 +89,8 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
         TVeltrane window;
         EXPECT_EQ(window.fieldView()->size(), QSize(6 + 8 * 17 + 6, 6 + 24 + 8 * 11 + 6));
         EXPECT_FALSE(window.settings().QueMarks);
-        EXPECT_EQ(window.fieldView()->TopLine->width(), window.fieldView()->width());
+        EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(),
+                  window.fieldView()->width());
     }
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 16);
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toInt(), 10);
@@ -142,8 +145,8 @@ protected:
         EXPECT_EQ(field.PlaySeconds, 0);
         EXPECT_TRUE(everyBlockCovered(field));
         EXPECT_FALSE(window.timer().isActive());
-        EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
-        EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
     }
 
     test::FreshStore fresh;  // before the window, which reads the store when created
@@ -152,7 +155,7 @@ protected:
 
 TEST_F(NewGameTest, TheFaceButtonStartsANewGame) {
     playABit();
-    QTest::mouseClick(window.fieldView()->Button, Qt::LeftButton);
+    QTest::mouseClick(PartOf<QToolButton>(*window.fieldView(), "Button"), Qt::LeftButton);
     expectFreshGame();
 }
 
@@ -166,7 +169,7 @@ TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
     EXPECT_EQ(window.timer().interval(), 1000);
     window.startClock();
     ASSERT_TRUE(waitFor([&] { return window.game().field().PlaySeconds == 1; }));
-    EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("1"));
     window.stopClock();
 }
 
@@ -177,17 +180,17 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     field.MineCount = 99;
     window.InitGame();
     EXPECT_EQ(window.fieldView()->size(), QSize(402, 244));
-    EXPECT_EQ(window.fieldView()->TopLine->width(), 402);
-    EXPECT_EQ(window.fieldView()->TimeBevel->x(), 366);
-    EXPECT_EQ(window.fieldView()->Button->x(), 190);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 402);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 366);
+    EXPECT_EQ(PartOf<QToolButton>(*window.fieldView(), "Button")->x(), 190);
 
     field.MaxX = 7;
     field.MaxY = 7;
     field.MineCount = 10;
     window.InitGame();
     EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-    EXPECT_EQ(window.fieldView()->TopLine->width(), 116);
-    EXPECT_EQ(window.fieldView()->TimeBevel->x(), 80);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 116);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 80);
     EXPECT_EQ(window.layoutValues().LeftMargin, 6);
 }
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "DialogPart.h"
 #include "ModalHelper.h"
 #include "StoreFixture.h"
+#include "WindowPart.h"
 #include "engine/Levels.h"
 #include "shell/TVeltrane.h"
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "DialogPart.h"
+#include "WindowPart.h"
 #include "view/TSettingsForm.h"
 #include "widgets/UpDownSpinner.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QString>
 #include <QWidget>
 #include <stdexcept>
@@ -9,7 +7,7 @@
 namespace veltrane::test {
 
 // The part of a window that carries this object name. A missing part fails the test at
-// once instead of crashing it later.
+// once (an exception ends the test) instead of crashing it later.
 template <typename Part>
 Part* PartOf(const QWidget& window, const QString& name) {
     Part* part = window.findChild<Part*>(name);
