@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "HighscoreRows.h"
 #include "ModalHelper.h"
 #include "WindowPart.h"
 #include "scores/THighscores.h"
@@ -16,15 +17,9 @@
 namespace veltrane {
 namespace {
 
-using test::whenModalShows;
-
 using test::PartOf;
-
-// A label of the highscores dialog's row `index` (0..9): its Name, Date or Time.
-QLabel* rowLabel(const THighscores& dialog, const char* column, std::size_t index) {
-    return PartOf<QLabel>(dialog,
-                          QStringLiteral("%1Label%2").arg(QLatin1String(column)).arg(index + 1));
-}
+using test::rowLabel;
+using test::whenModalShows;
 
 // The two score dialogs as the game owns them: children of a main window that stands in a
 // corner of the screen.

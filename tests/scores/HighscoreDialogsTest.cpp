@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "HighscoreRows.h"
 #include "ModalHelper.h"
 #include "WindowPart.h"
 #include "engine/Levels.h"
@@ -17,16 +18,10 @@
 namespace veltrane {
 namespace {
 
-using test::pressMessageBoxButton;
-using test::whenModalShows;
-
 using test::PartOf;
-
-// A label of the highscores dialog's row `index` (0..9): its Name, Date or Time.
-QLabel* rowLabel(const THighscores& dialog, const char* column, std::size_t index) {
-    return PartOf<QLabel>(dialog,
-                          QStringLiteral("%1Label%2").arg(QLatin1String(column)).arg(index + 1));
-}
+using test::pressMessageBoxButton;
+using test::rowLabel;
+using test::whenModalShows;
 
 // The two dialogs over a table whose lines say which level and rank they are, on a fixed
 // day in an English locale.

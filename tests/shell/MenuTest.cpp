@@ -16,7 +16,6 @@ namespace veltrane {
 namespace {
 
 using test::PartOf;
-
 using test::whenModalShows;
 
 class MenuTest : public ::testing::Test {

@@ -20,7 +20,6 @@ namespace veltrane {
 namespace {
 
 using test::PartOf;
-
 using test::whenModalShows;
 
 class WindowLookTest : public ::testing::Test {
