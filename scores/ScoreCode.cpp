@@ -23,7 +23,7 @@ std::string MakeScoreCode(std::int32_t seconds, std::int32_t maxX, std::int32_t 
     digits += ScoreFixedDigit1;
     digits += ScoreFixedDigit2;
     digits += lastDigits(date.year % 100, 2) + lastDigits(date.month, 2) + lastDigits(date.day, 2);
-    digits += static_cast<char>('0' + ScoreLevel(maxX, maxY, mineCount));
+    digits += static_cast<char>('0' + ScoreLevelIndex(maxX, maxY, mineCount));
 
     int checksum = 0;
     for (char digit : digits) {

@@ -23,8 +23,8 @@ inline constexpr char ScoreFixedDigit2 = '2';
 // The level the score dialogs speak of: the fixed level the field is, by LevelIndex, and
 // Beginner for any other field. Wins are only recorded at the fixed levels, so the dialogs
 // are never shown for another field in play.
-[[nodiscard]] constexpr int ScoreLevel(std::int32_t maxX, std::int32_t maxY,
-                                       std::int32_t mineCount) {
+[[nodiscard]] constexpr int ScoreLevelIndex(std::int32_t maxX, std::int32_t maxY,
+                                            std::int32_t mineCount) {
     const int level = LevelIndex(maxX, maxY, mineCount);
     return level == NoLevel ? 0 : level;
 }

@@ -110,7 +110,7 @@ void THighscores::showEvent(QShowEvent* event) {
 }
 
 void THighscores::FormShow() {
-    OnControlChange(ScoreLevel(field_.MaxX, field_.MaxY, field_.MineCount));
+    OnControlChange(ScoreLevelIndex(field_.MaxX, field_.MaxY, field_.MineCount));
 }
 
 void THighscores::OnControlChange(int level) {
