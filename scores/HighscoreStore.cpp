@@ -6,8 +6,11 @@ namespace veltrane {
 
 namespace {
 
+// "Highscores/Level0/Name1": built by plain concatenation, since start-up and every write
+// name all 90 values and QString::arg's parsing of placeholders cost several times more.
 QString valueName(const char* field, int level, int rank) {
-    return QStringLiteral("Highscores/Level%1/%2%3").arg(level).arg(QLatin1String(field)).arg(rank);
+    return QLatin1String("Highscores/Level") + QString::number(level) + QLatin1Char('/') +
+           QLatin1String(field) + QString::number(rank);
 }
 
 constexpr std::int32_t UnreadableTime = 999;

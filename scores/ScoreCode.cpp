@@ -13,6 +13,21 @@ std::string lastDigits(int value, int width) {
     return digits;
 }
 
+int daysInMonth(int year, int month) {
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// The value of the digits from `first` on, `count` of them.
+int numberAt(const std::string& digits, std::size_t first, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = first; i < first + count; ++i) {
+        value = value * 10 + (digits[i] - '0');
+    }
+    return value;
+}
+
 }  // namespace
 
 std::string MakeScoreCode(std::int32_t seconds, std::int32_t maxX, std::int32_t maxY,
@@ -37,6 +52,56 @@ std::string MakeScoreCode(std::int32_t seconds, std::int32_t maxX, std::int32_t 
         code += static_cast<char>(ScoreBase + value + static_cast<int>(position));
     }
     return code;
+}
+
+DecodedScoreCode DecodeScoreCode(std::string_view code) {
+    DecodedScoreCode decoded;
+    if (code.size() != 13 && code.size() != 14) {
+        decoded.problem = ScoreCodeProblem::Length;
+        return decoded;
+    }
+
+    std::string digits;
+    for (std::size_t position = 1; position <= code.size(); ++position) {
+        const int value =
+            static_cast<unsigned char>(code[position - 1]) - ScoreBase - static_cast<int>(position);
+        if (value < 0 || value > 9) {
+            decoded.problem = ScoreCodeProblem::Letters;
+            return decoded;
+        }
+        digits += static_cast<char>('0' + value);
+    }
+
+    int sum = 0;
+    for (std::size_t i = 0; i < 12; ++i) {
+        sum += digits[i] - '0';
+    }
+    // The checksum is written without leading zeros, so its length follows from its value.
+    if (digits.substr(12) != std::to_string(sum)) {
+        decoded.problem = ScoreCodeProblem::Checksum;
+        return decoded;
+    }
+    if (digits[3] != ScoreFixedDigit1 || digits[4] != ScoreFixedDigit2) {
+        decoded.problem = ScoreCodeProblem::FixedDigits;
+        return decoded;
+    }
+    const int levelDigit = digits[11] - '0';
+    if (levelDigit > 2) {
+        decoded.problem = ScoreCodeProblem::Level;
+        return decoded;
+    }
+    const CalendarDate date{2000 + numberAt(digits, 5, 2), numberAt(digits, 7, 2),
+                            numberAt(digits, 9, 2)};
+    if (date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > daysInMonth(date.year, date.month)) {
+        decoded.problem = ScoreCodeProblem::Date;
+        return decoded;
+    }
+
+    decoded.seconds = numberAt(digits, 0, 3);
+    decoded.level = static_cast<ScoreLevel>(levelDigit);
+    decoded.date = date;
+    return decoded;
 }
 
 }  // namespace veltrane

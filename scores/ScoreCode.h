@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Levels.h"
 
@@ -34,5 +35,33 @@ inline constexpr char ScoreFixedDigit2 = '2';
 // digits, each digit turned into a letter by its position. 13 or 14 letters.
 [[nodiscard]] std::string MakeScoreCode(std::int32_t seconds, std::int32_t maxX, std::int32_t maxY,
                                         std::int32_t mineCount, CalendarDate date);
+
+// The level a code names: its level digit.
+enum class ScoreLevel { Beginner = 0, Intermediate = 1, Expert = 2 };
+
+// Why a text is not a score code, in the order the checks run.
+enum class ScoreCodeProblem {
+    None,
+    Length,       // not 13 or 14 characters
+    Letters,      // a character that stands for no digit at its position
+    Checksum,     // the last one or two digits are not the sum of the first twelve
+    FixedDigits,  // the two digits every code of this program carries are different
+    Level,        // a level digit other than 0, 1 or 2
+    Date,         // the date field names no day of the calendar (years read as 2000 to 2099)
+};
+
+struct DecodedScoreCode {
+    ScoreCodeProblem problem = ScoreCodeProblem::None;
+    // Only meaningful when problem is None.
+    std::int32_t seconds = 0;  // 0..999; 999 also stands for every longer game
+    ScoreLevel level = ScoreLevel::Beginner;
+    CalendarDate date{2000, 1, 1};
+};
+
+// Reads a code that MakeScoreCode wrote back into its time, level and date. Expects the code
+// exactly as written (upper-case letters, nothing around them); the caller normalises what
+// a person typed. The checks are those of the format alone: whether the date is plausible
+// today is for the caller to judge.
+[[nodiscard]] DecodedScoreCode DecodeScoreCode(std::string_view code);
 
 }  // namespace veltrane

@@ -13,6 +13,10 @@ packages=(
   xvfb xdotool x11-utils imagemagick strace procps appstream
   # for building the Debian package
   dpkg-dev file
+  # the hall-of-fame service: HTTP, templates, Qt SQL with both database drivers
+  libcpp-httplib-dev libkainjow-mustache-dev libqt6sql6-sqlite libqt6sql6-psql
+  # its tests: a throwaway PostgreSQL cluster, and the page driven in a headless browser
+  postgresql chromium chromium-driver python3-selenium
 )
 
 # One dpkg query for the whole list: asking package by package costs a second or more on

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "scores/HallOfFame.h"
 #include "view/BlockSize.h"
 
 namespace veltrane {
@@ -11,6 +12,7 @@ namespace {
 const QString BlockWidthName = QStringLiteral("BlockWidth");
 const QString BlockHeightName = QStringLiteral("BlockHeight");
 const QString QueMarksName = QStringLiteral("QueMarks");
+const QString HallOfFameUrlName = QStringLiteral("HallOfFameUrl");
 
 // A stored whole number, or nothing when the value is missing or is anything else.
 std::optional<qlonglong> storedInteger(const StoreValues& store, const QString& name) {
@@ -38,12 +40,19 @@ void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settin
     if (const std::optional<qlonglong> queMarks = storedInteger(store, QueMarksName)) {
         settings.QueMarks = *queMarks != 0;
     }
+    const auto hallOfFame = store.constFind(HallOfFameUrlName);
+    if (hallOfFame != store.cend() && IsUsableHallOfFameAddress(*hallOfFame)) {
+        settings.HallOfFameUrl = *hallOfFame;
+    }
 }
 
 void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings& settings) {
     store.insert(BlockWidthName, QString::number(layout.BlockWidth));
     store.insert(BlockHeightName, QString::number(layout.BlockHeight));
     store.insert(QueMarksName, settings.QueMarks ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!settings.HallOfFameUrl.isEmpty()) {
+        store.insert(HallOfFameUrlName, settings.HallOfFameUrl);
+    }
 }
 
 }  // namespace veltrane

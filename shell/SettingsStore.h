@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 #include "store/StoreValues.h"
@@ -11,17 +12,21 @@ namespace veltrane {
 // values (view/Geometry.h), and these, with their built-in defaults.
 struct GameSettings {
     bool QueMarks = true;
+    // The hall of fame's page, when the store names one; empty means the build's address.
+    QString HallOfFameUrl;
 };
 
 // The store is a per-user file (see store/StoreLocation.h). A store shared by every user that
 // ordinary users may not write would lose every setting and highscore silently.
 
-// Reads each of the three settings that `store` holds into the layout's BlockWidth and
-// BlockHeight and into `settings`. A value that is missing, not a whole number, or a block
-// size the window could not be drawn with keeps what is there.
+// Reads each of the settings that `store` holds: the block size into the layout's BlockWidth
+// and BlockHeight, the rest into `settings`. A value that is missing, not a whole number, a
+// block size the window could not be drawn with, or a hall-of-fame address that is no web
+// address keeps what is there.
 void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settings);
 
-// Writes all three settings, the sizes as integers and QueMarks as 0 or 1.
+// Writes the three classic settings, the sizes as integers and QueMarks as 0 or 1, and
+// HallOfFameUrl only when one was stored, so that the build's address stays the default.
 void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings& settings);
 
 }  // namespace veltrane

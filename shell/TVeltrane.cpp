@@ -101,7 +101,8 @@ void TVeltrane::prepareDialogs() {
     Highscores.makeWith(
         [this] { return new THighscores(highscores_, game_.field(), Today, this); });
     InputName.makeWith([this] {
-        return new TInputName(game_.field(), PlayerName, HallOfFameAddress(), Today, this);
+        return new TInputName(game_.field(), PlayerName, HallOfFameAddress(settings_.HallOfFameUrl),
+                              Today, this);
     });
     SettingsForm.makeWith([this] { return new TSettingsForm(layout_, this); });
 }

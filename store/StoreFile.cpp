@@ -15,6 +15,7 @@ StoreFile::StoreFile(QString path) : path_(std::move(path)) {}
 
 StoreValues StoreFile::read() {
     copyDue_ = false;
+    onDisk_.reset();
     const QFileInfo info(path_);
     if (!info.exists() && !info.isSymLink()) {
         return {};
@@ -37,6 +38,9 @@ StoreValues StoreFile::read() {
     }
     ParsedStore parsed = ParseStoreText(text);
     copyDue_ = copyDue_ || !parsed.whole;
+    if (!copyDue_) {
+        onDisk_ = text;
+    }
     return std::move(parsed.values);
 }
 
@@ -84,7 +88,17 @@ bool StoreFile::keepDatedCopy() {
     return true;
 }
 
+bool StoreFile::alreadyHolds(const QByteArray& text) const {
+    // The size is checked too, so that a file removed or edited since is written again.
+    const QFileInfo info(path_);
+    return !copyDue_ && onDisk_ && *onDisk_ == text && info.isFile() && info.size() == text.size();
+}
+
 bool StoreFile::write(const StoreValues& values) {
+    QByteArray text = FormatStoreText(values);
+    if (alreadyHolds(text)) {
+        return true;
+    }
     if (copyDue_) {
         if (!keepDatedCopy()) {
             return false;
@@ -96,8 +110,13 @@ bool StoreFile::write(const StoreValues& values) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    file.write(FormatStoreText(values));
-    return file.commit();
+    file.write(text);
+    if (!file.commit()) {
+        onDisk_.reset();
+        return false;
+    }
+    onDisk_ = std::move(text);
+    return true;
 }
 
 }  // namespace veltrane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 #include "StoreValues.h"
 
@@ -30,7 +32,9 @@ public:
 
     // Replaces the file with `values`, atomically: a crash or a kill leaves the old file or
     // the new one, never a part. Keeps the dated copy first when one is due; when that copy
-    // cannot be made nothing is written. Returns whether the file now holds `values`.
+    // cannot be made nothing is written. A file known to hold exactly this text already is
+    // left alone: most runs change nothing, and rewriting costs two disk flushes at every
+    // exit. Returns whether the file now holds `values`.
     bool write(const StoreValues& values);
 
     [[nodiscard]] const QString& path() const { return path_; }
@@ -42,8 +46,12 @@ public:
 private:
     bool keepDatedCopy();
 
+    [[nodiscard]] bool alreadyHolds(const QByteArray& text) const;
+
     QString path_;
     bool copyDue_ = false;
+    // The text the file held when this object last read or wrote it whole, and its size then.
+    std::optional<QByteArray> onDisk_;
     QString keptCopy_;
 };
 

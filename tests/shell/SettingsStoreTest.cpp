@@ -2,6 +2,7 @@
 
 #include "StoreFixture.h"
 #include "scores/DateText.h"
+#include "scores/HallOfFame.h"
 #include "shell/SettingsStore.h"
 #include "shell/TVeltrane.h"
 
@@ -72,8 +73,59 @@ TEST(WriteSettingsTest, WritesIntegersAndQueMarksAsZeroOrOne) {
     Layout layout;
     layout.BlockWidth = 24;
     layout.BlockHeight = 8;
-    WriteSettings(store, layout, {.QueMarks = false});
+    GameSettings settings;
+    settings.QueMarks = false;
+    WriteSettings(store, layout, settings);
     EXPECT_EQ(FormatStoreText(store), "[General]\nBlockHeight=8\nBlockWidth=24\nQueMarks=0\n");
+}
+
+// The hall of fame's page may be set in the store; anything that is no web address leaves
+// the build's address in place, and only a stored address is written back.
+struct AddressCase {
+    const char* name;
+    const char* stored;
+    bool taken;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HallOfFameUrlTest : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(HallOfFameUrlTest, OnlyAWebAddressReplacesTheBuildsOne) {
+    const AddressCase& c = GetParam();
+    Layout layout;
+    GameSettings settings;
+    ReadSettings({{"HallOfFameUrl", QString::fromUtf8(c.stored)}}, layout, settings);
+    EXPECT_EQ(settings.HallOfFameUrl, c.taken ? QString::fromUtf8(c.stored) : QString());
+    EXPECT_EQ(HallOfFameAddress(settings.HallOfFameUrl),
+              c.taken ? QString::fromUtf8(c.stored) : HallOfFameAddress());
+
+    StoreValues written;
+    WriteSettings(written, layout, settings);
+    EXPECT_EQ(written.contains(QStringLiteral("HallOfFameUrl")), c.taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, HallOfFameUrlTest,
+    ::testing::Values(AddressCase{"Https", "https://hof.example.org/veltrane", true},
+                      AddressCase{"HttpWithPort", "http://127.0.0.1:8080/", true},
+                      AddressCase{"Empty", "", false},
+                      AddressCase{"NoScheme", "hof.example.org", false},
+                      AddressCase{"Script", "javascript:alert(1)", false},
+                      AddressCase{"File", "file:///etc/passwd", false},
+                      AddressCase{"Spaces", "https://hof.example.org/a b", false},
+                      AddressCase{"LineBreak", "https://hof.example.org/\nline", false},
+                      AddressCase{"NoHost", "https:///path", false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(HallOfFameUrlTest, TheNewHighscoreDialogsHelpShowsTheStoredAddress) {
+    test::writeStoreText("[General]\nHallOfFameUrl=https://hof.example.org/enter\n");
+    TVeltrane window;
+    const QStringList lines = window.inputNameDialog()->helpText().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 7);
+    EXPECT_EQ(lines[6], QStringLiteral(" https://hof.example.org/enter"));
 }
 
 // The store as a previous version or a damaged disk left it; `survivors` are values that

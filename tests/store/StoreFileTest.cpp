@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,6 +44,28 @@ TEST_F(StoreFileTest, AWholeOrMissingFileIsWrittenOverWithoutACopy) {
     EXPECT_FALSE(store.copyDue());
     ASSERT_TRUE(store.write({}));
     EXPECT_TRUE(copies().isEmpty());
+}
+
+// The file's identity on disk: a rewrite through a temporary file and a rename changes it.
+ino_t inode(const QString& file) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(StoreFileTest, AFileThatHoldsTheValuesAlreadyIsNotRewritten) {
+    ASSERT_TRUE(store.write(values));
+    StoreFile later{path()};
+    EXPECT_EQ(later.read(), values);
+    const ino_t before = inode(path());
+    ASSERT_TRUE(later.write(values));
+    EXPECT_EQ(inode(path()), before) << "nothing changed, nothing written";
+
+    writeText("[General]\nBlockWidth=8\n");  // edited behind the program's back
+    ASSERT_TRUE(later.write(values));
+    EXPECT_EQ(readText(path()), "[General]\nBlockWidth=16\n");
+    QFile::remove(path());
+    ASSERT_TRUE(later.write(values));
+    EXPECT_EQ(readText(path()), "[General]\nBlockWidth=16\n") << "a removed file is written again";
 }
 
 TEST_F(StoreFileTest, ADamagedFileIsKeptOnceUnderADatedNameBeforeItIsWrittenOver) {

@@ -1,0 +1,136 @@
+#include "EntryRules.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringDecoder>
+
+namespace veltrane::halloffame {
+
+namespace {
+
+std::string_view trimAscii(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The name's problem as a sentence, or empty when it is fine; `tidied` receives it trimmed.
+std::string nameProblem(std::string_view name, std::string& tidied) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text =
+        decoder.decode(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    if (decoder.hasError()) {
+        return "Your name could not be read; please type it again.";
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) {
+        return "Please enter your name.";
+    }
+    const QList<uint> characters = trimmed.toUcs4();
+    if (characters.size() > MaxNameLength) {
+        return "Your name may have at most 30 characters.";
+    }
+    for (const uint character : characters) {
+        if (QChar::category(static_cast<char32_t>(character)) == QChar::Other_Control) {
+            return "Your name may not contain control characters.";
+        }
+    }
+    tidied = trimmed.toStdString();
+    return {};
+}
+
+std::string codeProblem(ScoreCodeProblem problem) {
+    switch (problem) {
+        case ScoreCodeProblem::None:
+            return {};
+        case ScoreCodeProblem::Length:
+            return "A score code has 13 or 14 letters.";
+        case ScoreCodeProblem::Letters:
+        case ScoreCodeProblem::Level:
+            return "This is not a valid score code; please check that you typed it exactly.";
+        case ScoreCodeProblem::Checksum:
+            return "This score code does not add up; please check that you typed it exactly.";
+        case ScoreCodeProblem::FixedDigits:
+            return "This is not a score code of Veltrane.";
+        case ScoreCodeProblem::Date:
+            return "The date in this score code is not a real date.";
+    }
+    return "This is not a valid score code.";
+}
+
+}  // namespace
+
+CheckedEntry CheckEntry(std::string_view name, std::string_view code, CalendarDate todayUtc) {
+    CheckedEntry entry;
+    entry.problem = nameProblem(name, entry.name);
+    if (!entry.problem.empty()) {
+        return entry;
+    }
+
+    // People type codes in either case and with stray spaces around them.
+    const std::string_view trimmedCode = trimAscii(code);
+    entry.code.reserve(trimmedCode.size());
+    for (const char c : trimmedCode) {
+        entry.code += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    entry.decoded = DecodeScoreCode(entry.code);
+    entry.problem = codeProblem(entry.decoded.problem);
+    if (!entry.problem.empty()) {
+        return entry;
+    }
+
+    const CalendarDate won = entry.decoded.date;
+    const QDate latest = QDate(todayUtc.year, todayUtc.month, todayUtc.day).addDays(1);
+    if (QDate(won.year, won.month, won.day) > latest) {
+        entry.problem = "The date in this score code lies in the future.";
+        return entry;
+    }
+    entry.valid = true;
+    return entry;
+}
+
+const char* LevelName(ScoreLevel level) {
+    switch (level) {
+        case ScoreLevel::Beginner:
+            return "beginner";
+        case ScoreLevel::Intermediate:
+            return "intermediate";
+        case ScoreLevel::Expert:
+            return "expert";
+    }
+    return "beginner";
+}
+
+const char* LevelTitle(ScoreLevel level) {
+    switch (level) {
+        case ScoreLevel::Beginner:
+            return "Beginner";
+        case ScoreLevel::Intermediate:
+            return "Intermediate";
+        case ScoreLevel::Expert:
+            return "Expert";
+    }
+    return "Beginner";
+}
+
+bool ParseLevelName(std::string_view text, ScoreLevel& level) {
+    for (const ScoreLevel candidate :
+         {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
+        if (text == LevelName(candidate)) {
+            level = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string DateText(CalendarDate date) {
+    return QDate(date.year, date.month, date.day).toString(Qt::ISODate).toStdString();
+}
+
+}  // namespace veltrane::halloffame

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "scores/ScoreCode.h"
+
+namespace veltrane::halloffame {
+
+inline constexpr int MaxNameLength = 30;  // characters, as the game's name box allows
+
+// An entry as the player sent it, checked and tidied: the name trimmed, the code in capitals.
+struct CheckedEntry {
+    bool valid = false;
+    std::string problem;  // when not valid: a sentence for the player
+    std::string name;
+    std::string code;
+    DecodedScoreCode decoded;
+};
+
+// Checks a name and a score code as sent by the game's player. Codes dated more than one day
+// after `todayUtc` are refused: a player's local date may run up to a day ahead of UTC, but no
+// further.
+[[nodiscard]] CheckedEntry CheckEntry(std::string_view name, std::string_view code,
+                                      CalendarDate todayUtc);
+
+// "beginner", "intermediate", "expert": the names the web interface uses for the levels.
+[[nodiscard]] const char* LevelName(ScoreLevel level);
+// The same names, capitalised for people.
+[[nodiscard]] const char* LevelTitle(ScoreLevel level);
+// Reads a level name; false for anything else.
+[[nodiscard]] bool ParseLevelName(std::string_view text, ScoreLevel& level);
+
+// A date as YYYY-MM-DD.
+[[nodiscard]] std::string DateText(CalendarDate date);
+
+}  // namespace veltrane::halloffame

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "EntryStore.h"
+
+namespace veltrane::halloffame {
+
+inline constexpr std::size_t MaxBodyBytes = 4096;
+
+struct ServerSettings {
+    int rateLimit = 30;  // entries per address and sliding minute; 0 for no limit
+    std::size_t threads = 16;
+    std::chrono::seconds readTimeout{10};
+    // When the peer is this address (a reverse proxy), the client is the last address the
+    // proxy added to X-Forwarded-For. Empty: every peer is a client.
+    std::string trustedProxy;
+    // Today's date in UTC; empty for the system clock. Tests fix it.
+    std::function<CalendarDate()> todayUtc;
+};
+
+// The web service: the page, the JSON interface and the health check, over one EntryStore.
+class HallOfFameServer {
+public:
+    HallOfFameServer(EntryStore& store, ServerSettings settings);
+    ~HallOfFameServer();
+    HallOfFameServer(const HallOfFameServer&) = delete;
+    HallOfFameServer& operator=(const HallOfFameServer&) = delete;
+
+    // Binds to host and port (0: any free port). Returns the port, or -1.
+    int bind(const std::string& host, int port);
+    // Serves on the bound port until stop(). False if it could not serve.
+    bool run();
+    // Stops serving; run() returns once the requests under way are answered. Any thread.
+    void stop();
+    [[nodiscard]] bool isRunning() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace veltrane::halloffame

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "EntryStore.h"
+
+namespace veltrane::halloffame {
+
+// What the page at / shows.
+struct PageContent {
+    struct LevelBoards {
+        ScoreLevel level = ScoreLevel::Beginner;
+        std::vector<BoardLine> allTime;
+        std::vector<BoardLine> month;
+    };
+    std::vector<LevelBoards> levels;
+    std::string monthTitle;  // e.g. "December 2026"
+    bool showMonth = false;  // which period is shown first
+    enum class Outcome { None, Success, Failure };
+    Outcome outcome = Outcome::None;
+    std::string message;  // the outcome as a sentence
+    std::string name;     // the form's fields as the player left them
+    std::string code;
+    std::string highlightCode;  // the line of this code is marked on the boards
+};
+
+// The page as HTML; everything from players is escaped.
+[[nodiscard]] std::string RenderPage(const PageContent& content);
+
+// The page's style sheet.
+[[nodiscard]] const std::string& StyleSheet();
+
+// "December 2026".
+[[nodiscard]] std::string MonthTitle(CalendarDate date);
+
+}  // namespace veltrane::halloffame

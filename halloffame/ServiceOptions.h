@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DatabaseUrl.h"
+
+namespace veltrane::halloffame {
+
+// The command line of veltrane-hall-of-fame.
+struct ServiceOptions {
+    std::string host = "127.0.0.1";
+    int port = 8080;
+    DatabaseUrl database{DatabaseUrl::Kind::Sqlite, "hall-of-fame.db", {}, {}, 5432, {}};
+    int rateLimit = 30;
+    int threads = 16;
+    std::string trustedProxy;
+};
+
+struct ParsedCommandLine {
+    std::optional<ServiceOptions> options;  // nullopt: print `message` and stop
+    std::string message;
+    bool failed = false;  // exit with an error status
+};
+
+// Reads the arguments after the program name.
+[[nodiscard]] ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help prints.
+[[nodiscard]] std::string Usage();
+
+}  // namespace veltrane::halloffame

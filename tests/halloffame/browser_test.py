@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""The hall-of-fame page in a real headless Chromium: enter a score code through the form,
+find the entry on the board, enter it again and read the refusal, switch the period.
+
+    browser_test.py SERVICE SCORE_CODE_TOOL [SCREENSHOT_FOLDER]
+
+Starts its own service on a free loopback port over a SQLite file in a temporary folder, and
+its own chromedriver; nothing is downloaded. With a screenshot folder, also saves the page at
+a desktop and a phone size.
+"""
+
+import datetime
+import os
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support import expected_conditions
+from selenium.webdriver.support.ui import WebDriverWait
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_for_health(url, service):
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
+        if service.poll() is not None:
+            raise RuntimeError("the service ended at start")
+        try:
+            with urllib.request.urlopen(url + "/healthz", timeout=2) as answer:
+                if answer.read() == b"ok":
+                    return
+        except OSError:
+            time.sleep(0.1)
+    raise RuntimeError("the service did not answer")
+
+
+def code_for(tool, seconds, level, date):
+    return subprocess.run([tool, str(seconds), level, date.isoformat()], check=True,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def board_rows(driver, period, level):
+    table = driver.find_element(
+        By.XPATH, f"//div[contains(@class, 'period-boards') and contains(@class, '{period}')]"
+                  f"//table[caption='{level}']")
+    return table, [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
+                   for row in table.find_elements(By.CSS_SELECTOR, "tbody tr")]
+
+
+def submit(driver, name, code):
+    field = driver.find_element(By.ID, "name")
+    field.clear()
+    field.send_keys(name)
+    field = driver.find_element(By.ID, "code")
+    field.clear()
+    field.send_keys(code)
+    driver.find_element(By.CSS_SELECTOR, "form button[type=submit]").click()
+    return WebDriverWait(driver, 10).until(
+        expected_conditions.visibility_of_element_located((By.ID, "outcome"))).text
+
+
+def main():
+    service_path, tool, *rest = sys.argv[1:]
+    screenshots = rest[0] if rest else None
+    today = datetime.datetime.now(datetime.timezone.utc).date()
+
+    with tempfile.TemporaryDirectory() as folder:
+        port = free_port()
+        url = f"http://127.0.0.1:{port}"
+        service = subprocess.Popen(
+            [service_path, "--listen", f"127.0.0.1:{port}",
+             "--db", "sqlite:" + os.path.join(folder, "entries.db")],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        driver = None
+        try:
+            wait_for_health(url, service)
+            options = webdriver.ChromeOptions()
+            options.binary_location = "/usr/bin/chromium"
+            for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                             "--disable-gpu", "--no-first-run", "--window-size=1280,900",
+                             "--user-data-dir=" + os.path.join(folder, "profile")):
+                options.add_argument(argument)
+            driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+            driver.set_page_load_timeout(30)
+
+            # A few entries already there, one of them from an earlier month.
+            earlier = today.replace(day=1) - datetime.timedelta(days=1)
+            for name, seconds, level, day in (("Quill", 35, "expert", today),
+                                              ("Marit", 141, "expert", earlier),
+                                              ("Jonas", 9, "beginner", today),
+                                              ("Ilse", 58, "intermediate", today)):
+                driver.get(url + "/")
+                submit(driver, name, code_for(tool, seconds, level, day))
+
+            code = code_for(tool, 77, "expert", today)
+            driver.get(url + "/")
+            outcome = submit(driver, "<b>Ada</b>", code)
+            assert outcome.startswith("Welcome to the hall of fame, <b>Ada</b>: 77 seconds at Expert"), outcome
+            assert driver.current_url.startswith(url + "/?entry="), driver.current_url
+            table, rows = board_rows(driver, "all", "Expert")
+            assert table.is_displayed()
+            assert ["2", "<b>Ada</b>", "77", today.isoformat()] in rows, rows
+            assert not driver.find_elements(By.CSS_SELECTOR, "td.name b"), "markup must stay text"
+
+            # The board switches to this month without a reload: the earlier month's win goes.
+            marker = driver.find_element(By.TAG_NAME, "h1")
+            driver.find_element(By.CSS_SELECTOR, "label[for=period-month]").click()
+            month_table, month_rows = board_rows(driver, "month", "Expert")
+            assert month_table.is_displayed() and not table.is_displayed()
+            assert [row[1] for row in month_rows] == ["Quill", "<b>Ada</b>"], month_rows
+            assert marker.is_displayed(), "the page was not reloaded"
+            driver.find_element(By.CSS_SELECTOR, "label[for=period-all]").click()
+
+            if screenshots:
+                os.makedirs(screenshots, exist_ok=True)
+                driver.save_screenshot(os.path.join(screenshots, "desktop.png"))
+
+            outcome = submit(driver, "Ada again", code)
+            assert outcome == "This score code has already been entered.", outcome
+            assert driver.find_element(By.ID, "code").get_attribute("value") == code
+            _, rows = board_rows(driver, "all", "Expert")
+            assert [row[1] for row in rows].count("<b>Ada</b>") == 1, rows
+
+            if screenshots:
+                driver.set_window_size(390, 844)
+                driver.get(url + "/")
+                driver.save_screenshot(os.path.join(screenshots, "phone.png"))
+                driver.execute_script("window.scrollTo(0, 600)")
+                driver.save_screenshot(os.path.join(screenshots, "phone-boards.png"))
+            print("browser test passed")
+        finally:
+            if driver is not None:
+                driver.quit()
+            service.terminate()
+            try:
+                service.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                service.kill()
+                service.wait()
+        errors = service.stderr.read().decode(errors="replace")
+        if service.returncode != 0:
+            raise RuntimeError(f"the service ended with {service.returncode}: {errors}")
+
+
+if __name__ == "__main__":
+    main()
