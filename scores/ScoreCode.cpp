@@ -13,18 +13,6 @@ std::string lastDigits(int value, int width) {
     return digits;
 }
 
-// The dialogs' shorter level test: anything that is neither Intermediate nor Expert counts
-// as Beginner, the only other level the dialog is ever shown for.
-char levelDigit(std::int32_t maxX, std::int32_t maxY, std::int32_t mineCount) {
-    if (maxX == 15 && maxY == 15 && mineCount == 40) {
-        return '1';
-    }
-    if (maxX == 29 && maxY == 15 && mineCount == 99) {
-        return '2';
-    }
-    return '0';
-}
-
 int daysInMonth(int year, int month) {
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -50,7 +38,7 @@ std::string MakeScoreCode(std::int32_t seconds, std::int32_t maxX, std::int32_t 
     digits += ScoreFixedDigit1;
     digits += ScoreFixedDigit2;
     digits += lastDigits(date.year % 100, 2) + lastDigits(date.month, 2) + lastDigits(date.day, 2);
-    digits += levelDigit(maxX, maxY, mineCount);
+    digits += static_cast<char>('0' + ScoreLevelIndex(maxX, maxY, mineCount));
 
     int checksum = 0;
     for (char digit : digits) {

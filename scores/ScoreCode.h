@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Levels.h"
+
 namespace veltrane {
 
 struct CalendarDate {
@@ -18,6 +20,15 @@ struct CalendarDate {
 inline constexpr int ScoreBase = 64;
 inline constexpr char ScoreFixedDigit1 = '4';
 inline constexpr char ScoreFixedDigit2 = '2';
+
+// The level the score dialogs speak of: the fixed level the field is, by LevelIndex, and
+// Beginner for any other field. Wins are only recorded at the fixed levels, so the dialogs
+// are never shown for another field in play.
+[[nodiscard]] constexpr int ScoreLevelIndex(std::int32_t maxX, std::int32_t maxY,
+                                            std::int32_t mineCount) {
+    const int level = LevelIndex(maxX, maxY, mineCount);
+    return level == NoLevel ? 0 : level;
+}
 
 // The score code of a won game: the time (three digits, 999 for anything longer), the two
 // fixed digits, the date as yymmdd and the level digit, followed by the sum of those twelve

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "DialogLook.h"
-#include "view/ScreenPlacement.h"
+#include "ScoreCode.h"
+#include "widgets/DialogParts.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -48,89 +49,84 @@ void fitToText(QLabel* label) {
 
 THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFunction today,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, FixedDialogFlags(CloseBox::Shown)),
       table_(table),
       field_(field),
       today_(std::move(today)) {
-    setObjectName(QStringLiteral("Highscores"));
-    setWindowTitle(QStringLiteral("Highscores"));
-    setFixedSize(ClientSize);
-    setModal(true);
-    UseDialogFont(*this);
+    SetUpFixedDialog(*this, QStringLiteral("Highscores"), QStringLiteral("Highscores"), ClientSize);
 
-    HighscoreControl = new QWidget(this);
-    HighscoreControl->setGeometry(ControlPlace);
-    Tabs = new QTabBar(HighscoreControl);
-    Tabs->addTab(QStringLiteral("Beginner"));
-    Tabs->addTab(QStringLiteral("Intermediate"));
-    Tabs->addTab(QStringLiteral("Expert"));
-    Tabs->setDrawBase(false);
-    Tabs->setExpanding(false);
-    Tabs->move(2, 0);
-    Tabs->adjustSize();
-    pane_ = new QFrame(HighscoreControl);
+    control_ = new QWidget(this);
+    control_->setObjectName(QStringLiteral("HighscoreControl"));
+    control_->setGeometry(ControlPlace);
+    tabs_ = new QTabBar(control_);
+    tabs_->setObjectName(QStringLiteral("Tabs"));
+    tabs_->addTab(QStringLiteral("Beginner"));
+    tabs_->addTab(QStringLiteral("Intermediate"));
+    tabs_->addTab(QStringLiteral("Expert"));
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    tabs_->move(2, 0);
+    tabs_->adjustSize();
+    pane_ = new QFrame(control_);
     pane_->setFrameShape(QFrame::StyledPanel);
-    const int paneTop = Tabs->height() - 1;
+    const int paneTop = tabs_->height() - 1;
     pane_->setGeometry(0, paneTop, ControlPlace.width(), ControlPlace.height() - paneTop);
     pane_->lower();
 
-    for (int i = 0; i < RankCount; ++i) {
-        const int top = RowTops[static_cast<std::size_t>(i)];
-        const auto index = static_cast<std::size_t>(i);
-        RankLabels[index] = PlacedLabel(HighscoreControl, QStringLiteral("%1.").arg(i + 1),
-                                        {i == 9 ? 2 : 8, top, 20, RowHeight});
-        NameLabels[index] = PlacedLabel(HighscoreControl, QString(), {NameLeft, top, 1, RowHeight});
-        DateLabels[index] = PlacedLabel(HighscoreControl, QString(), {DateLeft, top, 1, RowHeight});
-        TimeLabels[index] = PlacedLabel(HighscoreControl, QString(), {TimeRight, top, 1, RowHeight},
-                                        Qt::AlignRight | Qt::AlignVCenter);
+    for (int rank = 1; rank <= RankCount; ++rank) {
+        const auto index = static_cast<std::size_t>(rank - 1);
+        const int top = RowTops[index];
+        const QString number = QString::number(rank);
+        PlacedLabel(control_, QStringLiteral("RankLabel") + number, number + QLatin1Char('.'),
+                    {rank == 10 ? 2 : 8, top, 20, RowHeight});
+        nameLabels_[index] = PlacedLabel(control_, QStringLiteral("NameLabel") + number, QString(),
+                                         {NameLeft, top, 1, RowHeight});
+        dateLabels_[index] = PlacedLabel(control_, QStringLiteral("DateLabel") + number, QString(),
+                                         {DateLeft, top, 1, RowHeight});
+        timeLabels_[index] =
+            PlacedLabel(control_, QStringLiteral("TimeLabel") + number, QString(),
+                        {TimeRight, top, 1, RowHeight}, Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    ClearButton = new QPushButton(QStringLiteral("Clear"), this);
-    ClearButton->setGeometry(146, 212, 75, 25);
-    ClearButton->setAutoDefault(true);  // Enter presses it while it has the focus
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setGeometry(225, 212, 75, 25);
-    OkButton->setDefault(true);
-    setTabOrder(OkButton, ClearButton);
-    setTabOrder(ClearButton, Tabs);
+    clearButton_ = PlacedButton(this, QStringLiteral("ClearButton"), QStringLiteral("Clear"),
+                                {146, ButtonsTop, ButtonWidth, 25});
+    clearButton_->setAutoDefault(true);  // Enter presses it while it has the focus
+    okButton_ = PlacedButton(this, QStringLiteral("OkButton"), QStringLiteral("OK"),
+                             {225, ButtonsTop, ButtonWidth, 25});
+    okButton_->setDefault(true);
+    setTabOrder(okButton_, clearButton_);
+    setTabOrder(clearButton_, tabs_);
 
-    connect(Tabs, &QTabBar::currentChanged, this, &THighscores::HighscoreControlChange);
-    connect(ClearButton, &QPushButton::clicked, this, &THighscores::ClearButtonClick);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(tabs_, &QTabBar::currentChanged, this, &THighscores::HighscoreControlChange);
+    connect(clearButton_, &QPushButton::clicked, this, &THighscores::ClearButtonClick);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void THighscores::showEvent(QShowEvent* event) {
     FormShow();
     CentreOnScreen(*this);
     QDialog::showEvent(event);
-    OkButton->setFocus();
+    okButton_->setFocus();
 }
 
 void THighscores::FormShow() {
-    if (field_.MaxX == 15 && field_.MaxY == 15 && field_.MineCount == 40) {
-        OnControlChange(1);
-    } else if (field_.MaxX == 29 && field_.MaxY == 15 && field_.MineCount == 99) {
-        OnControlChange(2);
-    } else {
-        OnControlChange(0);
-    }
+    OnControlChange(ScoreLevelIndex(field_.MaxX, field_.MaxY, field_.MineCount));
 }
 
 void THighscores::OnControlChange(int level) {
     for (int rank = 1; rank <= RankCount; ++rank) {
         const THighscoreEntry& line = table_.at(level, rank);
         const auto index = static_cast<std::size_t>(rank - 1);
-        NameLabels[index]->setText(line.Name);
-        fitToText(NameLabels[index]);
-        DateLabels[index]->setText(line.Date);
-        fitToText(DateLabels[index]);
-        TimeLabels[index]->setText(QString::number(line.Time));
-        fitToText(TimeLabels[index]);
+        nameLabels_[index]->setText(line.Name);
+        fitToText(nameLabels_[index]);
+        dateLabels_[index]->setText(line.Date);
+        fitToText(dateLabels_[index]);
+        timeLabels_[index]->setText(QString::number(line.Time));
+        fitToText(timeLabels_[index]);
     }
     placeColumns();
-    const QSignalBlocker quiet(Tabs);
-    Tabs->setCurrentIndex(level);
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(level);
 }
 
 // The columns keep their places as long as the longest name, date and time of all three
@@ -144,31 +140,31 @@ void THighscores::placeColumns() {
     for (int level = 0; level < LevelCount; ++level) {
         for (int rank = 1; rank <= RankCount; ++rank) {
             const THighscoreEntry& line = table_.at(level, rank);
-            nameWidth = std::max(nameWidth, TextWidth(*NameLabels[0], line.Name));
-            dateWidth = std::max(dateWidth, TextWidth(*DateLabels[0], line.Date));
-            timeWidth = std::max(timeWidth, TextWidth(*TimeLabels[0], QString::number(line.Time)));
+            nameWidth = std::max(nameWidth, TextWidth(*nameLabels_[0], line.Name));
+            dateWidth = std::max(dateWidth, TextWidth(*dateLabels_[0], line.Date));
+            timeWidth = std::max(timeWidth, TextWidth(*timeLabels_[0], QString::number(line.Time)));
         }
     }
     // The shown texts, as the labels themselves measure them.
-    for (std::size_t i = 0; i < NameLabels.size(); ++i) {
-        nameWidth = std::max(nameWidth, NameLabels[i]->width());
-        dateWidth = std::max(dateWidth, DateLabels[i]->width());
-        timeWidth = std::max(timeWidth, TimeLabels[i]->width());
+    for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
+        nameWidth = std::max(nameWidth, nameLabels_[i]->width());
+        dateWidth = std::max(dateWidth, dateLabels_[i]->width());
+        timeWidth = std::max(timeWidth, timeLabels_[i]->width());
     }
     const int dateLeft = std::max(DateLeft, NameLeft + nameWidth + ColumnGap);
     const int timeRight = std::max(TimeRight, dateLeft + dateWidth + ColumnGap + timeWidth);
     const int controlWidth = timeRight + ControlRightMargin;
     const int clientWidth = ControlPlace.left() + controlWidth + ControlOuterRightMargin;
 
-    for (std::size_t i = 0; i < NameLabels.size(); ++i) {
-        DateLabels[i]->move(dateLeft, DateLabels[i]->y());
-        TimeLabels[i]->move(timeRight - TimeLabels[i]->width(), TimeLabels[i]->y());
+    for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
+        dateLabels_[i]->move(dateLeft, dateLabels_[i]->y());
+        timeLabels_[i]->move(timeRight - timeLabels_[i]->width(), timeLabels_[i]->y());
     }
-    HighscoreControl->resize(controlWidth, ControlPlace.height());
+    control_->resize(controlWidth, ControlPlace.height());
     pane_->resize(controlWidth, pane_->height());
     setFixedSize(clientWidth, ClientSize.height());
-    OkButton->move(clientWidth - OkRightMargin - ButtonWidth, ButtonsTop);
-    ClearButton->move(OkButton->x() - ButtonSpacing - ButtonWidth, ButtonsTop);
+    okButton_->move(clientWidth - OkRightMargin - ButtonWidth, ButtonsTop);
+    clearButton_->move(okButton_->x() - ButtonSpacing - ButtonWidth, ButtonsTop);
 }
 
 void THighscores::HighscoreControlChange(int index) {
@@ -191,7 +187,7 @@ void THighscores::ClearButtonClick() {
     question.setEscapeButton(no);
     question.exec();
 
-    const int level = Tabs->currentIndex();
+    const int level = tabs_->currentIndex();
     if (question.clickedButton() == yes) {
         ClearLevel(table_.levels.at(static_cast<std::size_t>(level)), date);
     } else if (question.clickedButton() == all) {

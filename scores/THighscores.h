@@ -17,7 +17,9 @@ namespace veltrane {
 // share, and a Clear button for the shown level or all three. Created once and kept; each
 // showing opens on the level being played (Beginner for any other field), centred on the
 // screen. Names, dates and times are shown whole: where they are longer than their columns
-// allow, the columns move right and the dialog grows.
+// allow, the columns move right and the dialog grows. Its parts carry the layout's names as
+// object names: HighscoreControl, Tabs, ClearButton, OkButton, and for rank n (1..10) the
+// labels RankLabel<n>, NameLabel<n>, DateLabel<n> and TimeLabel<n>.
 class THighscores : public QDialog {
     Q_OBJECT
 
@@ -34,15 +36,6 @@ public:
     // The answers of the Clear button's question, as buttons in this order.
     [[nodiscard]] static QString clearQuestion() { return QStringLiteral("Are you sure?"); }
 
-    QWidget* HighscoreControl;  // the tab control: the tabs and the pane with the rows
-    QTabBar* Tabs;
-    QPushButton* ClearButton;
-    QPushButton* OkButton;
-    std::array<QLabel*, RankCount> RankLabels{};
-    std::array<QLabel*, RankCount> NameLabels{};
-    std::array<QLabel*, RankCount> DateLabels{};
-    std::array<QLabel*, RankCount> TimeLabels{};
-
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -55,7 +48,14 @@ private:
     HighscoreTable& table_;
     const Playfield& field_;
     TodayFunction today_;
-    QFrame* pane_ = nullptr;  // the tab control's frame around the rows
+    QWidget* control_;  // the tab control: the tabs and the pane with the rows
+    QTabBar* tabs_;
+    QFrame* pane_;  // the tab control's frame around the rows
+    QPushButton* clearButton_;
+    QPushButton* okButton_;
+    std::array<QLabel*, RankCount> nameLabels_{};
+    std::array<QLabel*, RankCount> dateLabels_{};
+    std::array<QLabel*, RankCount> timeLabels_{};
 };
 
 }  // namespace veltrane

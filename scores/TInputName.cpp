@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "DialogLook.h"
 #include "ScoreCode.h"
-#include "view/ScreenPlacement.h"
+#include "widgets/DialogParts.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -30,59 +30,57 @@ void placeRightAligned(QLabel* label) {
 
 TInputName::TInputName(const Playfield& field, QString& playerName, QString hallOfFameAddress,
                        TodayFunction today, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, FixedDialogFlags(CloseBox::Hidden)),
       field_(field),
       playerName_(playerName),
       hallOfFameAddress_(std::move(hallOfFameAddress)),
       today_(std::move(today)) {
-    setObjectName(QStringLiteral("InputName"));
-    setWindowTitle(QStringLiteral("Highscore"));
-    setFixedSize(243, 210);
-    setModal(true);
-    UseDialogFont(*this);
+    SetUpFixedDialog(*this, QStringLiteral("InputName"), QStringLiteral("Highscore"), {243, 210});
 
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    Label1 = PlacedLabel(this, QStringLiteral("Congratulations, you got a highscore!"),
-                         {1, 8, 241, 17}, centred);
-    Label3 = PlacedLabel(this, QString(), {21, 26, 201, 17}, centred);
-    SecPerBomb = PlacedLabel(this, QStringLiteral("Seconds per Bomb:"), {32, 48, 128, 17}, right);
-    SecPerBomb->setToolTip(QStringLiteral("Average number of seconds spent on every bomb"));
-    SecPerBombValue = PlacedLabel(this, QString(), {170, 48, 15, 13}, right);
-    SqrPerSec = PlacedLabel(this, QStringLiteral("Squares per Second:"), {32, 64, 128, 17}, right);
-    SqrPerSec->setToolTip(QStringLiteral("Average number of cleared squares per second"));
-    SqrPerSecValue = PlacedLabel(this, QString(), {170, 64, 15, 13}, right);
-    Label4 = PlacedLabel(this, QStringLiteral("Your score code is:"), {5, 88, 233, 17}, centred);
-    CryptLabel = PlacedLabel(this, QString(), {5, 104, 233, 17}, centred);
-    CryptLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label2 =
-        PlacedLabel(this, QStringLiteral("Please enter your name:"), {21, 128, 200, 17}, centred);
+    PlacedLabel(this, QStringLiteral("Label1"),
+                QStringLiteral("Congratulations, you got a highscore!"), {1, 8, 241, 17}, centred);
+    timeLabel_ = PlacedLabel(this, QStringLiteral("Label3"), QString(), {21, 26, 201, 17}, centred);
+    PlacedLabel(this, QStringLiteral("SecPerBomb"), QStringLiteral("Seconds per Bomb:"),
+                {32, 48, 128, 17}, right)
+        ->setToolTip(QStringLiteral("Average number of seconds spent on every bomb"));
+    secondsPerMineValue_ =
+        PlacedLabel(this, QStringLiteral("SecPerBombValue"), QString(), {170, 48, 15, 13}, right);
+    PlacedLabel(this, QStringLiteral("SqrPerSec"), QStringLiteral("Squares per Second:"),
+                {32, 64, 128, 17}, right)
+        ->setToolTip(QStringLiteral("Average number of cleared squares per second"));
+    squaresPerSecondValue_ =
+        PlacedLabel(this, QStringLiteral("SqrPerSecValue"), QString(), {170, 64, 15, 13}, right);
+    PlacedLabel(this, QStringLiteral("Label4"), QStringLiteral("Your score code is:"),
+                {5, 88, 233, 17}, centred);
+    codeLabel_ =
+        PlacedLabel(this, QStringLiteral("CryptLabel"), QString(), {5, 104, 233, 17}, centred);
+    codeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    PlacedLabel(this, QStringLiteral("Label2"), QStringLiteral("Please enter your name:"),
+                {21, 128, 200, 17}, centred);
 
-    NameBox = new QLineEdit(this);
-    NameBox->setGeometry(18, 147, 207, 21);
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setObjectName(QStringLiteral("NameBox"));
+    nameBox_->setGeometry(18, 147, 207, 21);
     // The limit counts characters as the player sees them, not UTF-16 units as
     // QLineEdit::setMaxLength does, so an emoji is never cut in half.
-    connect(NameBox, &QLineEdit::textChanged, this, &TInputName::keepNameWithinLimit);
+    connect(nameBox_, &QLineEdit::textChanged, this, &TInputName::keepNameWithinLimit);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(-4, 176, 251, 2);
+    SunkenLine(this, QStringLiteral("Bevel1"), {-4, 176, 251, 2});
+    QPushButton* help =
+        PlacedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"), {87, 182, 75, 25});
+    help->setAutoDefault(true);  // Enter presses it while it has the focus
+    QPushButton* ok =
+        PlacedButton(this, QStringLiteral("OkButton"), QStringLiteral("OK"), {166, 182, 75, 25});
+    ok->setDefault(true);
 
-    HelpButton = new QPushButton(QStringLiteral("Help"), this);
-    HelpButton->setGeometry(87, 182, 75, 25);
-    HelpButton->setAutoDefault(true);  // Enter presses it while it has the focus
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
-    OkButton->setGeometry(166, 182, 75, 25);
-    OkButton->setDefault(true);
+    setTabOrder(nameBox_, ok);
+    setTabOrder(ok, help);
+    nameBox_->setFocus();
 
-    setTabOrder(NameBox, OkButton);
-    setTabOrder(OkButton, HelpButton);
-    NameBox->setFocus();
-
-    connect(OkButton, &QPushButton::clicked, this, &TInputName::OkButtonClick);
-    connect(HelpButton, &QPushButton::clicked, this, &TInputName::HelpButtonClick);
+    connect(ok, &QPushButton::clicked, this, &TInputName::OkButtonClick);
+    connect(help, &QPushButton::clicked, this, &TInputName::HelpButtonClick);
 }
 
 QString FirstCharacters(const QString& text, int count) {
@@ -95,21 +93,21 @@ QString FirstCharacters(const QString& text, int count) {
 }
 
 void TInputName::keepNameWithinLimit() {
-    const QString text = NameBox->text();
+    const QString text = nameBox_->text();
     const QString kept = FirstCharacters(text, MaxNameLength);
     if (kept.size() == text.size()) {
         return;
     }
-    const int cursor = NameBox->cursorPosition();
-    NameBox->setText(kept);
-    NameBox->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
+    const int cursor = nameBox_->cursorPosition();
+    nameBox_->setText(kept);
+    nameBox_->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
 }
 
 void TInputName::showEvent(QShowEvent* event) {
     FormShow();
     CentreOnScreen(*this);
     QDialog::showEvent(event);
-    NameBox->setFocus();
+    nameBox_->setFocus();
 }
 
 void TInputName::FormShow() {
@@ -119,20 +117,21 @@ void TInputName::FormShow() {
         QString::fromStdString(MakeScoreCode(seconds, field_.MaxX, field_.MaxY, field_.MineCount,
                                              {date.year(), date.month(), date.day()}));
     QApplication::clipboard()->setText(code);
-    CryptLabel->setText(code);
-    Label3->setText(QStringLiteral("You made it in %1 seconds!").arg(seconds));
-    SecPerBombValue->setText(field_.MineCount != 0
-                                 ? oneDecimal(static_cast<double>(seconds) / field_.MineCount)
-                                 : instantText());
-    SqrPerSecValue->setText(seconds != 0 ? oneDecimal(static_cast<double>(field_.blockCount()) /
-                                                      static_cast<double>(seconds))
-                                         : instantText());
-    placeRightAligned(SecPerBombValue);
-    placeRightAligned(SqrPerSecValue);
+    codeLabel_->setText(code);
+    timeLabel_->setText(QStringLiteral("You made it in %1 seconds!").arg(seconds));
+    secondsPerMineValue_->setText(field_.MineCount != 0
+                                      ? oneDecimal(static_cast<double>(seconds) / field_.MineCount)
+                                      : instantText());
+    squaresPerSecondValue_->setText(
+        seconds != 0
+            ? oneDecimal(static_cast<double>(field_.blockCount()) / static_cast<double>(seconds))
+            : instantText());
+    placeRightAligned(secondsPerMineValue_);
+    placeRightAligned(squaresPerSecondValue_);
 }
 
 void TInputName::OkButtonClick() {
-    playerName_ = NameBox->text();
+    playerName_ = nameBox_->text();
     accept();
 }
 

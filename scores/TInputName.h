@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "DateText.h"
 #include "engine/Playfield.h"
@@ -16,7 +14,9 @@ namespace veltrane {
 
 // The new-highscore dialog: congratulates, repeats the time, shows two statistics and the
 // score code (also put on the clipboard), and asks for the name. Created once and kept; its
-// name box keeps what was typed from one showing to the next. Only OK closes it.
+// name box keeps what was typed from one showing to the next. Only OK closes it. Its parts
+// carry the layout's names as object names (Label3 the time, SecPerBombValue,
+// SqrPerSecValue, CryptLabel, NameBox, HelpButton, OkButton, ...).
 class TInputName : public QDialog {
     Q_OBJECT
 
@@ -28,20 +28,6 @@ public:
 
     // The text the help button shows: ten lines, blank ones included.
     [[nodiscard]] QString helpText() const;
-
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* SecPerBomb;
-    QLabel* SecPerBombValue;
-    QLabel* SqrPerSec;
-    QLabel* SqrPerSecValue;
-    QLabel* Label4;
-    QLabel* CryptLabel;
-    QLabel* Label2;
-    QLineEdit* NameBox;
-    QFrame* Bevel1;
-    QPushButton* HelpButton;
-    QPushButton* OkButton;
 
     // The longest name, in characters as the player sees them (an emoji with its joiners
     // and modifiers is one).
@@ -66,6 +52,11 @@ private:
     QString& playerName_;
     QString hallOfFameAddress_;
     TodayFunction today_;
+    QLabel* timeLabel_;
+    QLabel* secondsPerMineValue_;
+    QLabel* squaresPerSecondValue_;
+    QLabel* codeLabel_;
+    QLineEdit* nameBox_;
 };
 
 }  // namespace veltrane

@@ -79,16 +79,21 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
 // Only what a later right click on a flag does changes; marks on the field stay.
 // Settings are written as soon as they change, so that a game that is killed keeps them.
 void TVeltrane::MarksClick() {
-    settings_.QueMarks = Marks->isChecked();
+    settings_.QueMarks = !settings_.QueMarks;
+    Marks->setChecked(settings_.QueMarks);
     writeStore();
 }
 
 void TVeltrane::SettingsClick() {
-    SettingsForm->SettingsClick([this] { FieldResize(); });
-    if (layout_.BlockWidth != settings_.BlockWidth ||
-        layout_.BlockHeight != settings_.BlockHeight) {
-        writeStore();
-    }
+    SettingsForm->SettingsClick([this](std::int32_t width, std::int32_t height) {
+        const bool changed = width != layout_.BlockWidth || height != layout_.BlockHeight;
+        layout_.BlockWidth = width;
+        layout_.BlockHeight = height;
+        FieldResize();
+        if (changed) {
+            writeStore();
+        }
+    });
 }
 
 void TVeltrane::HighscoreLabelClick() {

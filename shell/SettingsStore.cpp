@@ -34,9 +34,9 @@ void readBlockSize(const StoreValues& store, const QString& name, std::int32_t& 
 
 }  // namespace
 
-void ReadSettings(const StoreValues& store, GameSettings& settings) {
-    readBlockSize(store, BlockWidthName, settings.BlockWidth);
-    readBlockSize(store, BlockHeightName, settings.BlockHeight);
+void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settings) {
+    readBlockSize(store, BlockWidthName, layout.BlockWidth);
+    readBlockSize(store, BlockHeightName, layout.BlockHeight);
     if (const std::optional<qlonglong> queMarks = storedInteger(store, QueMarksName)) {
         settings.QueMarks = *queMarks != 0;
     }
@@ -46,9 +46,9 @@ void ReadSettings(const StoreValues& store, GameSettings& settings) {
     }
 }
 
-void WriteSettings(StoreValues& store, const GameSettings& settings) {
-    store.insert(BlockWidthName, QString::number(settings.BlockWidth));
-    store.insert(BlockHeightName, QString::number(settings.BlockHeight));
+void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings& settings) {
+    store.insert(BlockWidthName, QString::number(layout.BlockWidth));
+    store.insert(BlockHeightName, QString::number(layout.BlockHeight));
     store.insert(QueMarksName, settings.QueMarks ? QStringLiteral("1") : QStringLiteral("0"));
     if (!settings.HallOfFameUrl.isEmpty()) {
         store.insert(HallOfFameUrlName, settings.HallOfFameUrl);

@@ -4,13 +4,13 @@
 #include <cstdint>
 
 #include "store/StoreValues.h"
+#include "view/Geometry.h"
 
 namespace veltrane {
 
-// The settings that survive between runs, with their built-in defaults.
+// The settings that survive between runs are the block size, which lives in the layout
+// values (view/Geometry.h), and these, with their built-in defaults.
 struct GameSettings {
-    std::int32_t BlockWidth = 12;
-    std::int32_t BlockHeight = 12;
     bool QueMarks = true;
     // The hall of fame's page, when the store names one; empty means the build's address.
     QString HallOfFameUrl;
@@ -19,13 +19,14 @@ struct GameSettings {
 // The store is a per-user file (see store/StoreLocation.h). A store shared by every user that
 // ordinary users may not write would lose every setting and highscore silently.
 
-// Reads each of the settings that `store` holds. A value that is missing, not a whole
-// number, a block size the window could not be drawn with, or a hall-of-fame address that is
-// no web address keeps what `settings` holds.
-void ReadSettings(const StoreValues& store, GameSettings& settings);
+// Reads each of the settings that `store` holds: the block size into the layout's BlockWidth
+// and BlockHeight, the rest into `settings`. A value that is missing, not a whole number, a
+// block size the window could not be drawn with, or a hall-of-fame address that is no web
+// address keeps what is there.
+void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settings);
 
 // Writes the three classic settings, the sizes as integers and QueMarks as 0 or 1, and
 // HallOfFameUrl only when one was stored, so that the build's address stays the default.
-void WriteSettings(StoreValues& store, const GameSettings& settings);
+void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings& settings);
 
 }  // namespace veltrane

@@ -6,65 +6,42 @@
 #include <utility>
 
 #include "engine/CustomSize.h"
-#include "view/DialogParts.h"
-#include "view/ScreenPlacement.h"
+#include "widgets/DialogParts.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
-namespace {
-
-UpDownSpinner* spinner(QLineEdit* box, std::int32_t minimum, std::int32_t maximum,
-                       const QRect& place, QWidget* parent) {
-    auto* upDown = new UpDownSpinner(box, minimum, maximum, parent);
-    upDown->setGeometry(place);
-    return upDown;
-}
-
-}  // namespace
-
 TCustom::TCustom(Game& game, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      game_(game) {
-    setObjectName(QStringLiteral("Custom"));
-    setWindowTitle(QStringLiteral("Custom"));
-    setFixedSize(161, 117);
-    setModal(true);
-    UseDialogPixelFont(*this);
+    : QDialog(parent, FixedDialogFlags(CloseBox::Shown)), game_(game) {
+    SetUpFixedDialog(*this, QStringLiteral("Custom"), QStringLiteral("Custom"), {161, 117});
 
-    Label1 = RightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
-    Label2 = RightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
-    Label3 = RightAlignedLabel(QStringLiteral("Mines:"), {25, 60, 31, 13}, this);
-    WidthBox = NumberBox(QStringLiteral("8"), {67, 8, 57, 21}, this);
-    HeightBox = NumberBox(QStringLiteral("8"), {67, 32, 57, 21}, this);
-    BombBox = NumberBox(QStringLiteral("0"), {67, 56, 57, 21}, this);
-    Label1->setBuddy(WidthBox);
-    Label2->setBuddy(HeightBox);
-    Label3->setBuddy(BombBox);
-    WUpDown = spinner(WidthBox, CustomMinSide, CustomMaxSide, {124, 8, 12, 21}, this);
-    HUpDown = spinner(HeightBox, CustomMinSide, CustomMaxSide, {124, 32, 12, 21}, this);
+    const SizeRows rows = AddSizeRows(this, QStringLiteral("8"), CustomMinSide, CustomMaxSide);
+    WidthBox = rows.widthBox;
+    HeightBox = rows.heightBox;
+    WUpDown = rows.widthSpinner;
+    HUpDown = rows.heightSpinner;
+    QLabel* minesLabel = RightAlignedLabel(this, QStringLiteral("Label3"), QStringLiteral("Mines:"),
+                                           {25, 60, 31, 13});
+    BombBox = NumberBox(this, QStringLiteral("BombBox"), QStringLiteral("0"), {67, 56, 57, 21});
+    minesLabel->setBuddy(BombBox);
     // The arrows stop at 100 mines; typing goes up to what three characters hold.
-    MUpDown = spinner(BombBox, 0, 100, {124, 56, 12, 21}, this);
+    MUpDown = PlacedSpinner(this, QStringLiteral("MUpDown"), BombBox, 0, 100, {124, 56, 12, 21});
 
-    CustomBoxLine = new QFrame(this);
-    CustomBoxLine->setFrameShape(QFrame::HLine);
-    CustomBoxLine->setFrameShadow(QFrame::Sunken);
-    CustomBoxLine->setGeometry(-4, 82, 169, 2);
-
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setGeometry(3, 90, 75, 25);
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(83, 90, 75, 25);
+    SunkenLine(this, QStringLiteral("CustomBoxLine"), {-4, 82, 169, 2});
+    QPushButton* cancel = PlacedButton(this, QStringLiteral("CancelButton"),
+                                       QStringLiteral("Cancel"), {3, 90, 75, 25});
+    QPushButton* ok =
+        PlacedButton(this, QStringLiteral("ok"), QStringLiteral("OK"), {83, 90, 75, 25});
     ok->setDefault(true);
 
     // The spinners take no focus, so the order ends with the mine box.
-    setTabOrder(ok, CancelButton);
-    setTabOrder(CancelButton, WidthBox);
+    setTabOrder(ok, cancel);
+    setTabOrder(cancel, WidthBox);
     setTabOrder(WidthBox, HeightBox);
     setTabOrder(HeightBox, BombBox);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &TCustom::CancelButtonClick);
+    connect(cancel, &QPushButton::clicked, this, &TCustom::CancelButtonClick);
     for (QLineEdit* box : {WidthBox, HeightBox, BombBox}) {
         connect(box, &QLineEdit::textChanged, this, &TCustom::BoxChange);
     }

@@ -2,13 +2,10 @@
 
 #include <QColor>
 #include <QDialog>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "engine/Game.h"
-#include "view/UpDownSpinner.h"
+#include "widgets/UpDownSpinner.h"
 
 namespace veltrane {
 
@@ -17,6 +14,8 @@ namespace veltrane {
 // force. While it is open, every change of a box's text sets MaxX, MaxY and MineCount through
 // Game::changeLevel under the custom-size rule (engine/CustomSize.h); a box whose text the
 // rule did not take shows it in red.
+// Its parts carry the layout's names as object names (WidthBox, HeightBox, BombBox, WUpDown,
+// ..., ok, CancelButton).
 class TCustom : public QDialog {
     Q_OBJECT
 
@@ -40,19 +39,6 @@ public:
     void BoxChange();
     void CancelButtonClick();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* WidthBox;
-    QLineEdit* HeightBox;
-    QLineEdit* BombBox;
-    UpDownSpinner* WUpDown;
-    UpDownSpinner* HUpDown;
-    UpDownSpinner* MUpDown;
-    QFrame* CustomBoxLine;
-    QPushButton* CancelButton;
-    QPushButton* ok;
-
     // The colour of a box's text that the rule has not taken.
     [[nodiscard]] static QColor NotTakenColour() { return Qt::red; }
 
@@ -66,6 +52,12 @@ private:
     void showTaken(QLineEdit* box, bool taken);
 
     Game& game_;
+    QLineEdit* WidthBox;
+    QLineEdit* HeightBox;
+    QLineEdit* BombBox;
+    UpDownSpinner* WUpDown;
+    UpDownSpinner* HUpDown;
+    UpDownSpinner* MUpDown;
 };
 
 }  // namespace veltrane

@@ -15,7 +15,7 @@
 #include "scores/RecordWin.h"
 #include "store/StoreLocation.h"
 #include "view/Pictures.h"
-#include "view/ScreenPlacement.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -54,7 +54,7 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
     Timer.setInterval(1000);
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
-    connect(fieldView_->Button, &QToolButton::clicked, this, [this] { InitGame(); });
+    connect(fieldView_, &FieldView::faceClicked, this, [this] { InitGame(); });
 
     FormCreate();
     prepareDialogs();
@@ -69,14 +69,12 @@ void TVeltrane::FormCreate() {
     // of which it holds nothing starts as Clear leaves it, so that a first run takes wins.
     const StoreValues stored = store_.read();
     store_.create();
-    ReadSettings(stored, settings_);
+    ReadSettings(stored, layout_, settings_);
     LoadHighscores(stored, highscores_, ClearedDateText(Today()));
     store_.checkTaken(stored, storeValues());
-    layout_.BlockWidth = settings_.BlockWidth;
-    layout_.BlockHeight = settings_.BlockHeight;
     tiles_.LoadTileImages();
     random_.seed(seedFromClock());
-    Marks->setChecked(settings_.QueMarks);  // the stored setting replaces the form's mark
+    Marks->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
     InitGame();
 }
 
@@ -86,14 +84,12 @@ void TVeltrane::FormDestroy() {
 
 StoreValues TVeltrane::storeValues() const {
     StoreValues values;
-    WriteSettings(values, settings_);
+    WriteSettings(values, layout_, settings_);
     SaveHighscores(values, highscores_);
     return values;
 }
 
 void TVeltrane::writeStore() {
-    settings_.BlockWidth = layout_.BlockWidth;
-    settings_.BlockHeight = layout_.BlockHeight;
     // A store that cannot be written is not reported; play and shut-down go on.
     store_.write(storeValues());
 }
@@ -188,7 +184,6 @@ void TVeltrane::FieldResize() {
     // Apply the new size now rather than at the next layout pass, so that the width read
     // back below is the one the window really has.
     layout()->activate();
-    fieldView_->TopLine->setFixedWidth(fieldView_->width());
     fieldView_->FieldRedraw();
     if (isVisible()) {
         KeepOnScreen(*this);  // a larger field must not push the window off the screen
@@ -212,11 +207,11 @@ void TVeltrane::resizeField() {
 }
 
 void TVeltrane::showMineCounter(std::int32_t value) {
-    fieldView_->FlagLabel->setText(QString::number(value));
+    fieldView_->showMineCounter(value);
 }
 
 void TVeltrane::showClock(std::int32_t seconds) {
-    fieldView_->TimeLabel->setText(QString::number(seconds));
+    fieldView_->showClock(seconds);
 }
 
 void TVeltrane::startClock() {

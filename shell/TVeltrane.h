@@ -104,6 +104,10 @@ private:
     [[nodiscard]] int menuBarWidthNeeded() const;
 
     StoreFile store_{StoreFilePath()};
+    // The one owner of each setting: the block size is written here, at start-up from the
+    // store and by the tile-size dialog's OK, and LeftMargin by the field's redraw; the
+    // question-mark setting is kept here and the Marks item only shows it. Everyone else
+    // reads.
     Layout layout_;
     GameSettings settings_;
     TileSet tiles_;

@@ -58,28 +58,44 @@ void copyPixels(QImage& canvas, int left, int top, const QImage& picture) {
 
 FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tiles, QWidget* parent)
     : QWidget(parent),
-      TopLine(new Bevel(Bevel::Shape::TopLine, this)),
-      FlagBevel(new Bevel(Bevel::Shape::LoweredBox, this)),
-      FlagLabel(makeCounterLabel(15, this)),
-      TimeBevel(new Bevel(Bevel::Shape::LoweredBox, this)),
-      TimeLabel(makeCounterLabel(13, this)),
-      Button(new FaceButton(this)),
       field_(field),
       layout_(layout),
-      tiles_(tiles) {
+      tiles_(tiles),
+      topLine_(new Bevel(Bevel::Shape::TopLine, this)),
+      counterBevel_(new Bevel(Bevel::Shape::LoweredBox, this)),
+      counterLabel_(makeCounterLabel(15, this)),
+      clockBevel_(new Bevel(Bevel::Shape::LoweredBox, this)),
+      clockLabel_(makeCounterLabel(13, this)),
+      faceButton_(new FaceButton(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setPalette(ClassicPalette());  // the header's controls take it over
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    TopLine->setGeometry(0, 0, requested_.width(), 2);
-    FlagBevel->setGeometry(layout.LeftMargin, HeaderTop, BevelWidth, 19);
-    FlagLabel->move(layout.LeftMargin + 1, LabelTop);
-    TimeBevel->setGeometry(0, HeaderTop, BevelWidth, 19);
-    TimeLabel->move(1, LabelTop);
+    topLine_->setObjectName(QStringLiteral("TopLine"));
+    counterBevel_->setObjectName(QStringLiteral("FlagBevel"));
+    counterLabel_->setObjectName(QStringLiteral("FlagLabel"));
+    clockBevel_->setObjectName(QStringLiteral("TimeBevel"));
+    clockLabel_->setObjectName(QStringLiteral("TimeLabel"));
+    faceButton_->setObjectName(QStringLiteral("Button"));
 
-    Button->setFixedSize(FaceButtonWidth, 19);
-    Button->move(0, HeaderTop);
-    Button->setFocusPolicy(Qt::NoFocus);
+    topLine_->setGeometry(0, 0, requested_.width(), 2);
+    counterBevel_->setGeometry(layout.LeftMargin, HeaderTop, BevelWidth, 19);
+    counterLabel_->move(layout.LeftMargin + 1, LabelTop);
+    clockBevel_->setGeometry(0, HeaderTop, BevelWidth, 19);
+    clockLabel_->move(1, LabelTop);
+
+    faceButton_->setFixedSize(FaceButtonWidth, 19);
+    faceButton_->move(0, HeaderTop);
+    faceButton_->setFocusPolicy(Qt::NoFocus);
+    connect(faceButton_, &QToolButton::clicked, this, &FieldView::faceClicked);
+}
+
+void FieldView::showMineCounter(std::int32_t value) {
+    counterLabel_->setText(QString::number(value));
+}
+
+void FieldView::showClock(std::int32_t seconds) {
+    clockLabel_->setText(QString::number(seconds));
 }
 
 void FieldView::requestClientSizeForField() {
@@ -262,13 +278,16 @@ void FieldView::paintBackground() {
 
 void FieldView::moveHeaderControls() {
     const HeaderPositions lefts = HeaderPositionsFor(width(), layout_.LeftMargin);
-    // move() to the position a control already has does nothing, so a redraw that runs
-    // inside a paint event never asks for another one.
-    FlagBevel->move(lefts.flagBevel, HeaderTop);
-    FlagLabel->move(lefts.flagLabel, LabelTop);
-    TimeBevel->move(lefts.timeBevel, HeaderTop);
-    TimeLabel->move(lefts.timeLabel, LabelTop);
-    Button->move(lefts.button, HeaderTop);
+    // move() to the position a control already has does nothing, and neither does a width
+    // it already has, so a redraw that runs inside a paint event never asks for another one.
+    // The width is set here too because a hidden window gets its resize event only when
+    // shown.
+    topLine_->setFixedWidth(width());
+    counterBevel_->move(lefts.flagBevel, HeaderTop);
+    counterLabel_->move(lefts.flagLabel, LabelTop);
+    clockBevel_->move(lefts.timeBevel, HeaderTop);
+    clockLabel_->move(lefts.timeLabel, LabelTop);
+    faceButton_->move(lefts.button, HeaderTop);
 }
 
 void FieldView::paintEvent(QPaintEvent* event) {
@@ -285,7 +304,7 @@ void FieldView::paintEvent(QPaintEvent* event) {
 
 void FieldView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    TopLine->setFixedWidth(width());
+    topLine_->setFixedWidth(width());
     // Only a real change of size needs the field laid out again; a hidden widget is sent
     // the same size more than once.
     if (canvas_.size() != size() * devicePixelRatioF()) {

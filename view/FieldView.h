@@ -30,7 +30,7 @@ public:
 
     // Redraws everything: centres the field in the current client width (writing
     // LeftMargin), draws every block as the Playfield records it, draws the etched frame
-    // and moves the header controls into place.
+    // and lays the header controls out across the current width.
     void FieldRedraw();
 
     // Asks for the client size that fits the field at the current block size, but never
@@ -43,13 +43,13 @@ public:
     [[nodiscard]] QSize sizeHint() const override { return requested_; }
     [[nodiscard]] QSize minimumSizeHint() const override { return requested_; }
 
-    // The header controls, named as the game's layout names them.
-    Bevel* TopLine;
-    Bevel* FlagBevel;
-    QLabel* FlagLabel;
-    Bevel* TimeBevel;
-    QLabel* TimeLabel;
-    QToolButton* Button;
+    // The two numbers of the header: the mine counter and the clock.
+    void showMineCounter(std::int32_t value);
+    void showClock(std::int32_t seconds);
+
+signals:
+    // The face button was clicked.
+    void faceClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +71,14 @@ private:
     const Playfield& field_;
     Layout& layout_;
     const TileSet& tiles_;
+    // The header controls. Each carries the name the game's layout gives it as its object
+    // name: TopLine, FlagBevel, FlagLabel, TimeBevel, TimeLabel, Button.
+    Bevel* topLine_;
+    Bevel* counterBevel_;
+    QLabel* counterLabel_;
+    Bevel* clockBevel_;
+    QLabel* clockLabel_;
+    QToolButton* faceButton_;
     QSize requested_{116, 140};
     int leastClientWidth_ = 0;
     struct Span {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "BlockSize.h"
+
 // Where the field lies in the main window's client area, and which block a pixel belongs
 // to. Plain functions of the layout values, free of any toolkit, so that the mouse gestures
 // can use them too.
@@ -22,8 +24,8 @@ struct PixelRect {
 struct Layout {
     static constexpr std::int32_t TopMargin = 6;
     static constexpr std::int32_t HeaderHeight = 24;
-    std::int32_t BlockWidth = 12;
-    std::int32_t BlockHeight = 12;
+    std::int32_t BlockWidth = DefaultBlockSize;
+    std::int32_t BlockHeight = DefaultBlockSize;
     std::int32_t LeftMargin = 6;  // set by every whole-field redraw, centring the field
 
     [[nodiscard]] static constexpr std::int32_t FieldTop() { return TopMargin + HeaderHeight; }

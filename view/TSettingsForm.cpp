@@ -1,99 +1,58 @@
 #include "TSettingsForm.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <algorithm>
 
 #include "BlockSize.h"
-#include "DialogParts.h"
 #include "engine/CustomSize.h"
+#include "widgets/DialogParts.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
-namespace {
+TSettingsForm::TSettingsForm(const Layout& layout, QWidget* parent)
+    : QDialog(parent, FixedDialogFlags(CloseBox::Shown)), layout_(layout) {
+    SetUpFixedDialog(*this, QStringLiteral("SettingsForm"), QStringLiteral("Settings"), {162, 93});
 
-QLineEdit* sizeBox(const QRect& place, QWidget* parent) {
-    return NumberBox(QString::number(DefaultBlockSize), place, parent);
-}
+    const SizeRows rows = AddSizeRows(this, QString::number(DefaultBlockSize), DialogMinBlockSize,
+                                      DialogMaxBlockSize);
+    widthBox_ = rows.widthBox;
+    heightBox_ = rows.heightBox;
+    rows.widthSpinner->setPosition(DefaultBlockSize);
+    rows.heightSpinner->setPosition(DefaultBlockSize);
 
-UpDownSpinner* sizeSpinner(QLineEdit* box, const QRect& place, QWidget* parent) {
-    auto* spinner = new UpDownSpinner(box, DialogMinBlockSize, DialogMaxBlockSize, parent);
-    spinner->setGeometry(place);
-    spinner->setPosition(DefaultBlockSize);
-    return spinner;
-}
-
-// Where the dialog first appears: a fixed place on the screen, moved inwards on a screen
-// too small to show all of it there.
-QPoint firstPlace(QSize size) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {409, 216};
-    }
-    const QRect available = screen->availableGeometry();
-    const int x = std::max(available.left(),
-                           std::min(available.left() + 409, available.right() + 1 - size.width()));
-    const int y = std::max(available.top(),
-                           std::min(available.top() + 216, available.bottom() + 1 - size.height()));
-    return {x, y};
-}
-
-}  // namespace
-
-TSettingsForm::TSettingsForm(Layout& layout, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      layout_(layout) {
-    setObjectName(QStringLiteral("SettingsForm"));
-    setWindowTitle(QStringLiteral("Settings"));
-    setFixedSize(162, 93);
-    setModal(true);
-    UseDialogPixelFont(*this);
-
-    Label1 = RightAlignedLabel(QStringLiteral("Width:"), {25, 12, 31, 13}, this);
-    Label2 = RightAlignedLabel(QStringLiteral("Height:"), {22, 36, 34, 13}, this);
-    WidthBox = sizeBox({67, 8, 57, 21}, this);
-    HeightBox = sizeBox({67, 32, 57, 21}, this);
-    WUpDown = sizeSpinner(WidthBox, {124, 8, 12, 21}, this);
-    HUpDown = sizeSpinner(HeightBox, {124, 32, 12, 21}, this);
-    Label1->setBuddy(WidthBox);
-    Label2->setBuddy(HeightBox);
-
-    CustomBoxLine = new QFrame(this);
-    CustomBoxLine->setFrameShape(QFrame::HLine);
-    CustomBoxLine->setFrameShadow(QFrame::Sunken);
-    CustomBoxLine->setGeometry(-4, 58, 169, 2);
-
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setGeometry(83, 66, 75, 25);
+    SunkenLine(this, QStringLiteral("CustomBoxLine"), {-4, 58, 169, 2});
+    QPushButton* ok =
+        PlacedButton(this, QStringLiteral("ok"), QStringLiteral("OK"), {83, 66, 75, 25});
     ok->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelButton->setGeometry(3, 66, 75, 25);
+    QPushButton* cancel = PlacedButton(this, QStringLiteral("CancelButton"),
+                                       QStringLiteral("Cancel"), {3, 66, 75, 25});
 
     // The spinners take no focus, so the order runs through the boxes to the buttons.
-    setTabOrder(WidthBox, HeightBox);
-    setTabOrder(HeightBox, ok);
-    setTabOrder(ok, CancelButton);
-    WidthBox->setFocus();
+    setTabOrder(widthBox_, heightBox_);
+    setTabOrder(heightBox_, ok);
+    setTabOrder(ok, cancel);
+    widthBox_->setFocus();
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    move(firstPlace(size()));
+    // Where the dialog first appears: a fixed place on the screen, moved inwards on a
+    // screen too small to show all of it there.
+    PlaceOnScreenAt(*this, {409, 216});
 }
 
 void TSettingsForm::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
     // Every showing starts in the first box with its number selected, so typing replaces it.
-    WidthBox->setFocus();
-    WidthBox->selectAll();
+    widthBox_->setFocus();
+    widthBox_->selectAll();
 }
 
 void TSettingsForm::FormShow() {
-    WidthBox->setText(QString::number(layout_.BlockWidth));
-    HeightBox->setText(QString::number(layout_.BlockHeight));
+    widthBox_->setText(QString::number(layout_.BlockWidth));
+    heightBox_->setText(QString::number(layout_.BlockHeight));
 }
 
 std::optional<std::int32_t> TSettingsForm::convertBox(const QLineEdit& box) {
@@ -111,21 +70,19 @@ std::optional<std::int32_t> TSettingsForm::convertBox(const QLineEdit& box) {
     return std::clamp(*value, DialogMinBlockSize, DialogMaxBlockSize);
 }
 
-TSettingsForm::Outcome TSettingsForm::SettingsClick(const std::function<void()>& FieldResize) {
+TSettingsForm::Outcome TSettingsForm::SettingsClick(const ResizeTo& resizeTo) {
     if (exec() != QDialog::Accepted) {
         return Outcome::Cancelled;
     }
     // Both boxes are read before either size is taken: a width taken without the resize
     // would leave the window drawn and hit-tested at the old size.
-    const std::optional<std::int32_t> width = convertBox(*WidthBox);
-    const std::optional<std::int32_t> height = width ? convertBox(*HeightBox) : std::nullopt;
+    const std::optional<std::int32_t> width = convertBox(*widthBox_);
+    const std::optional<std::int32_t> height = width ? convertBox(*heightBox_) : std::nullopt;
     if (!width || !height) {
         return Outcome::NotAnInteger;
     }
-    layout_.BlockWidth = *width;
-    layout_.BlockHeight = *height;
-    if (FieldResize) {
-        FieldResize();
+    if (resizeTo) {
+        resizeTo(*width, *height);
     }
     return Outcome::Resized;
 }

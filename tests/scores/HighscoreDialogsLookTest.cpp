@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTest>
 
+#include "HighscoreRows.h"
 #include "ModalHelper.h"
+#include "WindowPart.h"
 #include "scores/THighscores.h"
 #include "scores/TInputName.h"
 
 namespace veltrane {
 namespace {
 
+using test::PartOf;
+using test::rowLabel;
 using test::whenModalShows;
 
 // The two score dialogs as the game owns them: children of a main window that stands in a
@@ -44,13 +52,15 @@ protected:
     // Every label of every row shows its whole text, and the columns neither overlap nor
     // reach beyond the tab control or the dialog.
     void expectRowsShownWhole(const char* what) {
-        const int paneRight = highscores.HighscoreControl->width();
-        EXPECT_LE(highscores.HighscoreControl->geometry().right(), highscores.width() - 1) << what;
+        const int paneRight = PartOf<QWidget>(highscores, "HighscoreControl")->width();
+        EXPECT_LE(PartOf<QWidget>(highscores, "HighscoreControl")->geometry().right(),
+                  highscores.width() - 1)
+            << what;
         for (int i = 0; i < RankCount; ++i) {
             const auto index = static_cast<std::size_t>(i);
-            const QLabel* name = highscores.NameLabels[index];
-            const QLabel* date = highscores.DateLabels[index];
-            const QLabel* time = highscores.TimeLabels[index];
+            const QLabel* name = rowLabel(highscores, "Name", index);
+            const QLabel* date = rowLabel(highscores, "Date", index);
+            const QLabel* time = rowLabel(highscores, "Time", index);
             for (const QLabel* label : {name, date, time}) {
                 EXPECT_GE(label->width(), label->sizeHint().width())
                     << what << ", rank " << i + 1 << ": '" << label->text().toStdString() << "'";
@@ -60,8 +70,12 @@ protected:
             EXPECT_LT(date->geometry().right(), time->x()) << what << ", rank " << i + 1;
             EXPECT_LE(time->geometry().right(), paneRight - 1) << what << ", rank " << i + 1;
         }
-        EXPECT_LT(highscores.ClearButton->geometry().right(), highscores.OkButton->x()) << what;
-        EXPECT_LE(highscores.OkButton->geometry().right(), highscores.width() - 1) << what;
+        EXPECT_LT(PartOf<QPushButton>(highscores, "ClearButton")->geometry().right(),
+                  PartOf<QPushButton>(highscores, "OkButton")->x())
+            << what;
+        EXPECT_LE(PartOf<QPushButton>(highscores, "OkButton")->geometry().right(),
+                  highscores.width() - 1)
+            << what;
     }
 
     QWidget mainWindow;
@@ -78,10 +92,11 @@ TEST_F(HighscoreDialogsLookTest, ShortLinesKeepTheColumnsAndTheDialogsSize) {
     showHighscores([&] {
         expectRowsShownWhole("short lines");
         EXPECT_EQ(highscores.size(), QSize(302, 239));
-        EXPECT_EQ(highscores.DateLabels[0]->x(), 200);
-        EXPECT_EQ(highscores.TimeLabels[0]->geometry().right() + 1, 289);
-        EXPECT_EQ(highscores.OkButton->geometry(), QRect(225, 212, 75, 25));
-        EXPECT_EQ(highscores.ClearButton->geometry(), QRect(146, 212, 75, 25));
+        EXPECT_EQ(rowLabel(highscores, "Date", 0)->x(), 200);
+        EXPECT_EQ(rowLabel(highscores, "Time", 0)->geometry().right() + 1, 289);
+        EXPECT_EQ(PartOf<QPushButton>(highscores, "OkButton")->geometry(), QRect(225, 212, 75, 25));
+        EXPECT_EQ(PartOf<QPushButton>(highscores, "ClearButton")->geometry(),
+                  QRect(146, 212, 75, 25));
     });
 }
 
@@ -96,7 +111,7 @@ TEST_F(HighscoreDialogsLookTest, ALongNameAndALongMonthAreShownWhole) {
     showHighscores([&] {
         sizeOnBeginner = highscores.size();
         expectRowsShownWhole("the Beginner tab");
-        highscores.Tabs->setCurrentIndex(1);
+        PartOf<QTabBar>(highscores, "Tabs")->setCurrentIndex(1);
         expectRowsShownWhole("the Intermediate tab");
         EXPECT_EQ(highscores.size(), sizeOnBeginner) << "switching tabs keeps the size";
     });
@@ -119,7 +134,7 @@ TEST_F(HighscoreDialogsLookTest, BothDialogsAreCentredOnTheScreen) {
     int inputNameOffCentre = 0;
     whenModalShows([&](QWidget*) {
         inputNameOffCentre = offCentre(inputName);
-        inputName.OkButton->click();
+        PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
     EXPECT_LE(inputNameOffCentre, 2);
@@ -134,8 +149,8 @@ TEST_F(HighscoreDialogsLookTest, EnterPressesAFocusedClearOrHelpButton) {
             asked = qobject_cast<QMessageBox*>(modal)->text();
             test::pressMessageBoxButton(modal, QStringLiteral("No"));
         });
-        highscores.ClearButton->setFocus();
-        QTest::keyClick(highscores.ClearButton, Qt::Key_Return);
+        PartOf<QPushButton>(highscores, "ClearButton")->setFocus();
+        QTest::keyClick(PartOf<QPushButton>(highscores, "ClearButton"), Qt::Key_Return);
         EXPECT_TRUE(highscores.isVisible()) << "Enter did not press OK";
     });
     EXPECT_EQ(asked, THighscores::clearQuestion());
@@ -146,10 +161,10 @@ TEST_F(HighscoreDialogsLookTest, EnterPressesAFocusedClearOrHelpButton) {
             helped = qobject_cast<QMessageBox*>(modal)->text();
             qobject_cast<QMessageBox*>(modal)->accept();
         });
-        inputName.HelpButton->setFocus();
-        QTest::keyClick(inputName.HelpButton, Qt::Key_Return);
+        PartOf<QPushButton>(inputName, "HelpButton")->setFocus();
+        QTest::keyClick(PartOf<QPushButton>(inputName, "HelpButton"), Qt::Key_Return);
         EXPECT_TRUE(inputName.isVisible()) << "Enter did not press OK";
-        inputName.OkButton->click();
+        PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
     EXPECT_EQ(helped, inputName.helpText());

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
+#include "HighscoreRows.h"
 #include "ModalHelper.h"
+#include "WindowPart.h"
 #include "engine/Levels.h"
 #include "scores/RecordWin.h"
 #include "scores/ScoreCode.h"
@@ -12,7 +18,9 @@
 namespace veltrane {
 namespace {
 
+using test::PartOf;
 using test::pressMessageBoxButton;
+using test::rowLabel;
 using test::whenModalShows;
 
 // The two dialogs over a table whose lines say which level and rank they are, on a fixed
@@ -63,18 +71,18 @@ TEST_F(HighscoreDialogsTest, OpensOnTheTabOfTheLevelInPlayAndBeginnerForAnyOther
           TabCase{{19, 9, 40}, 0}, TabCase{{15, 15, 41}, 0}}) {
         setBoard(c.board.MaxX, c.board.MaxY, c.board.MineCount);
         showHighscores([&] {
-            EXPECT_EQ(highscores.Tabs->currentIndex(), c.tab);
-            EXPECT_EQ(highscores.NameLabels[0]->text(), QStringLiteral("L%1R1").arg(c.tab));
-            EXPECT_EQ(highscores.TimeLabels[9]->text(), QStringLiteral("100"));
+            EXPECT_EQ(PartOf<QTabBar>(highscores, "Tabs")->currentIndex(), c.tab);
+            EXPECT_EQ(rowLabel(highscores, "Name", 0)->text(), QStringLiteral("L%1R1").arg(c.tab));
+            EXPECT_EQ(rowLabel(highscores, "Time", 9)->text(), QStringLiteral("100"));
         });
     }
 }
 
 TEST_F(HighscoreDialogsTest, SwitchingTabsRefillsTheSharedRows) {
     showHighscores([&] {
-        highscores.Tabs->setCurrentIndex(2);
-        EXPECT_EQ(highscores.NameLabels[4]->text(), QStringLiteral("L2R5"));
-        EXPECT_EQ(highscores.TimeLabels[4]->geometry().right() + 1, 289);
+        PartOf<QTabBar>(highscores, "Tabs")->setCurrentIndex(2);
+        EXPECT_EQ(rowLabel(highscores, "Name", 4)->text(), QStringLiteral("L2R5"));
+        EXPECT_EQ(rowLabel(highscores, "Time", 4)->geometry().right() + 1, 289);
     });
 }
 
@@ -94,7 +102,7 @@ TEST_F(HighscoreDialogsTest, ClearAsksAndClearsTheShownLevelAllLevelsOrNothing) 
         QString title;
         QString text;
         showHighscores([&] {
-            highscores.Tabs->setCurrentIndex(1);
+            PartOf<QTabBar>(highscores, "Tabs")->setCurrentIndex(1);
             whenModalShows([&](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 ASSERT_NE(box, nullptr);
@@ -110,9 +118,9 @@ TEST_F(HighscoreDialogsTest, ClearAsksAndClearsTheShownLevelAllLevelsOrNothing) 
                     pressMessageBoxButton(box, answer.button);
                 }
             });
-            highscores.ClearButton->click();
-            EXPECT_EQ(highscores.Tabs->currentIndex(), 1);
-            EXPECT_EQ(highscores.NameLabels[0]->text(),
+            PartOf<QPushButton>(highscores, "ClearButton")->click();
+            EXPECT_EQ(PartOf<QTabBar>(highscores, "Tabs")->currentIndex(), 1);
+            EXPECT_EQ(rowLabel(highscores, "Name", 0)->text(),
                       answer.level1 ? QStringLiteral("No entry") : QStringLiteral("L1R1"));
         });
         EXPECT_EQ(title, QStringLiteral("Warning"));
@@ -133,9 +141,9 @@ TEST_F(HighscoreDialogsTest, ClearAsksAndClearsTheShownLevelAllLevelsOrNothing) 
 TEST_F(HighscoreDialogsTest, NamesAndDatesAreShownAsPlainText) {
     table.at(0, 1) = {QStringLiteral("<b>x</b>"), QStringLiteral("<i>d</i>"), 1};
     showHighscores([&] {
-        EXPECT_EQ(highscores.NameLabels[0]->text(), QStringLiteral("<b>x</b>"));
-        EXPECT_EQ(highscores.NameLabels[0]->textFormat(), Qt::PlainText);
-        EXPECT_EQ(highscores.DateLabels[0]->textFormat(), Qt::PlainText);
+        EXPECT_EQ(rowLabel(highscores, "Name", 0)->text(), QStringLiteral("<b>x</b>"));
+        EXPECT_EQ(rowLabel(highscores, "Name", 0)->textFormat(), Qt::PlainText);
+        EXPECT_EQ(rowLabel(highscores, "Date", 0)->textFormat(), Qt::PlainText);
     });
 }
 
@@ -146,15 +154,16 @@ TEST_F(HighscoreDialogsTest, TheNewHighscoreDialogFillsItselfAndPutsTheCodeOnThe
     whenModalShows([&](QWidget*) {
         const QString code = QString::fromStdString(MakeScoreCode(42, 29, 15, 99, {2026, 3, 7}));
         EXPECT_EQ(QApplication::clipboard()->text(), code);
-        EXPECT_EQ(inputName.CryptLabel->text(), code);
-        EXPECT_EQ(inputName.Label3->text(), QStringLiteral("You made it in 42 seconds!"));
-        EXPECT_EQ(inputName.SecPerBombValue->text(), QStringLiteral("0.4"));
-        EXPECT_EQ(inputName.SqrPerSecValue->text(), QStringLiteral("11.4"));
-        EXPECT_EQ(inputName.SqrPerSecValue->geometry().right() + 1, 185);
+        EXPECT_EQ(PartOf<QLabel>(inputName, "CryptLabel")->text(), code);
+        EXPECT_EQ(PartOf<QLabel>(inputName, "Label3")->text(),
+                  QStringLiteral("You made it in 42 seconds!"));
+        EXPECT_EQ(PartOf<QLabel>(inputName, "SecPerBombValue")->text(), QStringLiteral("0.4"));
+        EXPECT_EQ(PartOf<QLabel>(inputName, "SqrPerSecValue")->text(), QStringLiteral("11.4"));
+        EXPECT_EQ(PartOf<QLabel>(inputName, "SqrPerSecValue")->geometry().right() + 1, 185);
         QTest::keyClick(&inputName, Qt::Key_Escape);
         EXPECT_TRUE(inputName.isVisible()) << "Escape does nothing";
-        QTest::keyClicks(inputName.NameBox, QStringLiteral("Ann"));
-        QTest::keyClick(inputName.NameBox, Qt::Key_Return);
+        QTest::keyClicks(PartOf<QLineEdit>(inputName, "NameBox"), QStringLiteral("Ann"));
+        QTest::keyClick(PartOf<QLineEdit>(inputName, "NameBox"), Qt::Key_Return);
     });
     inputName.exec();
     EXPECT_EQ(playerName, QStringLiteral("Ann"));
@@ -162,17 +171,17 @@ TEST_F(HighscoreDialogsTest, TheNewHighscoreDialogFillsItselfAndPutsTheCodeOnThe
 
 TEST_F(HighscoreDialogsTest, TheNameIsKeptBetweenShowingsAndLimitedTo30Characters) {
     whenModalShows([&](QWidget*) {
-        QTest::keyClicks(inputName.NameBox, QString(31, QLatin1Char('n')));
-        EXPECT_EQ(inputName.NameBox->text().size(), 30);
-        inputName.OkButton->click();
+        QTest::keyClicks(PartOf<QLineEdit>(inputName, "NameBox"), QString(31, QLatin1Char('n')));
+        EXPECT_EQ(PartOf<QLineEdit>(inputName, "NameBox")->text().size(), 30);
+        PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
     EXPECT_EQ(playerName, QString(30, QLatin1Char('n')));
 
     whenModalShows([&](QWidget*) {
-        EXPECT_EQ(inputName.NameBox->text(), QString(30, QLatin1Char('n')));
-        inputName.NameBox->clear();
-        inputName.OkButton->click();
+        EXPECT_EQ(PartOf<QLineEdit>(inputName, "NameBox")->text(), QString(30, QLatin1Char('n')));
+        PartOf<QLineEdit>(inputName, "NameBox")->clear();
+        PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
     EXPECT_EQ(playerName, QString()) << "an empty name is accepted";
@@ -198,14 +207,15 @@ TEST_F(HighscoreDialogsTest, TheNameLimitCountsCharactersAsSeenAndNeverCutsOneIn
         {eAcute.repeated(31), eAcute.repeated(30)},
     };
     for (const Case& c : cases) {
-        inputName.NameBox->clear();
-        inputName.NameBox->insert(c.pasted);  // what a paste does
-        EXPECT_EQ(inputName.NameBox->text(), c.kept) << c.pasted.toStdString();
+        PartOf<QLineEdit>(inputName, "NameBox")->clear();
+        PartOf<QLineEdit>(inputName, "NameBox")->insert(c.pasted);  // what a paste does
+        EXPECT_EQ(PartOf<QLineEdit>(inputName, "NameBox")->text(), c.kept)
+            << c.pasted.toStdString();
     }
     whenModalShows([&](QWidget*) {
-        inputName.NameBox->setText(smile.repeated(30));
-        QTest::keyClicks(inputName.NameBox, QStringLiteral("xy"));
-        inputName.OkButton->click();
+        PartOf<QLineEdit>(inputName, "NameBox")->setText(smile.repeated(30));
+        QTest::keyClicks(PartOf<QLineEdit>(inputName, "NameBox"), QStringLiteral("xy"));
+        PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
     EXPECT_EQ(playerName, smile.repeated(30)) << "typing beyond the limit adds nothing";
@@ -214,9 +224,9 @@ TEST_F(HighscoreDialogsTest, TheNameLimitCountsCharactersAsSeenAndNeverCutsOneIn
 TEST_F(HighscoreDialogsTest, AWinInNoTimeShowsNoDivisionByZero) {
     field.PlaySeconds = 0;
     whenModalShows([&](QWidget*) {
-        EXPECT_EQ(inputName.SecPerBombValue->text(), QStringLiteral("0.0"));
-        EXPECT_EQ(inputName.SqrPerSecValue->text(), TInputName::instantText());
-        inputName.OkButton->click();
+        EXPECT_EQ(PartOf<QLabel>(inputName, "SecPerBombValue")->text(), QStringLiteral("0.0"));
+        EXPECT_EQ(PartOf<QLabel>(inputName, "SqrPerSecValue")->text(), TInputName::instantText());
+        PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
 }
@@ -237,9 +247,9 @@ TEST_F(HighscoreDialogsTest, TheHelpMessageHasItsTenLines) {
             EXPECT_EQ(box->text(), inputName.helpText());
             box->accept();
         });
-        inputName.HelpButton->click();
+        PartOf<QPushButton>(inputName, "HelpButton")->click();
         EXPECT_TRUE(inputName.isVisible()) << "still waiting for its OK";
-        inputName.OkButton->click();
+        PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
 }
@@ -266,14 +276,14 @@ TEST_F(HighscoreDialogsTest, AQualifyingWinAsksTheNameInsertsTheLineAndShowsIt) 
                                 EXPECT_EQ(table.at(1, 4).Name, QStringLiteral("Zoë"));
                             }};
     whenModalShows([&](QWidget*) {
-        inputName.NameBox->setText(QStringLiteral("Zoë"));
-        inputName.OkButton->click();
+        PartOf<QLineEdit>(inputName, "NameBox")->setText(QStringLiteral("Zoë"));
+        PartOf<QPushButton>(inputName, "OkButton")->click();
         whenModalShows([&](QWidget* modal) {
             EXPECT_TRUE(kept) << "kept before the table shows";
             EXPECT_EQ(modal, &highscores);
-            EXPECT_EQ(highscores.Tabs->currentIndex(), 1);
-            EXPECT_EQ(highscores.NameLabels[3]->text(), QStringLiteral("Zoë"));
-            EXPECT_EQ(highscores.NameLabels[4]->text(), QStringLiteral("L1R4"));
+            EXPECT_EQ(PartOf<QTabBar>(highscores, "Tabs")->currentIndex(), 1);
+            EXPECT_EQ(rowLabel(highscores, "Name", 3)->text(), QStringLiteral("Zoë"));
+            EXPECT_EQ(rowLabel(highscores, "Name", 4)->text(), QStringLiteral("L1R4"));
             highscores.accept();
         });
     });

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "engine/EngineTestSupport.h"
+#include "WindowPart.h"
 #include "engine/Levels.h"
 #include "shell/TCustom.h"
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 // Runs `action` on the modal dialog as soon as it is up, from inside its event loop. A
 // dialog that never comes up fails the test instead of hanging it. The timer is one of our
@@ -102,9 +108,10 @@ TEST_F(CustomDialogTest, ControlsStandWhereTheLayoutPutsThem) {
         int top;
         int right;  // excluded
     };
-    for (const LabelPlace& place : {LabelPlace{dialog.Label1, "Width:", 25, 12, 56},
-                                    LabelPlace{dialog.Label2, "Height:", 22, 36, 56},
-                                    LabelPlace{dialog.Label3, "Mines:", 25, 60, 56}}) {
+    for (const LabelPlace& place :
+         {LabelPlace{PartOf<QLabel>(dialog, "Label1"), "Width:", 25, 12, 56},
+          LabelPlace{PartOf<QLabel>(dialog, "Label2"), "Height:", 22, 36, 56},
+          LabelPlace{PartOf<QLabel>(dialog, "Label3"), "Mines:", 25, 60, 56}}) {
         EXPECT_EQ(place.label->text(), QString::fromLatin1(place.text));
         EXPECT_EQ(place.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         // A label keeps its right edge and row; it may reach further left for a wide font.
@@ -121,28 +128,34 @@ TEST_F(CustomDialogTest, ControlsStandWhereTheLayoutPutsThem) {
         int top;
         int maximum;
     };
-    for (const BoxPlace& place : {BoxPlace{dialog.WidthBox, dialog.WUpDown, "8", 8, 48},
-                                  BoxPlace{dialog.HeightBox, dialog.HUpDown, "8", 32, 48},
-                                  BoxPlace{dialog.BombBox, dialog.MUpDown, "0", 56, 100}}) {
+    for (const BoxPlace& place :
+         {BoxPlace{PartOf<QLineEdit>(dialog, "WidthBox"), PartOf<UpDownSpinner>(dialog, "WUpDown"),
+                   "8", 8, 48},
+          BoxPlace{PartOf<QLineEdit>(dialog, "HeightBox"), PartOf<UpDownSpinner>(dialog, "HUpDown"),
+                   "8", 32, 48},
+          BoxPlace{PartOf<QLineEdit>(dialog, "BombBox"), PartOf<UpDownSpinner>(dialog, "MUpDown"),
+                   "0", 56, 100}}) {
         EXPECT_EQ(place.box->geometry(), QRect(67, place.top, 57, 21));
         EXPECT_EQ(place.box->text(), QString::fromLatin1(place.text)) << "before the first showing";
         EXPECT_EQ(place.box->maxLength(), 3);
         EXPECT_EQ(place.spinner->geometry(), QRect(124, place.top, 12, 21));
         EXPECT_EQ(place.spinner->maximum(), place.maximum);
     }
-    EXPECT_EQ(dialog.WUpDown->minimum(), 8);
-    EXPECT_EQ(dialog.HUpDown->minimum(), 8);
-    EXPECT_EQ(dialog.MUpDown->minimum(), 0);
+    EXPECT_EQ(PartOf<UpDownSpinner>(dialog, "WUpDown")->minimum(), 8);
+    EXPECT_EQ(PartOf<UpDownSpinner>(dialog, "HUpDown")->minimum(), 8);
+    EXPECT_EQ(PartOf<UpDownSpinner>(dialog, "MUpDown")->minimum(), 0);
 
-    EXPECT_EQ(dialog.CustomBoxLine->geometry(), QRect(-4, 82, 169, 2));
-    EXPECT_EQ(dialog.CancelButton->geometry(), QRect(3, 90, 75, 25));
-    EXPECT_EQ(dialog.ok->geometry(), QRect(83, 90, 75, 25));
-    EXPECT_EQ(dialog.CancelButton->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(dialog.ok->text(), QStringLiteral("OK"));
-    EXPECT_TRUE(dialog.ok->isDefault());
-    const QList<QWidget*> tabOrder{dialog.ok, dialog.CancelButton, dialog.WidthBox,
-                                   dialog.HeightBox, dialog.BombBox};
-    EXPECT_EQ(tabStops(dialog.ok), tabOrder);
+    EXPECT_EQ(PartOf<QFrame>(dialog, "CustomBoxLine")->geometry(), QRect(-4, 82, 169, 2));
+    EXPECT_EQ(PartOf<QPushButton>(dialog, "CancelButton")->geometry(), QRect(3, 90, 75, 25));
+    EXPECT_EQ(PartOf<QPushButton>(dialog, "ok")->geometry(), QRect(83, 90, 75, 25));
+    EXPECT_EQ(PartOf<QPushButton>(dialog, "CancelButton")->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(PartOf<QPushButton>(dialog, "ok")->text(), QStringLiteral("OK"));
+    EXPECT_TRUE(PartOf<QPushButton>(dialog, "ok")->isDefault());
+    const QList<QWidget*> tabOrder{
+        PartOf<QPushButton>(dialog, "ok"), PartOf<QPushButton>(dialog, "CancelButton"),
+        PartOf<QLineEdit>(dialog, "WidthBox"), PartOf<QLineEdit>(dialog, "HeightBox"),
+        PartOf<QLineEdit>(dialog, "BombBox")};
+    EXPECT_EQ(tabStops(PartOf<QPushButton>(dialog, "ok")), tabOrder);
 }
 
 // Each showing shows the game in force, whatever the boxes held before, and applies nothing
@@ -169,21 +182,25 @@ TEST_F(CustomDialogTest, EachShowingShowsTheGameInForceAndStartsInTheWidthBox) {
         QString selected;
         QList<QColor> colours;
         whenDialogShows([&](TCustom& open) {
-            shown = {open.WidthBox->text(), open.HeightBox->text(), open.BombBox->text()};
+            shown = {PartOf<QLineEdit>(open, "WidthBox")->text(),
+                     PartOf<QLineEdit>(open, "HeightBox")->text(),
+                     PartOf<QLineEdit>(open, "BombBox")->text()};
             whileOpen = levelOf(field);
             focused = open.focusWidget();
-            selected = open.WidthBox->selectedText();
-            for (const QLineEdit* box : {open.WidthBox, open.HeightBox, open.BombBox}) {
+            selected = PartOf<QLineEdit>(open, "WidthBox")->selectedText();
+            for (const QLineEdit* box :
+                 {PartOf<QLineEdit>(open, "WidthBox"), PartOf<QLineEdit>(open, "HeightBox"),
+                  PartOf<QLineEdit>(open, "BombBox")}) {
                 colours.append(box->palette().color(QPalette::Text));
             }
             placed = open.frameGeometry();
             frameExtra = placed.size() - open.size();
             // Left behind for the next showing: an untaken width and the focus elsewhere.
-            typeInto(open.WidthBox, QStringLiteral("5"));
-            open.CancelButton->setFocus();
+            typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("5"));
+            PartOf<QPushButton>(open, "CancelButton")->setFocus();
             if (showing.inForce.MaxX == Beginner.MaxX) {
-                typeInto(open.WidthBox, QStringLiteral("8"));
-                QTest::mouseClick(open.ok, Qt::LeftButton);
+                typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("8"));
+                QTest::mouseClick(PartOf<QPushButton>(open, "ok"), Qt::LeftButton);
             } else {
                 open.close();
             }
@@ -193,7 +210,7 @@ TEST_F(CustomDialogTest, EachShowingShowsTheGameInForceAndStartsInTheWidthBox) {
         EXPECT_TRUE(isLevel(field, showing.inForce)) << showing.what;
         EXPECT_EQ(whileOpen.MaxX, showing.inForce.MaxX) << showing.what << ": nothing applied";
         EXPECT_EQ(whileOpen.MineCount, showing.inForce.MineCount) << showing.what;
-        EXPECT_EQ(focused, dialog.WidthBox) << showing.what;
+        EXPECT_EQ(focused, PartOf<QLineEdit>(dialog, "WidthBox")) << showing.what;
         EXPECT_EQ(selected, showing.shown.front()) << showing.what;
         for (const QColor& colour : colours) {
             EXPECT_NE(colour, TCustom::NotTakenColour()) << showing.what;
@@ -209,29 +226,29 @@ TEST_F(CustomDialogTest, EachShowingShowsTheGameInForceAndStartsInTheWidthBox) {
 // A box whose text the rule does not take shows it in red until the rule takes it.
 TEST_F(CustomDialogTest, TextTheRuleDoesNotTakeIsRed) {
     struct Step {
-        QLineEdit* TCustom::*box;
+        const char* box;
         const char* typed;
         const char* red;  // the boxes shown red after it: W, H, M
     };
     const Step steps[] = {
-        {&TCustom::WidthBox, "5", "W"},     // out of range
-        {&TCustom::WidthBox, "20", ""},     //
-        {&TCustom::BombBox, "4", "M"},      // too few
-        {&TCustom::BombBox, "60", ""},      // fits 20 x 8
-        {&TCustom::WidthBox, "10", "M"},    // 60 no longer fits 10 x 8
-        {&TCustom::HeightBox, "ab", "HM"},  // not a number: the field takes 8, not "ab"
-        {&TCustom::HeightBox, "30", ""},    // the bigger field takes the 60 again
-        {&TCustom::WidthBox, "", "W"},      // empty
-        {&TCustom::WidthBox, "49", "W"},   {&TCustom::WidthBox, "48", ""},
+        {"WidthBox", "5", "W"},     // out of range
+        {"WidthBox", "20", ""},     //
+        {"BombBox", "4", "M"},      // too few
+        {"BombBox", "60", ""},      // fits 20 x 8
+        {"WidthBox", "10", "M"},    // 60 no longer fits 10 x 8
+        {"HeightBox", "ab", "HM"},  // not a number: the field takes 8, not "ab"
+        {"HeightBox", "30", ""},    // the bigger field takes the 60 again
+        {"WidthBox", "", "W"},      // empty
+        {"WidthBox", "49", "W"},   {"WidthBox", "48", ""},
     };
     QStringList failures;
     whenDialogShows([&](TCustom& open) {
         for (const Step& step : steps) {
-            typeInto(open.*step.box, QString::fromLatin1(step.typed));
+            typeInto(PartOf<QLineEdit>(open, step.box), QString::fromLatin1(step.typed));
             QString red;
-            for (const auto& [letter, box] :
-                 {std::pair{'W', open.WidthBox}, std::pair{'H', open.HeightBox},
-                  std::pair{'M', open.BombBox}}) {
+            for (const auto& [letter, box] : {std::pair{'W', PartOf<QLineEdit>(open, "WidthBox")},
+                                              std::pair{'H', PartOf<QLineEdit>(open, "HeightBox")},
+                                              std::pair{'M', PartOf<QLineEdit>(open, "BombBox")}}) {
                 if (box->palette().color(QPalette::Text) == TCustom::NotTakenColour()) {
                     red += QLatin1Char(letter);
                 }
@@ -250,38 +267,38 @@ TEST_F(CustomDialogTest, TextTheRuleDoesNotTakeIsRed) {
 
 TEST_F(CustomDialogTest, TypingAppliesTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
     struct Step {
-        QLineEdit* TCustom::*box;
+        const char* box;
         const char* typed;
         LevelSize after;
     };
     const Step steps[] = {
-        {&TCustom::WidthBox, "20", {19, 7, 10}},
-        {&TCustom::WidthBox, "5", {19, 7, 10}},   // not taken: keeps 20
-        {&TCustom::WidthBox, "49", {19, 7, 10}},  // not taken
-        {&TCustom::WidthBox, "", {7, 7, 10}},     // empty counts as 8
-        {&TCustom::WidthBox, "ab", {7, 7, 10}},   // so do letters
-        {&TCustom::BombBox, "24", {7, 7, 24}},    // 8 x 8 takes 24
-        {&TCustom::BombBox, "25", {7, 7, 24}},    // but not 25
-        {&TCustom::BombBox, "4", {7, 7, 24}},     // too few
-        {&TCustom::BombBox, "999", {7, 7, 9}},    // its first 9 is taken on the way
-        {&TCustom::WidthBox, "48", {47, 7, 9}},
-        {&TCustom::HeightBox, "48", {47, 47, 999}},  // the shown 999 now fits
-        {&TCustom::WidthBox, "20", {19, 47, 999}},
-        {&TCustom::HeightBox, "10", {19, 9, 999}},
-        {&TCustom::BombBox, "40", {19, 9, 40}},
+        {"WidthBox", "20", {19, 7, 10}},
+        {"WidthBox", "5", {19, 7, 10}},   // not taken: keeps 20
+        {"WidthBox", "49", {19, 7, 10}},  // not taken
+        {"WidthBox", "", {7, 7, 10}},     // empty counts as 8
+        {"WidthBox", "ab", {7, 7, 10}},   // so do letters
+        {"BombBox", "24", {7, 7, 24}},    // 8 x 8 takes 24
+        {"BombBox", "25", {7, 7, 24}},    // but not 25
+        {"BombBox", "4", {7, 7, 24}},     // too few
+        {"BombBox", "999", {7, 7, 9}},    // its first 9 is taken on the way
+        {"WidthBox", "48", {47, 7, 9}},
+        {"HeightBox", "48", {47, 47, 999}},  // the shown 999 now fits
+        {"WidthBox", "20", {19, 47, 999}},
+        {"HeightBox", "10", {19, 9, 999}},
+        {"BombBox", "40", {19, 9, 40}},
     };
     QStringList failures;
     whenDialogShows([&](TCustom& open) {
         for (const Step& step : steps) {
-            typeInto(open.*step.box, QString::fromLatin1(step.typed));
+            typeInto(PartOf<QLineEdit>(open, step.box), QString::fromLatin1(step.typed));
             if (!isLevel(field, step.after)) {
                 failures << QStringLiteral("after typing '%1': %2")
                                 .arg(QString::fromLatin1(step.typed),
                                      QString::fromStdString(isLevel(field, step.after).message()));
             }
         }
-        EXPECT_EQ(open.BombBox->text(), QStringLiteral("40"));
-        QTest::mouseClick(open.ok, Qt::LeftButton);
+        EXPECT_EQ(PartOf<QLineEdit>(open, "BombBox")->text(), QStringLiteral("40"));
+        QTest::mouseClick(PartOf<QPushButton>(open, "ok"), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.runModal());
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
@@ -289,7 +306,9 @@ TEST_F(CustomDialogTest, TypingAppliesTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
 
     QStringList shownNextTime;
     whenDialogShows([&](TCustom& open) {
-        shownNextTime = {open.WidthBox->text(), open.HeightBox->text(), open.BombBox->text()};
+        shownNextTime = {PartOf<QLineEdit>(open, "WidthBox")->text(),
+                         PartOf<QLineEdit>(open, "HeightBox")->text(),
+                         PartOf<QLineEdit>(open, "BombBox")->text()};
         open.close();
     });
     EXPECT_FALSE(dialog.runModal());
@@ -298,13 +317,16 @@ TEST_F(CustomDialogTest, TypingAppliesTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
 
 TEST_F(CustomDialogTest, ASpinnerStepRunsTheRuleLikeTyping) {
     whenDialogShows([&](TCustom& open) {
-        QTest::mouseClick(open.WUpDown, Qt::LeftButton, {}, open.WUpDown->upArrowRect().center());
-        EXPECT_EQ(open.WidthBox->text(), QStringLiteral("9"));
+        QTest::mouseClick(PartOf<UpDownSpinner>(open, "WUpDown"), Qt::LeftButton, {},
+                          PartOf<UpDownSpinner>(open, "WUpDown")->upArrowRect().center());
+        EXPECT_EQ(PartOf<QLineEdit>(open, "WidthBox")->text(), QStringLiteral("9"));
         EXPECT_EQ(field.MaxX, 8);
-        typeInto(open.BombBox, QStringLiteral("100"));
-        QTest::mouseClick(open.MUpDown, Qt::LeftButton, {}, open.MUpDown->upArrowRect().center());
-        EXPECT_EQ(open.BombBox->text(), QStringLiteral("100")) << "the mine spinner stops at 100";
-        QTest::mouseClick(open.ok, Qt::LeftButton);
+        typeInto(PartOf<QLineEdit>(open, "BombBox"), QStringLiteral("100"));
+        QTest::mouseClick(PartOf<UpDownSpinner>(open, "MUpDown"), Qt::LeftButton, {},
+                          PartOf<UpDownSpinner>(open, "MUpDown")->upArrowRect().center());
+        EXPECT_EQ(PartOf<QLineEdit>(open, "BombBox")->text(), QStringLiteral("100"))
+            << "the mine spinner stops at 100";
+        QTest::mouseClick(PartOf<QPushButton>(open, "ok"), Qt::LeftButton);
     });
     EXPECT_TRUE(dialog.runModal());
     EXPECT_TRUE(isLevel(field, {8, 7, 10}));
@@ -312,13 +334,13 @@ TEST_F(CustomDialogTest, ASpinnerStepRunsTheRuleLikeTyping) {
 
 TEST_F(CustomDialogTest, OkBringsACountLeftFromALargerFieldDownToWhatFits) {
     whenDialogShows([&](TCustom& open) {
-        typeInto(open.WidthBox, QStringLiteral("30"));
-        typeInto(open.HeightBox, QStringLiteral("16"));
-        typeInto(open.BombBox, QStringLiteral("200"));
+        typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("30"));
+        typeInto(PartOf<QLineEdit>(open, "HeightBox"), QStringLiteral("16"));
+        typeInto(PartOf<QLineEdit>(open, "BombBox"), QStringLiteral("200"));
         EXPECT_TRUE(isLevel(field, {29, 15, 200}));
-        typeInto(open.WidthBox, QStringLiteral("8"));
+        typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("8"));
         EXPECT_TRUE(isLevel(field, {7, 15, 200})) << "the rule alone leaves 200";
-        QTest::keyClick(open.WidthBox, Qt::Key_Return);
+        QTest::keyClick(PartOf<QLineEdit>(open, "WidthBox"), Qt::Key_Return);
     });
     EXPECT_TRUE(dialog.runModal());
     EXPECT_TRUE(isLevel(field, {7, 15, 52}));
@@ -327,17 +349,19 @@ TEST_F(CustomDialogTest, OkBringsACountLeftFromALargerFieldDownToWhatFits) {
 
 TEST_F(CustomDialogTest, CancelEscapeAndTheCloseBoxPutTheFieldBack) {
     const std::function<void(TCustom&)> dismissals[] = {
-        [](TCustom& open) { QTest::mouseClick(open.CancelButton, Qt::LeftButton); },
-        [](TCustom& open) { QTest::keyClick(open.BombBox, Qt::Key_Escape); },
+        [](TCustom& open) {
+            QTest::mouseClick(PartOf<QPushButton>(open, "CancelButton"), Qt::LeftButton);
+        },
+        [](TCustom& open) { QTest::keyClick(PartOf<QLineEdit>(open, "BombBox"), Qt::Key_Escape); },
         [](TCustom& open) { open.close(); },
     };
     for (const auto& dismiss : dismissals) {
         setLevel(table.game, Expert);
         LevelSize whileOpen{};
         whenDialogShows([&](TCustom& open) {
-            typeInto(open.WidthBox, QStringLiteral("12"));
-            typeInto(open.HeightBox, QStringLiteral("12"));
-            typeInto(open.BombBox, QStringLiteral("30"));
+            typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("12"));
+            typeInto(PartOf<QLineEdit>(open, "HeightBox"), QStringLiteral("12"));
+            typeInto(PartOf<QLineEdit>(open, "BombBox"), QStringLiteral("30"));
             whileOpen = levelOf(field);
             dismiss(open);
         });

@@ -2,17 +2,24 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <csignal>
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "engine/GameTestAccess.h"
+#include "WindowPart.h"
 #include "shell/SignalCloser.h"
 #include "shell/TVeltrane.h"
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 // Processes events until the condition holds or a few seconds pass.
 template <typename Condition>
@@ -44,8 +51,8 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
         EXPECT_FALSE(window.windowIcon().isNull());
         EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-        EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
-        EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.settings().QueMarks);
         const Playfield& field = GameTestAccess::field(window.game());
         EXPECT_FALSE(field.GameOver);
@@ -83,7 +90,8 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
         TVeltrane window;
         EXPECT_EQ(window.fieldView()->size(), QSize(6 + 8 * 17 + 6, 6 + 24 + 8 * 11 + 6));
         EXPECT_FALSE(window.settings().QueMarks);
-        EXPECT_EQ(window.fieldView()->TopLine->width(), window.fieldView()->width());
+        EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(),
+                  window.fieldView()->width());
     }
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockWidth")).toInt(), 16);
     EXPECT_EQ(test::storedValue(QStringLiteral("BlockHeight")).toInt(), 10);
@@ -138,8 +146,8 @@ protected:
         EXPECT_EQ(field.PlaySeconds, 0);
         EXPECT_TRUE(everyBlockCovered(field));
         EXPECT_FALSE(window.clockTimer().isActive());
-        EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("0"));
-        EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
+        EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
     }
 
     test::FreshStore fresh;  // before the window, which reads the store when created
@@ -148,7 +156,7 @@ protected:
 
 TEST_F(NewGameTest, TheFaceButtonStartsANewGame) {
     playABit();
-    QTest::mouseClick(window.fieldView()->Button, Qt::LeftButton);
+    QTest::mouseClick(PartOf<QToolButton>(*window.fieldView(), "Button"), Qt::LeftButton);
     expectFreshGame();
 }
 
@@ -162,7 +170,7 @@ TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
     EXPECT_EQ(window.clockTimer().interval(), 1000);
     window.startClock();
     ASSERT_TRUE(waitFor([&] { return window.game().field().PlaySeconds == 1; }));
-    EXPECT_EQ(window.fieldView()->TimeLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("1"));
     window.stopClock();
 }
 
@@ -173,17 +181,17 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     field.MineCount = 99;
     window.InitGame();
     EXPECT_EQ(window.fieldView()->size(), QSize(402, 244));
-    EXPECT_EQ(window.fieldView()->TopLine->width(), 402);
-    EXPECT_EQ(window.fieldView()->TimeBevel->x(), 366);
-    EXPECT_EQ(window.fieldView()->Button->x(), 190);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 402);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 366);
+    EXPECT_EQ(PartOf<QToolButton>(*window.fieldView(), "Button")->x(), 190);
 
     field.MaxX = 7;
     field.MaxY = 7;
     field.MineCount = 10;
     window.InitGame();
     EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-    EXPECT_EQ(window.fieldView()->TopLine->width(), 116);
-    EXPECT_EQ(window.fieldView()->TimeBevel->x(), 80);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 116);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 80);
     EXPECT_EQ(window.layoutValues().LeftMargin, 6);
 }
 
@@ -200,8 +208,8 @@ TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
     field.PlaySeconds = 17;
     bool tableShown = false;
     test::whenModalShows([&](QWidget*) {
-        window.inputNameDialog()->NameBox->setText(QStringLiteral("Ann"));
-        window.inputNameDialog()->OkButton->click();
+        PartOf<QLineEdit>(*window.inputNameDialog(), "NameBox")->setText(QStringLiteral("Ann"));
+        PartOf<QPushButton>(*window.inputNameDialog(), "OkButton")->click();
         test::whenModalShows([&](QWidget* modal) {
             tableShown = true;
             EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level0/Name1")).toString(),

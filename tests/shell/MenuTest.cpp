@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "engine/GameTestAccess.h"
+#include "WindowPart.h"
 #include "engine/Levels.h"
 #include "shell/TVeltrane.h"
 
 namespace veltrane {
 namespace {
 
+using test::PartOf;
 using test::whenModalShows;
 
 class MenuTest : public ::testing::Test {
@@ -41,10 +45,10 @@ protected:
     void chooseCustom(const char* width, const char* height, const char* mines, bool ok) {
         whenModalShows([&](QWidget*) {
             TCustom* dialog = window.customDialog();
-            dialog->WidthBox->setText(QString::fromLatin1(width));
-            dialog->HeightBox->setText(QString::fromLatin1(height));
-            dialog->BombBox->setText(QString::fromLatin1(mines));
-            (ok ? dialog->ok : dialog->CancelButton)->click();
+            PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QString::fromLatin1(width));
+            PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QString::fromLatin1(height));
+            PartOf<QLineEdit>(*dialog, "BombBox")->setText(QString::fromLatin1(mines));
+            PartOf<QPushButton>(*dialog, ok ? "ok" : "CancelButton")->click();
         });
         window.CustomLevel->trigger();
     }
@@ -139,9 +143,9 @@ TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) 
     window.startClock();
     whenModalShows([&](QWidget*) {
         TSettingsForm* dialog = window.settingsDialog();
-        dialog->WidthBox->setText(QStringLiteral("24"));
-        dialog->HeightBox->setText(QStringLiteral("24"));
-        dialog->ok->click();
+        PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QStringLiteral("24"));
+        PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QStringLiteral("24"));
+        PartOf<QPushButton>(*dialog, "ok")->click();
     });
     window.Settings->trigger();
     EXPECT_EQ(window.fieldView()->size(), QSize(212, 236));
@@ -157,7 +161,7 @@ TEST_F(MenuTest, AClearedTableIsWrittenWhenTheDialogCloses) {
     whenModalShows([&](QWidget* modal) {
         whenModalShows(
             [&](QWidget* box) { test::pressMessageBoxButton(box, QStringLiteral("All")); });
-        window.highscoresDialog()->ClearButton->click();
+        PartOf<QPushButton>(*window.highscoresDialog(), "ClearButton")->click();
         static_cast<QDialog*>(modal)->accept();
     });
     window.HighscoreLabel->trigger();

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 #include "../view/ImageCompare.h"
 #include "StoreFixture.h"
 #include "engine/GameTestAccess.h"
+#include "WindowPart.h"
 #include "shell/TVeltrane.h"
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 // Real Qt mouse events on a shown main window: the gestures themselves are tested without
 // Qt; these prove the wiring.
@@ -76,11 +81,11 @@ TEST_F(MouseWiringTest, RightClicksCycleAFlagAndAQuestionMarkOnScreen) {
     const Playfield& field = GameTestAccess::field(window.game());
     click(Qt::RightButton, 5, 1);
     EXPECT_EQ(field.State[5][1], bsFlagged);
-    EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("9"));
+    EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("9"));
     EXPECT_TRUE(test::SamePixels(blockOnScreen(5, 1), tile({ImageSet::State, bsFlagged})));
     click(Qt::RightButton, 5, 1);
     EXPECT_EQ(field.State[5][1], bsQuestion);
-    EXPECT_EQ(window.fieldView()->FlagLabel->text(), QStringLiteral("10"));
+    EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
     click(Qt::RightButton, 5, 1);
     EXPECT_EQ(field.State[5][1], bsCovered);
     EXPECT_TRUE(test::SamePixels(blockOnScreen(5, 1), tile({ImageSet::State, bsCovered})));

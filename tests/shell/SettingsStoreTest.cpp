@@ -31,10 +31,11 @@ class ReadSettingsTest : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(ReadSettingsTest, TakesWhatIsUsableAndDefaultsTheRest) {
     const SettingsCase& c = GetParam();
+    Layout layout;
     GameSettings settings;
-    ReadSettings(ParseStoreText(c.text).values, settings);
-    EXPECT_EQ(settings.BlockWidth, c.blockWidth);
-    EXPECT_EQ(settings.BlockHeight, c.blockHeight);
+    ReadSettings(ParseStoreText(c.text).values, layout, settings);
+    EXPECT_EQ(layout.BlockWidth, c.blockWidth);
+    EXPECT_EQ(layout.BlockHeight, c.blockHeight);
     EXPECT_EQ(settings.QueMarks, c.queMarks);
 }
 
@@ -69,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WriteSettingsTest, WritesIntegersAndQueMarksAsZeroOrOne) {
     StoreValues store;
-    WriteSettings(store, {24, 8, false, {}});
+    Layout layout;
+    layout.BlockWidth = 24;
+    layout.BlockHeight = 8;
+    GameSettings settings;
+    settings.QueMarks = false;
+    WriteSettings(store, layout, settings);
     EXPECT_EQ(FormatStoreText(store), "[General]\nBlockHeight=8\nBlockWidth=24\nQueMarks=0\n");
 }
 
@@ -89,14 +95,15 @@ class HallOfFameUrlTest : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(HallOfFameUrlTest, OnlyAWebAddressReplacesTheBuildsOne) {
     const AddressCase& c = GetParam();
+    Layout layout;
     GameSettings settings;
-    ReadSettings({{"HallOfFameUrl", QString::fromUtf8(c.stored)}}, settings);
+    ReadSettings({{"HallOfFameUrl", QString::fromUtf8(c.stored)}}, layout, settings);
     EXPECT_EQ(settings.HallOfFameUrl, c.taken ? QString::fromUtf8(c.stored) : QString());
     EXPECT_EQ(HallOfFameAddress(settings.HallOfFameUrl),
               c.taken ? QString::fromUtf8(c.stored) : HallOfFameAddress());
 
     StoreValues written;
-    WriteSettings(written, settings);
+    WriteSettings(written, layout, settings);
     EXPECT_EQ(written.contains(QStringLiteral("HallOfFameUrl")), c.taken);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -9,6 +12,7 @@
 #include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "engine/GameTestAccess.h"
+#include "WindowPart.h"
 #include "engine/Levels.h"
 #include "shell/TVeltrane.h"
 #include "view/ClassicColours.h"
@@ -16,6 +20,7 @@
 namespace veltrane {
 namespace {
 
+using test::PartOf;
 using test::whenModalShows;
 
 class WindowLookTest : public ::testing::Test {
@@ -30,9 +35,9 @@ protected:
     void setTileSize(int width, int height) {
         whenModalShows([&](QWidget*) {
             TSettingsForm* dialog = window.settingsDialog();
-            dialog->WidthBox->setText(QString::number(width));
-            dialog->HeightBox->setText(QString::number(height));
-            dialog->ok->click();
+            PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QString::number(width));
+            PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QString::number(height));
+            PartOf<QPushButton>(*dialog, "ok")->click();
         });
         window.Settings->trigger();
     }
@@ -65,15 +70,15 @@ TEST_F(WindowLookTest, At8PixelBlocksTheMenusAndTheHeaderFitAndTheFieldIsCentred
         EXPECT_TRUE(bar->rect().contains(place)) << menu->text().toStdString() << " shown whole";
     }
 
-    const QRect counter = view->FlagBevel->geometry();
-    const QRect face = view->Button->geometry();
-    const QRect clock = view->TimeBevel->geometry();
+    const QRect counter = PartOf<Bevel>(*view, "FlagBevel")->geometry();
+    const QRect face = PartOf<QToolButton>(*view, "Button")->geometry();
+    const QRect clock = PartOf<Bevel>(*view, "TimeBevel")->geometry();
     EXPECT_GE(counter.left(), 0);
     EXPECT_LT(counter.right(), face.left()) << "the counter clears the face";
     EXPECT_LT(face.right(), clock.left()) << "the face clears the clock";
     EXPECT_LT(clock.right(), view->width());
-    EXPECT_LT(view->FlagLabel->geometry().right(), face.left());
-    EXPECT_LT(face.right(), view->TimeLabel->x());
+    EXPECT_LT(PartOf<QLabel>(*view, "FlagLabel")->geometry().right(), face.left());
+    EXPECT_LT(face.right(), PartOf<QLabel>(*view, "TimeLabel")->x());
 
     const Layout& layout = window.layoutValues();
     EXPECT_EQ(layout.LeftMargin, CentredLeftMargin(view->width(), 7, 8));
@@ -132,17 +137,22 @@ TEST(WindowPaletteTest, TheHeaderKeepsTheClassicColoursUnderADarkPalette) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         FieldView* view = window.fieldView();
-        for (const QLabel* label : {view->FlagLabel, view->TimeLabel}) {
+        for (const QLabel* label :
+             {PartOf<QLabel>(*view, "FlagLabel"), PartOf<QLabel>(*view, "TimeLabel")}) {
             EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::black));
             EXPECT_FALSE(label->autoFillBackground()) << "the fixed grey shows through";
         }
-        EXPECT_EQ(view->Button->palette().color(QPalette::Button), ButtonFace());
-        EXPECT_EQ(view->Button->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        EXPECT_EQ(PartOf<QToolButton>(*view, "Button")->palette().color(QPalette::Button),
+                  ButtonFace());
+        EXPECT_EQ(PartOf<QToolButton>(*view, "Button")->palette().color(QPalette::ButtonText),
+                  QColor(Qt::black));
         EXPECT_EQ(view->grab().toImage().pixelColor(2, 3), ButtonFace()) << "the header band";
 
         QApplication::setPalette(before);  // a theme change while running keeps them too
         QApplication::setPalette(dark);
-        EXPECT_EQ(view->FlagLabel->palette().color(view->FlagLabel->foregroundRole()),
+        EXPECT_EQ(PartOf<QLabel>(*view, "FlagLabel")
+                      ->palette()
+                      .color(PartOf<QLabel>(*view, "FlagLabel")->foregroundRole()),
                   QColor(Qt::black));
     }
     QApplication::setPalette(before);

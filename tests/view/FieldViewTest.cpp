@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QToolButton>
 
 #include "ImageCompare.h"
+#include "WindowPart.h"
 #include "view/ClassicColours.h"
 #include "view/FieldView.h"
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 // A FieldView on its own, with a Beginner field of covered blocks at 12 x 12.
 class FieldViewTest : public ::testing::Test {
@@ -112,11 +117,13 @@ TEST_P(HeaderBandTest, ControlsAndBevelsStandWhereTheClientWidthPutsThem) {
     coverAll();
     const QImage pixels = show(c.forcedWidth);
 
-    EXPECT_EQ(view.FlagBevel->geometry(), QRect(c.expected.flagBevel, 5, 30, 19));
-    EXPECT_EQ(view.FlagLabel->geometry(), QRect(c.expected.flagLabel, 8, 28, 15));
-    EXPECT_EQ(view.TimeBevel->geometry(), QRect(c.expected.timeBevel, 5, 30, 19));
-    EXPECT_EQ(view.TimeLabel->geometry(), QRect(c.expected.timeLabel, 8, 28, 13));
-    EXPECT_EQ(view.Button->geometry(), QRect(c.expected.button, 5, 21, 19));
+    EXPECT_EQ(PartOf<Bevel>(view, "FlagBevel")->geometry(), QRect(c.expected.flagBevel, 5, 30, 19));
+    EXPECT_EQ(PartOf<QLabel>(view, "FlagLabel")->geometry(),
+              QRect(c.expected.flagLabel, 8, 28, 15));
+    EXPECT_EQ(PartOf<Bevel>(view, "TimeBevel")->geometry(), QRect(c.expected.timeBevel, 5, 30, 19));
+    EXPECT_EQ(PartOf<QLabel>(view, "TimeLabel")->geometry(),
+              QRect(c.expected.timeLabel, 8, 28, 13));
+    EXPECT_EQ(PartOf<QToolButton>(view, "Button")->geometry(), QRect(c.expected.button, 5, 21, 19));
 
     const QRgb shadow = ButtonShadow().rgb();
     const QRgb light = ButtonHighlight().rgb();

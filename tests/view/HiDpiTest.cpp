@@ -5,16 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
+#include <QToolButton>
 #include <cmath>
 #include <set>
 
 #include "ImageCompare.h"
+#include "WindowPart.h"
 #include "view/ClassicColours.h"
 #include "view/FieldView.h"
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 TEST(HiDpiTest, TilesAreScaledNearestNeighbourInDevicePixelsAndTheGeometryIsLogical) {
     Playfield field;
@@ -42,7 +47,7 @@ TEST(HiDpiTest, TilesAreScaledNearestNeighbourInDevicePixelsAndTheGeometryIsLogi
     auto device = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
 
     EXPECT_EQ(view.size(), QSize(116, 140)) << "the client size is logical";
-    EXPECT_EQ(view.TimeBevel->x(), 80);
+    EXPECT_EQ(PartOf<Bevel>(view, "TimeBevel")->x(), 80);
     EXPECT_EQ(pixels.width(), device(116)) << "the picture has the screen's density";
 
     std::set<QRgb> allowed{ButtonFace().rgb(), ButtonShadow().rgb(), ButtonHighlight().rgb()};
@@ -80,7 +85,8 @@ TEST(HiDpiTest, TheFaceStaysSharp) {
     FieldView view(field, layout, tiles);
     view.show();
     const qreal ratio = view.devicePixelRatioF();
-    const QImage button = view.Button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage button =
+        PartOf<QToolButton>(view, "Button")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The middle of the face, drawn at (3, 2) in the 21 x 19 button: yellow, and black eyes
     // and smile, with nothing in between.
     int black = 0;

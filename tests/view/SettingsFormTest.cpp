@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "WindowPart.h"
 #include "view/TSettingsForm.h"
+#include "widgets/UpDownSpinner.h"
 
 namespace veltrane {
 namespace {
+
+using test::PartOf;
 
 // Runs `action` on the modal window of type Window as soon as it is up, from inside its
 // event loop. A window that never comes up fails the test instead of hanging it. Deleting
@@ -53,9 +61,9 @@ protected:
     TSettingsForm::Outcome runWith(const QString& width, const QString& height) {
         QObject callWatches;  // a watch for a message box that never came ends with this call
         whenModalShows<TSettingsForm>(callWatches, [width, height](TSettingsForm& dialog) {
-            dialog.WidthBox->setText(width);
-            dialog.HeightBox->setText(height);
-            QTest::mouseClick(dialog.ok, Qt::LeftButton);
+            PartOf<QLineEdit>(dialog, "WidthBox")->setText(width);
+            PartOf<QLineEdit>(dialog, "HeightBox")->setText(height);
+            QTest::mouseClick(PartOf<QPushButton>(dialog, "ok"), Qt::LeftButton);
         });
         whenModalShows<QMessageBox>(callWatches, [this](QMessageBox& box) {
             message = box.text();
@@ -63,7 +71,16 @@ protected:
             messageButtons = box.buttons().size();
             box.button(QMessageBox::Ok)->click();
         });
-        return form.SettingsClick([this] { ++resizes; });
+        return form.SettingsClick(resizeTo());
+    }
+
+    // Takes the chosen size as the main window does, and counts the resizes.
+    TSettingsForm::ResizeTo resizeTo() {
+        return [this](std::int32_t width, std::int32_t height) {
+            layout.BlockWidth = width;
+            layout.BlockHeight = height;
+            ++resizes;
+        };
     }
 
     Layout layout;
@@ -79,41 +96,45 @@ TEST_F(SettingsFormTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(form.size(), QSize(162, 93));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "fixed size";
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Width:"));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Height:"));
-    for (const QLabel* label : {form.Label1, form.Label2}) {
+    EXPECT_EQ(PartOf<QLabel>(form, "Label1")->text(), QStringLiteral("Width:"));
+    EXPECT_EQ(PartOf<QLabel>(form, "Label2")->text(), QStringLiteral("Height:"));
+    for (const QLabel* label : {PartOf<QLabel>(form, "Label1"), PartOf<QLabel>(form, "Label2")}) {
         EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
     // Labels keep their right edge and row; they may reach further left for a wide font.
-    EXPECT_EQ(form.Label1->geometry().right() + 1, 56);
-    EXPECT_EQ(form.Label2->geometry().right() + 1, 56);
-    EXPECT_LE(form.Label1->x(), 25);
-    EXPECT_LE(form.Label2->x(), 22);
-    EXPECT_EQ(form.Label1->y(), 12);
-    EXPECT_EQ(form.Label2->y(), 36);
+    EXPECT_EQ(PartOf<QLabel>(form, "Label1")->geometry().right() + 1, 56);
+    EXPECT_EQ(PartOf<QLabel>(form, "Label2")->geometry().right() + 1, 56);
+    EXPECT_LE(PartOf<QLabel>(form, "Label1")->x(), 25);
+    EXPECT_LE(PartOf<QLabel>(form, "Label2")->x(), 22);
+    EXPECT_EQ(PartOf<QLabel>(form, "Label1")->y(), 12);
+    EXPECT_EQ(PartOf<QLabel>(form, "Label2")->y(), 36);
 
-    EXPECT_EQ(form.WidthBox->geometry(), QRect(67, 8, 57, 21));
-    EXPECT_EQ(form.HeightBox->geometry(), QRect(67, 32, 57, 21));
-    EXPECT_EQ(form.WUpDown->geometry(), QRect(124, 8, 12, 21));
-    EXPECT_EQ(form.HUpDown->geometry(), QRect(124, 32, 12, 21));
-    EXPECT_EQ(form.CustomBoxLine->geometry(), QRect(-4, 58, 169, 2));
-    EXPECT_EQ(form.ok->geometry(), QRect(83, 66, 75, 25));
-    EXPECT_EQ(form.CancelButton->geometry(), QRect(3, 66, 75, 25));
-    EXPECT_EQ(form.ok->text(), QStringLiteral("OK"));
-    EXPECT_EQ(form.CancelButton->text(), QStringLiteral("Cancel"));
-    EXPECT_TRUE(form.ok->isDefault());
+    EXPECT_EQ(PartOf<QLineEdit>(form, "WidthBox")->geometry(), QRect(67, 8, 57, 21));
+    EXPECT_EQ(PartOf<QLineEdit>(form, "HeightBox")->geometry(), QRect(67, 32, 57, 21));
+    EXPECT_EQ(PartOf<UpDownSpinner>(form, "WUpDown")->geometry(), QRect(124, 8, 12, 21));
+    EXPECT_EQ(PartOf<UpDownSpinner>(form, "HUpDown")->geometry(), QRect(124, 32, 12, 21));
+    EXPECT_EQ(PartOf<QFrame>(form, "CustomBoxLine")->geometry(), QRect(-4, 58, 169, 2));
+    EXPECT_EQ(PartOf<QPushButton>(form, "ok")->geometry(), QRect(83, 66, 75, 25));
+    EXPECT_EQ(PartOf<QPushButton>(form, "CancelButton")->geometry(), QRect(3, 66, 75, 25));
+    EXPECT_EQ(PartOf<QPushButton>(form, "ok")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(PartOf<QPushButton>(form, "CancelButton")->text(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(PartOf<QPushButton>(form, "ok")->isDefault());
 
-    for (const QLineEdit* box : {form.WidthBox, form.HeightBox}) {
+    for (const QLineEdit* box :
+         {PartOf<QLineEdit>(form, "WidthBox"), PartOf<QLineEdit>(form, "HeightBox")}) {
         EXPECT_EQ(box->text(), QStringLiteral("12"));
         EXPECT_EQ(box->maxLength(), 3);
     }
-    for (const UpDownSpinner* spinner : {form.WUpDown, form.HUpDown}) {
+    for (const UpDownSpinner* spinner :
+         {PartOf<UpDownSpinner>(form, "WUpDown"), PartOf<UpDownSpinner>(form, "HUpDown")}) {
         EXPECT_EQ(spinner->minimum(), 8);
         EXPECT_EQ(spinner->maximum(), 48);
         EXPECT_EQ(spinner->position(), 12);
     }
-    const QList<QWidget*> tabOrder{form.WidthBox, form.HeightBox, form.ok, form.CancelButton};
-    EXPECT_EQ(tabStops(form.WidthBox), tabOrder);
+    const QList<QWidget*> tabOrder{
+        PartOf<QLineEdit>(form, "WidthBox"), PartOf<QLineEdit>(form, "HeightBox"),
+        PartOf<QPushButton>(form, "ok"), PartOf<QPushButton>(form, "CancelButton")};
+    EXPECT_EQ(tabStops(PartOf<QLineEdit>(form, "WidthBox")), tabOrder);
 }
 
 TEST_F(SettingsFormTest, OkTakesBothSizesAndResizes) {
@@ -184,21 +205,25 @@ TEST_F(SettingsFormTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     layout.BlockWidth = 16;
     layout.BlockHeight = 10;
     const std::function<void(TSettingsForm&)> dismissals[] = {
-        [](TSettingsForm& dialog) { QTest::mouseClick(dialog.CancelButton, Qt::LeftButton); },
-        [](TSettingsForm& dialog) { QTest::keyClick(dialog.WidthBox, Qt::Key_Escape); },
+        [](TSettingsForm& dialog) {
+            QTest::mouseClick(PartOf<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
+        },
+        [](TSettingsForm& dialog) {
+            QTest::keyClick(PartOf<QLineEdit>(dialog, "WidthBox"), Qt::Key_Escape);
+        },
         [](TSettingsForm& dialog) { dialog.close(); },
     };
     for (const auto& dismiss : dismissals) {
         QString shownWidth;
         QString shownHeight;
         whenModalShows<TSettingsForm>(watches, [&](TSettingsForm& dialog) {
-            shownWidth = dialog.WidthBox->text();
-            shownHeight = dialog.HeightBox->text();
-            dialog.WidthBox->setText(QStringLiteral("40"));
-            dialog.HeightBox->setText(QStringLiteral("ab"));
+            shownWidth = PartOf<QLineEdit>(dialog, "WidthBox")->text();
+            shownHeight = PartOf<QLineEdit>(dialog, "HeightBox")->text();
+            PartOf<QLineEdit>(dialog, "WidthBox")->setText(QStringLiteral("40"));
+            PartOf<QLineEdit>(dialog, "HeightBox")->setText(QStringLiteral("ab"));
             dismiss(dialog);
         });
-        EXPECT_EQ(form.SettingsClick([this] { ++resizes; }), TSettingsForm::Outcome::Cancelled);
+        EXPECT_EQ(form.SettingsClick(resizeTo()), TSettingsForm::Outcome::Cancelled);
         EXPECT_EQ(shownWidth, QStringLiteral("16")) << "each showing shows the current sizes";
         EXPECT_EQ(shownHeight, QStringLiteral("10"));
         EXPECT_EQ(layout.BlockWidth, 16);
@@ -209,10 +234,10 @@ TEST_F(SettingsFormTest, CancelEscapeAndTheCloseBoxChangeNothing) {
 
 TEST_F(SettingsFormTest, EnterInABoxPressesOk) {
     whenModalShows<TSettingsForm>(watches, [](TSettingsForm& dialog) {
-        dialog.WidthBox->setText(QStringLiteral("30"));
-        QTest::keyClick(dialog.WidthBox, Qt::Key_Return);
+        PartOf<QLineEdit>(dialog, "WidthBox")->setText(QStringLiteral("30"));
+        QTest::keyClick(PartOf<QLineEdit>(dialog, "WidthBox"), Qt::Key_Return);
     });
-    EXPECT_EQ(form.SettingsClick([this] { ++resizes; }), TSettingsForm::Outcome::Resized);
+    EXPECT_EQ(form.SettingsClick(resizeTo()), TSettingsForm::Outcome::Resized);
     EXPECT_EQ(layout.BlockWidth, 30);
     EXPECT_EQ(resizes, 1);
 }
@@ -224,13 +249,14 @@ TEST_F(SettingsFormTest, EachShowingStartsInTheWidthBoxWithItsNumberSelected) {
         QString selected;
         whenModalShows<TSettingsForm>(watches, [&](TSettingsForm& dialog) {
             focused = dialog.focusWidget();
-            selected = dialog.WidthBox->selectedText();
-            dialog.CancelButton->setFocus();  // left elsewhere; the next showing starts over
-            dialog.HeightBox->setFocus();
+            selected = PartOf<QLineEdit>(dialog, "WidthBox")->selectedText();
+            PartOf<QPushButton>(dialog, "CancelButton")
+                ->setFocus();  // left elsewhere; the next showing starts over
+            PartOf<QLineEdit>(dialog, "HeightBox")->setFocus();
             dialog.reject();
         });
         form.SettingsClick({});
-        EXPECT_EQ(focused, form.WidthBox) << "showing " << showing;
+        EXPECT_EQ(focused, PartOf<QLineEdit>(form, "WidthBox")) << "showing " << showing;
         EXPECT_EQ(selected, QStringLiteral("16")) << "showing " << showing;
     }
 }

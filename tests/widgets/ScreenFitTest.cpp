@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "view/ScreenFit.h"
+#include "widgets/ScreenFit.h"
 
 namespace veltrane {
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "view/UpDownSpinner.h"
+#include "widgets/UpDownSpinner.h"
 
 namespace veltrane {
 namespace {

@@ -37,27 +37,41 @@ inline void MoveFrameTo(QWidget& window, ScreenPoint place) {
     window.setGeometry(QRect(QPoint(place.x, place.y) + clientOffset, window.size()));
 }
 
-// Moves the window, if need be, so that its frame stays on its screen's available area.
-inline void KeepOnScreen(QWidget& window) {
+// Moves the window's frame to the corner that `place` gives for its frame and its screen's
+// available area; a window with no screen stays where it is.
+template <typename Place>
+void PlaceOnScreen(QWidget& window, Place place) {
     const QScreen* screen = ScreenOfWindow(window);
     if (screen == nullptr) {
         return;
     }
     const ScreenRect frame = FrameOf(window);
-    const ScreenPoint place = KeptOnScreen(frame, AvailableArea(*screen));
-    if (place != ScreenPoint{frame.left, frame.top}) {
-        MoveFrameTo(window, place);
+    const ScreenPoint corner = place(frame, AvailableArea(*screen));
+    if (corner != ScreenPoint{frame.left, frame.top}) {
+        MoveFrameTo(window, corner);
     }
+}
+
+// Moves the window, if need be, so that its frame stays on its screen's available area.
+inline void KeepOnScreen(QWidget& window) {
+    PlaceOnScreen(window, KeptOnScreen);
 }
 
 // Places the window in the middle of its screen's available area.
 inline void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = ScreenOfWindow(window);
-    if (screen == nullptr) {
-        return;
-    }
-    const ScreenRect frame = FrameOf(window);
-    MoveFrameTo(window, CentredOnScreen(frame.width, frame.height, AvailableArea(*screen)));
+    PlaceOnScreen(window, [](const ScreenRect& frame, const ScreenRect& available) {
+        return CentredOnScreen(frame.width, frame.height, available);
+    });
+}
+
+// Places the window at `offset` from the top-left corner of its screen's available area,
+// moved up and left as far as a small screen needs to show all of it.
+inline void PlaceOnScreenAt(QWidget& window, ScreenPoint offset) {
+    PlaceOnScreen(window, [offset](const ScreenRect& frame, const ScreenRect& available) {
+        return KeptOnScreen(
+            {available.left + offset.x, available.top + offset.y, frame.width, frame.height},
+            available);
+    });
 }
 
 }  // namespace veltrane
