@@ -34,11 +34,11 @@ public:
     void FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
 
     // The state kept between events. A new game does not reset it.
-    [[nodiscard]] bool leftDown() const { return LeftDown; }
-    [[nodiscard]] bool rightDown() const { return RightDown; }
-    [[nodiscard]] bool areaDown() const { return AreaDown; }
-    [[nodiscard]] std::int32_t lastX() const { return LastX; }
-    [[nodiscard]] std::int32_t lastY() const { return LastY; }
+    [[nodiscard]] bool isLeftDown() const { return LeftDown; }
+    [[nodiscard]] bool isRightDown() const { return RightDown; }
+    [[nodiscard]] bool isAreaDown() const { return AreaDown; }
+    [[nodiscard]] std::int32_t lastColumn() const { return LastX; }
+    [[nodiscard]] std::int32_t lastRow() const { return LastY; }
 
 private:
     struct Block {

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] Game& game() { return game_; }
     [[nodiscard]] FieldView* fieldView() const { return fieldView_; }
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
-    [[nodiscard]] const GameSettings& settings() const { return settings_; }
+    [[nodiscard]] const GameSettings& gameSettings() const { return settings_; }
     [[nodiscard]] const QTimer& clockTimer() const { return Timer; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
     [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }

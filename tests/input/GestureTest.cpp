@@ -243,11 +243,11 @@ TEST(GestureTest, AfterTheGameHasEndedNothingReactsButRightDownClears) {
     t.run("Ld 2,2; m 3,3; Lu 3,3; Rd 2,2; Md 1,1; m 2,2; Mu 2,2; Lu 0,0");
     EXPECT_EQ(picture(t.field), AllCovered);
     EXPECT_TRUE(t.view.calls.empty());
-    EXPECT_FALSE(t.gestures.leftDown());
-    EXPECT_FALSE(t.gestures.rightDown());
-    EXPECT_FALSE(t.gestures.areaDown());
-    EXPECT_EQ(t.gestures.lastX(), 2) << "moves still record the block under the pointer";
-    EXPECT_EQ(t.gestures.lastY(), 2);
+    EXPECT_FALSE(t.gestures.isLeftDown());
+    EXPECT_FALSE(t.gestures.isRightDown());
+    EXPECT_FALSE(t.gestures.isAreaDown());
+    EXPECT_EQ(t.gestures.lastColumn(), 2) << "moves still record the block under the pointer";
+    EXPECT_EQ(t.gestures.lastRow(), 2);
 }
 
 TEST(GestureTest, TheFirstOpeningOnAMineDealsAgainWithThatBlockFree) {
@@ -314,12 +314,12 @@ TEST(GestureTest, AStaleBlockFromALargerFieldIsNeverTouched) {
     GestureTable t;
     t.deal(29, 15, {{0, 0}});
     t.run("Md 25,12");  // an area press on a large field, its release lost
-    EXPECT_TRUE(t.gestures.areaDown());
+    EXPECT_TRUE(t.gestures.isAreaDown());
     t.deal(4, 4, {{4, 0}});  // a new, smaller game; the gestures keep their state
     t.field.State[25][12] = bsPressed;
     t.run("Mu 1,1");
     EXPECT_EQ(t.field.State[25][12], bsPressed) << "outside the used area now";
-    EXPECT_FALSE(t.gestures.areaDown());
+    EXPECT_FALSE(t.gestures.isAreaDown());
 }
 
 }  // namespace

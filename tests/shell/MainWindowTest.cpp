@@ -53,7 +53,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
-        EXPECT_TRUE(window.settings().QueMarks);
+        EXPECT_TRUE(window.gameSettings().QueMarks);
         const Playfield& field = GameTestAccess::field(window.game());
         EXPECT_FALSE(field.GameOver);
         EXPECT_TRUE(field.FirstClick);
@@ -81,7 +81,7 @@ TEST(MainWindowTest, HighscoresAreReadWithoutStoredSettings) {
     TVeltrane window;
     EXPECT_EQ(window.highscoreTable().at(1, 1),
               (THighscoreEntry{QStringLiteral("Ann"), QString(), 33}));
-    EXPECT_FALSE(window.settings().QueMarks);
+    EXPECT_FALSE(window.gameSettings().QueMarks);
 }
 
 TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
@@ -89,7 +89,7 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
     {
         TVeltrane window;
         EXPECT_EQ(window.fieldView()->size(), QSize(6 + 8 * 17 + 6, 6 + 24 + 8 * 11 + 6));
-        EXPECT_FALSE(window.settings().QueMarks);
+        EXPECT_FALSE(window.gameSettings().QueMarks);
         EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(),
                   window.fieldView()->width());
     }
@@ -102,7 +102,7 @@ TEST(MainWindowTest, ABrokenStoreStillStartsWithADrawableField) {
     test::writeStoreText("[General]\nBlockWidth=-3\nBlockHeight=99999999\nQueMarks=x\n");
     TVeltrane window;
     EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-    EXPECT_TRUE(window.settings().QueMarks);
+    EXPECT_TRUE(window.gameSettings().QueMarks);
 }
 
 TEST(MainWindowTest, IsAFixedSizeWindowWithoutAMaximiseBoxCentredOnTheScreen) {

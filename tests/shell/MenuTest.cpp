@@ -120,7 +120,7 @@ TEST_F(MenuTest, OkAfterShrinkingBelowALargeMineCountDealsWhatFits) {
 TEST_F(MenuTest, MarksTogglesWithoutTouchingTheFieldAndIsKeptAcrossRuns) {
     window.game().DrawState(2, 2, bsQuestion);
     window.Marks->trigger();
-    EXPECT_FALSE(window.settings().QueMarks);
+    EXPECT_FALSE(window.gameSettings().QueMarks);
     EXPECT_EQ(window.game().field().State[2][2], bsQuestion);
     EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toString(), QStringLiteral("0"))
         << "written at once, so that a killed game keeps it";
@@ -134,7 +134,7 @@ TEST(MenuStoreTest, MarksOffIsKeptForTheNextRun) {
     }
     TVeltrane next;
     EXPECT_FALSE(next.Marks->isChecked());
-    EXPECT_FALSE(next.settings().QueMarks);
+    EXPECT_FALSE(next.gameSettings().QueMarks);
 }
 
 TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) {

@@ -189,7 +189,7 @@ TEST_F(MouseWiringTest, AnAreaPressReleasedOffTheFieldLeavesNothingPressedOrArme
         if (gesture.second != Qt::NoButton) {
             QTest::mouseRelease(view, gesture.first, {}, gesture.releasedAt);
         }
-        EXPECT_FALSE(window.gestures().areaDown()) << gesture.name;
+        EXPECT_FALSE(window.gestures().isAreaDown()) << gesture.name;
 
         // Back over the field with no button held, and a plain left click on the number.
         QTest::mouseMove(view, centreOf(cx + 1, cy));
