@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "engine/EngineTestSupport.h"
 #include "WindowPart.h"
+#include "engine/EngineTestSupport.h"
 #include "engine/Levels.h"
 #include "shell/TCustom.h"
 

@@ -11,8 +11,8 @@
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
-#include "engine/GameTestAccess.h"
 #include "WindowPart.h"
+#include "engine/GameTestAccess.h"
 #include "shell/SignalCloser.h"
 #include "shell/TVeltrane.h"
 

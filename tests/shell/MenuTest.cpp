@@ -8,8 +8,8 @@
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
-#include "engine/GameTestAccess.h"
 #include "WindowPart.h"
+#include "engine/GameTestAccess.h"
 #include "engine/Levels.h"
 #include "shell/TVeltrane.h"
 

@@ -6,8 +6,8 @@
 
 #include "../view/ImageCompare.h"
 #include "StoreFixture.h"
-#include "engine/GameTestAccess.h"
 #include "WindowPart.h"
+#include "engine/GameTestAccess.h"
 #include "shell/TVeltrane.h"
 
 namespace veltrane {
