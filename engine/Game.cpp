@@ -22,6 +22,26 @@ Game::Game(GameView& view, RandomSource& random, const PlayClock& clock)
 void Game::InitGame() {
     view_.stopClock();
     InitPlayfield(-1, -1);
+    beginDealtGame();
+}
+
+void Game::InitGameOnBoard(const MineLayout& layout) {
+    assert(layout.width >= 1 && layout.width <= GridSize && layout.height >= 1 &&
+           layout.height <= GridSize);
+    changeLevel({layout.width - 1, layout.height - 1, layout.mineCount()});
+    view_.stopClock();
+    for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
+        for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
+            field_.Content[x][y] = layout.isMine(x, y) ? bcMine : bcEmpty;
+            field_.State[x][y] = bsCovered;
+        }
+    }
+    writeNeighbourCounts();
+    changed_ = true;
+    beginDealtGame();
+}
+
+void Game::beginDealtGame() {
     field_.PlaySeconds = 0;
     view_.showClock(0);
     view_.showMineCounter(field_.MineCount);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Board.h"
 #include "GameView.h"
 #include "Levels.h"
 #include "Move.h"
@@ -66,6 +67,10 @@ public:
     void showSquarePressed(std::int32_t x, std::int32_t y);
     void showSquareUnpressed(std::int32_t x, std::int32_t y);
 
+    // Milliseconds since this game's clock started (the first release on the field); 0
+    // while it has not started. Moves are reported with this time.
+    [[nodiscard]] std::int64_t elapsedMs() const;
+
     // One tick of the running clock.
     void TimerTimer();
 
@@ -76,6 +81,10 @@ public:
     // shows 0 seconds and MineCount on the counter, arms the first-click protection and has
     // the window fitted to the field and redrawn.
     void InitGame();
+    // The same, but on exactly this layout instead of a random deal: its size and mine count
+    // become the level's. The first-click protection is armed as in any new game, so a first
+    // opening on one of its mines re-deals. Precondition: 1 <= width, height <= GridSize.
+    void InitGameOnBoard(const MineLayout& layout);
 
     // Covers every block of the used area, places MineCount mines at random, never on block
     // (x0, y0) ((-1, -1) excludes none), writes the neighbour counts and clears FirstClick.
@@ -111,6 +120,7 @@ private:
         std::int32_t opened = 0;
     };
     [[nodiscard]] CountResult countFlagsAndOpened() const;
+    void beginDealtGame();  // the rest of a new game once its mines are placed
     void revealLoss();
     std::int32_t flagCoveredBlocks();  // returns how many flags it placed
     void placeMines(std::int32_t x0, std::int32_t y0);
@@ -121,7 +131,6 @@ private:
     void cycleMark(std::int32_t x, std::int32_t y, bool questionMarks);
     void openAround(std::int32_t cx, std::int32_t cy);
     void endFirstClick();
-    [[nodiscard]] std::int64_t elapsedMs() const;
 
     // Calls visit(x, y) for the blocks of the 3 x 3 square around (x, y) that lie on the
     // field, column offset outer and row offset inner.

@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # the game's history of played games and its statistics window
+  libqt6sql6-sqlite qt6-charts-dev
   # for the test of the installed game: a headless X server and tools to drive and check it
   xvfb xdotool x11-utils imagemagick strace procps appstream
   # for building the Debian package
