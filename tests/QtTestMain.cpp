@@ -1,5 +1,6 @@
 // The main() of the test programs that need Qt: an application on the offscreen platform,
-// and a settings store in a temporary folder so that no test touches the real user's files.
+// and a settings store and a game history in a temporary folder so that no test touches the real
+// user's files.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "history/HistoryLocation.h"
 #include "store/StoreLocation.h"
 
 int main(int argc, char* argv[]) {
@@ -24,6 +26,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     veltrane::SetStoreBaseFolder(storeFolder.path());
+    veltrane::SetHistoryFolder(storeFolder.path() + QStringLiteral("/history"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, storeFolder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, storeFolder.path());
 

@@ -39,6 +39,7 @@ xvfb_pid=$!
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME=$work/config
+export XDG_DATA_HOME=$work/data
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Traced, to see which help file the game reads. strace ends when the game does, with the
