@@ -48,6 +48,7 @@ void Game::beginDealtGame() {
     field_.FirstClick = true;
     field_.GameOver = false;
     clockStarted_ = false;
+    clockEnded_ = false;
     view_.resizeField();
 }
 
@@ -92,7 +93,17 @@ void Game::startClockOnRelease() {
 }
 
 std::int64_t Game::elapsedMs() const {
-    return clockStarted_ ? clock_.milliseconds() - clockStartMs_ : 0;
+    if (!clockStarted_) {
+        return 0;
+    }
+    return (clockEnded_ ? clockEndMs_ : clock_.milliseconds()) - clockStartMs_;
+}
+
+void Game::endGameClock() {
+    if (!clockEnded_) {
+        clockEndMs_ = clock_.milliseconds();
+        clockEnded_ = true;
+    }
 }
 
 void Game::showPressed(std::int32_t x, std::int32_t y) {

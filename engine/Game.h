@@ -68,7 +68,9 @@ public:
     void showSquareUnpressed(std::int32_t x, std::int32_t y);
 
     // Milliseconds since this game's clock started (the first release on the field); 0
-    // while it has not started. Moves are reported with this time.
+    // while it has not started. It stands still from the end of the game, so the move that
+    // ends it, and the history, are not charged the time the highscore dialogs stay open.
+    // Moves are reported with this time.
     [[nodiscard]] std::int64_t elapsedMs() const;
 
     // One tick of the running clock.
@@ -131,6 +133,7 @@ private:
     void cycleMark(std::int32_t x, std::int32_t y, bool questionMarks);
     void openAround(std::int32_t cx, std::int32_t cy);
     void endFirstClick();
+    void endGameClock();
 
     // Calls visit(x, y) for the blocks of the 3 x 3 square around (x, y) that lie on the
     // field, column offset outer and row offset inner.
@@ -150,6 +153,8 @@ private:
     MoveObserver* observer_ = nullptr;
     bool clockStarted_ = false;  // this game's clock has been started
     std::int64_t clockStartMs_ = 0;
+    bool clockEnded_ = false;  // the game has ended: elapsedMs stands at clockEndMs_
+    std::int64_t clockEndMs_ = 0;
     bool changed_ = false;                    // the move being applied has changed the Playfield
     std::vector<OpeningFrame> openingStack_;  // kept to reuse its storage between openings
 };

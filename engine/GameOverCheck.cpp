@@ -11,6 +11,7 @@ void Game::GameOverCheck() {
     const bool won = counts.opened + field_.MineCount == field_.blockCount();
     if (won || field_.GameOver) {
         view_.stopClock();
+        endGameClock();
     }
 
     // A lost game is never also won, even when the last safe block was the only one left.
