@@ -49,6 +49,11 @@ void TVeltrane::createMenu() {
     Exit = GameMenu->addAction(QStringLiteral("E&xit"));
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
 
+    toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
+    Statistics = toolsMenu_->addAction(QStringLiteral("&Statistics..."));
+    Statistics->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(Statistics, &QAction::triggered, this, [this] { StatisticsClick(); });
+
     QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     Help = HelpMenu->addAction(QStringLiteral("&Help..."));
     connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
@@ -61,6 +66,9 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
     // The radio group has already moved the mark to Sender; it goes back to the level in
     // play until the choice is settled (Custom... may still be cancelled).
     checkedLevel_->setChecked(true);
+    // Every way out of here starts a new game: the one in play ends now, before the level
+    // changes and without the time the dialog stays open.
+    abandonGame();
 
     stopClock();
     if (Sender == CustomLevel) {
@@ -110,6 +118,10 @@ void TVeltrane::ExitClick() {
 
 void TVeltrane::HelpClick() {
     ShowHelp(this, HelpFilePath());
+}
+
+void TVeltrane::StatisticsClick() {
+    // The Statistics window (stats/) opens here once it is part of the program.
 }
 
 void TVeltrane::AboutClick() {

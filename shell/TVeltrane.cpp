@@ -1,5 +1,6 @@
 #include "TVeltrane.h"
 
+#include <QDateTime>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -35,7 +36,17 @@ std::uint32_t seedFromClock() {
 
 }  // namespace
 
-TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+std::string UtcNow() {
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+}
+
+}  // namespace
+
+TVeltrane::TVeltrane(QWidget* parent)
+    : QMainWindow(parent),
+      recorder_(game_, UtcNow, [this](GameRecord game) { recordGame(std::move(game)); }) {
     setWindowTitle(QStringLiteral("Veltrane"));
     // A fixed single border with a system menu and a minimise box, but no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -55,6 +66,7 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
     connect(fieldView_, &FieldView::faceClicked, this, [this] { InitGame(); });
+    game_.setMoveObserver(&recorder_);
 
     FormCreate();
     prepareDialogs();
@@ -79,6 +91,7 @@ void TVeltrane::FormCreate() {
 }
 
 void TVeltrane::FormDestroy() {
+    abandonGame();
     writeStore();
 }
 
@@ -109,7 +122,22 @@ void TVeltrane::prepareDialogs() {
 }
 
 void TVeltrane::InitGame() {
+    abandonGame();
     game_.apply(Move::newGame(game_.level()));
+}
+
+void TVeltrane::abandonGame() {
+    recorder_.abandonGame();
+    winnerName_.clear();
+}
+
+void TVeltrane::recordGame(GameRecord game) {
+    game.mode = gameMode_;
+    game.questionMarks = settings_.QueMarks;
+    game.player = game.result == GameResult::Won ? winnerName_.toStdString() : std::string();
+    winnerName_.clear();
+    // A history that cannot be written keeps the reason in problem(); play goes on.
+    history_.record(game);
 }
 
 namespace {
@@ -231,7 +259,9 @@ void TVeltrane::recordWin(int levelIndex) {
     // cut while the table shows does not lose it.
     const WinRecording with{
         highscores_, PlayerName, *InputName, *Highscores, this, Today, [this] { writeStore(); }};
-    RecordWin(levelIndex, game_.field().PlaySeconds, with);
+    if (RecordWin(levelIndex, game_.field().PlaySeconds, with)) {
+        winnerName_ = PlayerName;
+    }
 }
 
 }  // namespace veltrane

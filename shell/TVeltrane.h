@@ -7,6 +7,9 @@
 #include "OnDemand.h"
 #include "SettingsStore.h"
 #include "engine/Game.h"
+#include "engine/GameMode.h"
+#include "engine/GameRecorder.h"
+#include "history/GameHistory.h"
 #include "input/MouseGestures.h"
 #include "scores/HighscoreTable.h"
 #include "scores/THighscores.h"
@@ -44,6 +47,10 @@ public:
     // The dialogs, each made on its first use.
     [[nodiscard]] THighscores* highscoresDialog() const { return Highscores.get(); }
     [[nodiscard]] TInputName* inputNameDialog() const { return InputName.get(); }
+    // The rules that dealt the game in play.
+    [[nodiscard]] GameMode currentGameMode() const { return gameMode_; }
+    // Where every ended game is written; its problem() says why new games are not.
+    [[nodiscard]] GameHistory& history() { return history_; }
 
     // The menu's handlers.
     void CustomLevelClick(QAction* Sender);
@@ -53,6 +60,7 @@ public:
     void ExitClick();
     void HelpClick();
     void AboutClick();
+    void StatisticsClick();
 
     // The menu items that tests and the level choice look at, named as in the menu's layout.
     QAction* NewGame = nullptr;
@@ -66,6 +74,7 @@ public:
     QAction* Exit = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+    QAction* Statistics = nullptr;
     [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
     [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
@@ -101,6 +110,11 @@ private:
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
+    // Writes the game in play to the history as abandoned, if it had an opening: before a
+    // new game or a level change, and at shut-down.
+    void abandonGame();
+    // Completes a game's record with what the window knows and writes it.
+    void recordGame(GameRecord game);
     [[nodiscard]] int menuBarWidthNeeded() const;
 
     StoreFile store_{StoreFilePath()};
@@ -124,6 +138,12 @@ private:
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
+    QMenu* toolsMenu_ = nullptr;
+    GameMode gameMode_ = GameMode::Classic;
+    // Opened at the end of the first game, not at start-up.
+    GameHistory history_;
+    QString winnerName_;  // the name typed in the new-highscore dialog for the game in play
+    GameRecorder recorder_;
 };
 
 }  // namespace veltrane

@@ -19,6 +19,11 @@
 namespace veltrane {
 namespace {
 
+// The Beginner field at 12-pixel blocks is 116 pixels wide, narrower than the menu bar with
+// Game, Tools and Help in the test font: the client area takes the bar's width and centres
+// the field in it.
+const QSize BeginnerClientSize(136, 140);
+
 using test::PartOf;
 
 // Processes events until the condition holds or a few seconds pass.
@@ -50,7 +55,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_TRUE(test::storeExists()) << "start-up creates the key";
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
         EXPECT_FALSE(window.windowIcon().isNull());
-        EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+        EXPECT_EQ(window.fieldView()->size(), BeginnerClientSize);
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.gameSettings().QueMarks);
@@ -101,7 +106,7 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
 TEST(MainWindowTest, ABrokenStoreStillStartsWithADrawableField) {
     test::writeStoreText("[General]\nBlockWidth=-3\nBlockHeight=99999999\nQueMarks=x\n");
     TVeltrane window;
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+    EXPECT_EQ(window.fieldView()->size(), BeginnerClientSize);
     EXPECT_TRUE(window.gameSettings().QueMarks);
 }
 
@@ -189,10 +194,10 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     field.MaxY = 7;
     field.MineCount = 10;
     window.InitGame();
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 116);
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 80);
-    EXPECT_EQ(window.layoutValues().LeftMargin, 6);
+    EXPECT_EQ(window.fieldView()->size(), BeginnerClientSize);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 136);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 90);
+    EXPECT_EQ(window.layoutValues().LeftMargin, 16) << "the field centred under the menu bar";
 }
 
 TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
