@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "ModalHelper.h"
+#include "StoreFixture.h"
+#include "WindowPart.h"
+#include "engine/Board.h"
+#include "history/HistoryLocation.h"
+#include "shell/TVeltrane.h"
+
+namespace veltrane {
+namespace {
+
+// A Beginner board with its ten mines in the top corner: (3, 1) is a number that opens
+// alone, and (7, 7) opens every other safe block at once.
+const char* const BeginnerBoard =
+    "********/**....../......../......../......../......../......../........";
+
+void removeHistory() {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile::remove(HistoryFilePath() + QLatin1String(suffix));
+    }
+}
+
+// The games in the history file, one "result|level|width|left|right|marks|player" each,
+// read through a connection of our own as a later run would.
+QStringList storedGames() {
+    const QString name = QStringLiteral("recording-test-reader");
+    QStringList rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(HistoryFilePath());
+        if (QFile::exists(HistoryFilePath()) && database.open()) {
+            QSqlQuery query(database);
+            query.exec(QStringLiteral(
+                "SELECT result, mode, level, width, left_clicks, right_clicks, question_marks,"
+                " player, board FROM games ORDER BY id"));
+            while (query.next()) {
+                QStringList row;
+                for (int column = 0; column < 9; ++column) {
+                    row << query.value(column).toString();
+                }
+                rows << row.join(u'|');
+            }
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+using test::PartOf;
+
+const QString Beginner = QString::fromLatin1(BeginnerBoard);
+
+class HistoryRecordingTest : public ::testing::Test {
+protected:
+    HistoryRecordingTest() { removeHistory(); }
+
+    // A shown window playing BeginnerBoard.
+    struct Played {
+        Played() {
+            window.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+            window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
+        }
+        void click(Qt::MouseButton button, std::int32_t x, std::int32_t y) {
+            const PixelRect r = window.layoutValues().BlockRect(x, y);
+            QTest::mouseClick(window.fieldView(), button, {},
+                              {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        }
+        TVeltrane window;
+    };
+
+    test::FreshStore fresh;
+};
+
+TEST_F(HistoryRecordingTest, NewGameAndALevelChangeEndTheGameInPlayAsAbandoned) {
+    Played play;
+    play.click(Qt::RightButton, 0, 7);
+    play.click(Qt::LeftButton, 3, 1);
+    play.window.NewGame->trigger();
+    EXPECT_EQ(storedGames(), QStringList{"abandoned|classic|beginner|8|1|1|1||" + Beginner});
+
+    play.window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
+    play.click(Qt::LeftButton, 3, 1);
+    play.window.Expert->trigger();
+    EXPECT_EQ(storedGames().size(), 2);
+    EXPECT_EQ(storedGames().value(1), "abandoned|classic|beginner|8|1|0|1||" + Beginner)
+        << "the game as it was played, not the level chosen next";
+}
+
+TEST_F(HistoryRecordingTest, ClosingTheProgramEndsTheGameInPlayAsAbandoned) {
+    {
+        Played play;
+        play.window.Marks->trigger();  // question marks off
+        play.click(Qt::LeftButton, 3, 1);
+        play.window.close();
+    }
+    EXPECT_EQ(storedGames(), QStringList{"abandoned|classic|beginner|8|1|0|0||" + Beginner});
+}
+
+TEST_F(HistoryRecordingTest, AGameWithNothingOpenedLeavesNoRecord) {
+    {
+        Played play;
+        play.click(Qt::RightButton, 3, 1);
+        play.click(Qt::LeftButton, 3, 1);  // on the flag
+        play.window.NewGame->trigger();
+        play.click(Qt::RightButton, 2, 2);
+    }
+    EXPECT_TRUE(storedGames().isEmpty());
+}
+
+TEST_F(HistoryRecordingTest, AWinIsWrittenWithTheNameTypedForIt) {
+    Played play;
+    test::whenModalShows([&](QWidget*) {
+        PartOf<QLineEdit>(*play.window.inputNameDialog(), "NameBox")
+            ->setText(QStringLiteral("Ann"));
+        PartOf<QPushButton>(*play.window.inputNameDialog(), "OkButton")->click();
+        test::whenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+    });
+    play.click(Qt::LeftButton, 7, 7);
+    EXPECT_EQ(storedGames(), QStringList{"won|classic|beginner|8|1|0|1|Ann|" + Beginner});
+    EXPECT_TRUE(play.window.history().problem().isEmpty());
+
+    // The name belongs to that win only.
+    play.window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
+    play.click(Qt::LeftButton, 3, 1);
+    play.window.NewGame->trigger();
+    EXPECT_EQ(storedGames().value(1), "abandoned|classic|beginner|8|1|0|1||" + Beginner);
+}
+
+}  // namespace
+}  // namespace veltrane
