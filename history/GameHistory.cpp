@@ -121,18 +121,13 @@ GameHistory::Opened GameHistory::openConnection() {
                                               : fail(database.lastError().databaseText());
     }
     QSqlQuery query(database);
-    // The cheap check of the file's structure (not of every index entry): a file that is
-    // not a database, or whose pages are broken, is found here rather than by a later write.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next()) {
+    // Reading the version reads the file's header: a file that is not a database is found
+    // here. Broken pages are found by SQLite when a game is written (record() then moves the
+    // file aside); a full integrity check here would cost a pass over the whole file at the
+    // first game's end or the Statistics window's opening (185 ms for 10,000 games).
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         return isDamage(query.lastError()) ? Opened::Damaged
                                            : fail(query.lastError().databaseText());
-    }
-    if (query.value(0).toString() != QLatin1String("ok")) {
-        return Opened::Damaged;
-    }
-    query.finish();
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        return fail(query.lastError().databaseText());
     }
     if (query.value(0).toInt() > HistorySchemaVersion || query.value(0).toInt() < 0) {
         problem_ = QStringLiteral(

@@ -14,10 +14,10 @@ namespace veltrane {
 //
 // Faults never stop play and never show a message: the game goes on, problem() says in a
 // plain sentence why nothing new is recorded, and nothing stored is overwritten or deleted.
-// A file that is not a database, or fails SQLite's check of its structure, is moved aside as
-// history.sqlite.<yyyy-MM-dd-HHmmss>.damaged (with its -wal and -shm files, if any) and a
-// fresh history begins. A file written by a newer version of the game is left as it is.
-// A history that could not be opened is tried again at the next game.
+// A file that is not a database, or that SQLite finds broken when a game is written, is moved
+// aside as history.sqlite.<yyyy-MM-dd-HHmmss>.damaged (with its -wal and -shm files, if any)
+// and a fresh history begins, with that game in it. A file written by a newer version of the game
+// is left as it is. A history that could not be opened is tried again at the next game.
 class GameHistory : public QObject {
     Q_OBJECT
 

@@ -168,7 +168,7 @@ TEST_F(GameHistoryTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshOneStarted) 
         QStringLiteral(R"(^history\.sqlite\.\d{4}-\d\d-\d\d-\d{6}\.damaged$)"))));
 }
 
-TEST_F(GameHistoryTest, AFileThatFailsTheStructureCheckIsMovedAside) {
+TEST_F(GameHistoryTest, AFileFoundBrokenByAWriteIsMovedAsideWithThatGameInAFreshOne) {
     {
         GameHistory history(path);
         GameRecord game = sampleGame();
