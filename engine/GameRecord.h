@@ -44,25 +44,26 @@ enum class GameResult : std::uint8_t { Won, Lost, Abandoned };
 // the same name in snake case. The recorder fills what the game knows; the program fills
 // `mode`, `questionMarks` and `player`. `gestures` stays empty until gestures are recorded.
 struct GameRecord {
+    // Text columns first, then the numbers: ordered to pack, not as the table's columns.
     std::string startedUtc;  // the first opening, ISO 8601 UTC ending in Z
-    GameMode mode = GameMode::Classic;
-    std::string level;  // HistoryLevelName
+    std::string level;       // HistoryLevelName
+    std::string board;       // BoardText of the layout played
+    std::string moves;       // MovesText
+    std::string gestures;
+    std::string player;
+    std::int64_t durationMs = 0;  // from the first opening to the end, on the game's clock
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::int32_t mines = 0;
-    std::string board;  // BoardText of the layout played
-    GameResult result = GameResult::Abandoned;
-    std::int64_t durationMs = 0;  // from the first opening to the end, on the game's clock
-    std::int32_t seconds = 0;     // what the clock showed at the end
+    std::int32_t seconds = 0;  // what the clock showed at the end
     std::int32_t bbbv = 0;
     std::int32_t bbbvDone = 0;
     std::int32_t leftClicks = 0;
     std::int32_t rightClicks = 0;
     std::int32_t chordClicks = 0;
-    std::string moves;  // MovesText
-    std::string gestures;
+    GameMode mode = GameMode::Classic;
+    GameResult result = GameResult::Abandoned;
     bool questionMarks = false;
-    std::string player;
     bool inStatistics = true;
 
     friend bool operator==(const GameRecord&, const GameRecord&) = default;

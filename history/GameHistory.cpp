@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <atomic>
+#include <utility>
 
 #include "HistoryLocation.h"
 #include "HistorySchema.h"
@@ -39,8 +40,8 @@ QString text(const std::string& value) {
 
 GameHistory::GameHistory(QObject* parent) : GameHistory(QString(), parent) {}
 
-GameHistory::GameHistory(const QString& filePath, QObject* parent)
-    : QObject(parent), explicitPath_(filePath), connectionName_(nextConnectionName()) {}
+GameHistory::GameHistory(QString filePath, QObject* parent)
+    : QObject(parent), explicitPath_(std::move(filePath)), connectionName_(nextConnectionName()) {}
 
 GameHistory::~GameHistory() {
     closeConnection();

@@ -25,7 +25,7 @@ public:
     // The history at HistoryFilePath(), as that path is when the history is first opened.
     explicit GameHistory(QObject* parent = nullptr);
     // The history in the given file (benchmarks and tests).
-    explicit GameHistory(const QString& filePath, QObject* parent = nullptr);
+    explicit GameHistory(QString filePath, QObject* parent = nullptr);
     ~GameHistory() override;
     GameHistory(const GameHistory&) = delete;
     GameHistory& operator=(const GameHistory&) = delete;
