@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The figures of one statistics page (a mode and a level), computed from its games in the
+// order they were played. Plain code with no toolkit, so that every rule can be tested on a
+// list of games; the history adapter (HistoryFigures.h) only feeds it rows.
+
+namespace veltrane {
+
+enum class GameResult : std::uint8_t { Won, Lost, Abandoned };
+
+// What the figures need of one game.
+struct GameOutcome {
+    GameResult result = GameResult::Lost;
+    std::int64_t durationMs = 0;  // from the first opening to the end
+    std::int32_t bbbv = 0;        // the board's 3BV
+    std::int32_t bbbvDone = 0;    // the 3BV the player completed
+    std::int32_t clicks = 0;      // left, right and chord moves together
+};
+
+// 3BV per second of play; none for a game that took no measurable time (a win by the first
+// opening), whose speed is not a number a player could compare.
+[[nodiscard]] std::optional<double> BbbvPerSecond(std::int32_t bbbvDone, std::int64_t durationMs);
+
+// The completed 3BV per click; none without a click.
+[[nodiscard]] std::optional<double> Ioe(std::int32_t bbbvDone, std::int32_t clicks);
+
+// One win, as the chart draws it.
+struct WinPoint {
+    double seconds = 0;
+    std::optional<double> bbbvPerSecond;
+};
+
+struct LastGameFigures {
+    GameResult result = GameResult::Lost;
+    double seconds = 0;
+    std::int32_t bbbv = 0;
+    std::int32_t bbbvDone = 0;
+    std::optional<double> bbbvPerSecond;
+    std::optional<double> ioe;
+    std::int32_t clicks = 0;
+};
+
+struct LevelFigures {
+    std::int32_t played = 0;  // won, lost and abandoned
+    std::int32_t won = 0;
+    std::optional<double> winRate;  // 0..1; none before the first game
+    // Wins in a row. A loss ends a streak, and so does an abandoned game: otherwise leaving a
+    // game that was going badly would keep a streak alive for free.
+    std::int32_t currentStreak = 0;
+    std::int32_t bestStreak = 0;
+    // Over the wins only; none before the first win.
+    std::optional<double> bestSeconds;
+    std::optional<double> averageSeconds;
+    std::optional<double> bestBbbvPerSecond;
+    std::optional<double> averageBbbvPerSecond;  // the mean of each win's 3BV/s
+    std::optional<double> averageIoe;            // the mean of each win's IOE
+    std::optional<LastGameFigures> lastGame;
+    std::vector<WinPoint> wins;  // every win in order, for the chart
+};
+
+// Folds the games of one page, oldest first, into its figures.
+class FiguresFold {
+public:
+    void add(const GameOutcome& game);
+    [[nodiscard]] LevelFigures figures() const;
+
+private:
+    LevelFigures figures_;
+    double secondsSum_ = 0;
+    double bbbvPerSecondSum_ = 0;
+    std::int32_t bbbvPerSecondCount_ = 0;
+    double ioeSum_ = 0;
+    std::int32_t ioeCount_ = 0;
+};
+
+}  // namespace veltrane
