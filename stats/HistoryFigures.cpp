@@ -22,6 +22,11 @@ const QString& PageQuery() {
     return query;
 }
 
+const QString& NotOpen() {
+    static const QString text = QStringLiteral("the game history is not open");
+    return text;
+}
+
 GameResult ResultOfCode(int code) {
     switch (code) {
         case 0:
@@ -44,6 +49,10 @@ bool PrepareFiguresIndex(QSqlDatabase& database) {
 
 std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
                                              const QString& level, QString* error) {
+    if (!database.isOpen()) {
+        *error = NotOpen();
+        return std::nullopt;
+    }
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!query.prepare(PageQuery())) {
@@ -70,6 +79,10 @@ std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mo
 
 bool ResetLevelStatistics(QSqlDatabase& database, GameMode mode, const QString& level,
                           QString* error) {
+    if (!database.isOpen()) {
+        *error = NotOpen();
+        return false;
+    }
     QSqlQuery query(database);
     query.prepare(QStringLiteral(
         "UPDATE games SET in_statistics = 0 WHERE mode = ? AND level = ? AND in_statistics = 1"));

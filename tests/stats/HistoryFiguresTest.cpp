@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include "HistoryFixture.h"
+#include "stats/HistoryCsv.h"
+#include "stats/HistoryFigures.h"
+
+namespace veltrane {
+namespace {
+
+using test::GameRow;
+
+class HistoryFiguresTest : public test::HistoryFixture {
+protected:
+    LevelFigures read(GameMode mode, const QString& level) {
+        QSqlDatabase history = database();
+        QString error;
+        std::optional<LevelFigures> figures = ReadLevelFigures(history, mode, level, &error);
+        EXPECT_TRUE(figures.has_value()) << error.toStdString();
+        return figures.value_or(LevelFigures{});
+    }
+};
+
+TEST_F(HistoryFiguresTest, APageCountsOnlyItsOwnGamesThatAreInTheStatistics) {
+    addResults(QStringLiteral("won won lost won abandoned won won"));
+    addGame({.level = QStringLiteral("expert")});
+    addGame({.mode = QStringLiteral("no-guess"), .result = QStringLiteral("lost")});
+    addGame({.result = QStringLiteral("lost"), .inStatistics = 0});  // would end the streak
+    addGame({.durationMs = 1'000, .inStatistics = 0});               // would be the best time
+    addGame({.durationMs = 5'000, .bbbv = 20, .leftClicks = 10, .rightClicks = 0});
+
+    const LevelFigures beginner = read(GameMode::Classic, QStringLiteral("beginner"));
+    EXPECT_EQ(beginner.played, 8);
+    EXPECT_EQ(beginner.won, 6);
+    EXPECT_EQ(beginner.currentStreak, 3);
+    EXPECT_EQ(beginner.bestStreak, 3);
+    EXPECT_DOUBLE_EQ(*beginner.bestSeconds, 5.0);
+    EXPECT_DOUBLE_EQ(*beginner.averageSeconds, (5 * 10.0 + 5.0) / 6);
+    EXPECT_DOUBLE_EQ(*beginner.bestBbbvPerSecond, 4.0);
+    EXPECT_DOUBLE_EQ(*beginner.averageIoe, (5 * 0.8 + 2.0) / 6);
+    EXPECT_EQ(beginner.lastGame->clicks, 10);
+
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("expert")).played, 1);
+    EXPECT_EQ(read(GameMode::NoGuess, QStringLiteral("beginner")).won, 0);
+    const LevelFigures empty = read(GameMode::Replayed, QStringLiteral("custom"));
+    EXPECT_EQ(empty.played, 0);
+    EXPECT_FALSE(empty.lastGame);
+}
+
+TEST_F(HistoryFiguresTest, ResetTakesOnlyThatPageOutOfTheStatisticsAndKeepsItsGames) {
+    addResults(QStringLiteral("won lost"));
+    addResults(QStringLiteral("won"), {.level = QStringLiteral("expert")});
+    addResults(QStringLiteral("won"), {.mode = QStringLiteral("no-guess")});
+    QSqlDatabase history = database();
+    QString error;
+    ASSERT_TRUE(
+        ResetLevelStatistics(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 0);
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("expert")).played, 1);
+    EXPECT_EQ(read(GameMode::NoGuess, QStringLiteral("beginner")).played, 1);
+    EXPECT_EQ(count(QStringLiteral("1")), 4);
+    EXPECT_EQ(count(QStringLiteral("in_statistics = 0")), 2);
+
+    addResults(QStringLiteral("won"));
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 1);
+}
+
+// A page is read from an index that holds every column the figures use, so that reading
+// 100,000 games never visits their boards and moves.
+TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
+    QSqlDatabase history = database();
+    ASSERT_TRUE(PrepareFiguresIndex(history));
+    ASSERT_TRUE(PrepareFiguresIndex(history));  // again: nothing to do
+    QSqlQuery plan(history);
+    ASSERT_TRUE(plan.exec(
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT CASE result WHEN 'won' THEN 0 WHEN 'lost' THEN"
+                       " 1 ELSE 2 END, duration_ms, bbbv, bbbv_done, left_clicks + right_clicks +"
+                       " chord_clicks FROM games WHERE mode = 'classic' AND level = 'expert' AND"
+                       " in_statistics = 1 ORDER BY id")));
+    QString steps;
+    while (plan.next()) {
+        steps += plan.value(3).toString() + u'\n';
+    }
+    EXPECT_TRUE(steps.contains(QStringLiteral("USING COVERING INDEX games_figures")))
+        << steps.toStdString();
+    EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
+}
+
+TEST_F(HistoryFiguresTest, AClosedHistoryIsAnErrorNotAnEmptyPage) {
+    QSqlDatabase history = database();
+    history.close();
+    QString error;
+    EXPECT_FALSE(ReadLevelFigures(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(HistoryFiguresTest, ExportWritesEveryGameWithAHeaderAndQuotesTrickyFields) {
+    addGame({.moves = QStringLiteral("L 0 1,1; R 250 2,2")});
+    addGame({.result = QStringLiteral("lost"),
+             .inStatistics = 0,
+             .moves = QStringLiteral("say \"hi\"\r\nnext")});
+    QSqlDatabase history = database();
+    const QString path = folder_.filePath(QStringLiteral("out.csv"));
+    QString error;
+    ASSERT_TRUE(ExportHistoryCsv(history, path, &error)) << error.toStdString();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, two games (one spans two lines), and the end
+    EXPECT_EQ(lines[0],
+              "id,started_utc,mode,level,width,height,mines,board,result,duration_ms,seconds,bbbv,"
+              "bbbv_done,left_clicks,right_clicks,chord_clicks,moves\r");
+    EXPECT_TRUE(lines[1].startsWith("1,2026-12-14T10:00:00Z,classic,beginner,8,8,10,*......./"));
+    EXPECT_TRUE(lines[1].endsWith(",10000,11,20,20,20,5,0,\"L 0 1,1; R 250 2,2\"\r"));
+    EXPECT_TRUE(lines[2].startsWith("2,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",lost,10000,11,20,20,20,5,0,\"say \"\"hi\"\"\r"));
+    EXPECT_EQ(lines[3], "next\"\r");
+    EXPECT_EQ(lines[4], "");
+}
+
+TEST_F(HistoryFiguresTest, ExportToAnUnwritablePlaceSaysWhereAndKeepsNothingHalfWritten) {
+    addGame({});
+    QSqlDatabase history = database();
+    const QString path = folder_.filePath(QStringLiteral("missing/out.csv"));
+    QString error;
+    EXPECT_FALSE(ExportHistoryCsv(history, path, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace veltrane
