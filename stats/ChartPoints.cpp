@@ -16,8 +16,8 @@ std::optional<double> ValueOf(const WinPoint& win, ChartValue value) {
 
 }  // namespace
 
-ChartPoints ChartOfWins(const std::vector<WinPoint>& wins, ChartValue value, std::size_t maxPoints,
-                        std::size_t averageOf) {
+ChartPoints ChartOfWins(const std::vector<WinPoint>& wins, std::int32_t firstWinNumber,
+                        ChartValue value, std::size_t maxPoints, std::size_t averageOf) {
     ChartPoints points;
     if (wins.empty() || maxPoints == 0) {
         return points;
@@ -48,7 +48,7 @@ ChartPoints ChartOfWins(const std::vector<WinPoint>& wins, ChartValue value, std
         }
         const bool groupEnds = (index + 1) % groupSize == 0 || index + 1 == wins.size();
         if (groupEnds && groupCount > 0) {
-            const double win = static_cast<double>(index + 1);
+            const double win = static_cast<double>(firstWinNumber) + static_cast<double>(index);
             const auto count = static_cast<double>(groupCount);
             points.values.push_back({win, groupSum / count});
             points.movingAverage.push_back({win, groupAverageSum / count});

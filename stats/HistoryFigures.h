@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "LevelFigures.h"
@@ -21,15 +22,24 @@ inline const std::array<QString, 4>& StatisticsLevels() {
     return levels;
 }
 
-// Adds the index that lets a page's figures be read from the index alone, without visiting
-// the games' boards and moves (a page of 100,000 games reads a few megabytes instead of
-// hundreds). Does nothing when it is there; a history that cannot be written goes without,
-// and the figures are then only slower. Returns whether the index is there.
-bool PrepareFiguresIndex(QSqlDatabase& database);
+// The chart draws at most this many of a page's latest wins.
+inline constexpr std::int32_t ChartWinLimit = 1000;
+
+// Adds what makes a page's figures quick to read, where it is missing:
+// - the index games_figures, which holds every column the figures use, so that reading a
+//   page never visits the games' boards and moves;
+// - the table statistics_pages, which keeps each page's totals (FiguresTotals) up to the
+//   last game folded in, so that opening the window reads only the games since;
+// - triggers that drop a page's kept totals whenever one of its games is changed, deleted or
+//   written out of order (a reset among them), so that they are never out of date.
+// A history that cannot be written goes without them; the figures are then only slower.
+// Returns whether everything is in place.
+bool PrepareFiguresCache(QSqlDatabase& database);
 
 // The figures of one page: the games of `mode` at `level` that count in the statistics
-// (in_statistics = 1), oldest first. None, with the reason in `error`, when the history
-// cannot be read.
+// (in_statistics = 1), oldest first, with up to ChartWinLimit of the latest wins for the
+// chart. Updates the page's kept totals when the cache is prepared. None, with the reason in
+// `error`, when the history cannot be read.
 [[nodiscard]] std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
                                                            const QString& level, QString* error);
 

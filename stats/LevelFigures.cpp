@@ -33,47 +33,57 @@ std::optional<double> Ioe(std::int32_t bbbvDone, std::int32_t clicks) {
 }
 
 void FiguresFold::add(const GameOutcome& game) {
-    ++figures_.played;
+    ++totals_.played;
     const double seconds = Seconds(game.durationMs);
     const std::optional<double> speed = BbbvPerSecond(game.bbbvDone, game.durationMs);
     const std::optional<double> ioe = Ioe(game.bbbvDone, game.clicks);
-    figures_.lastGame =
+    lastGame_ =
         LastGameFigures{game.result, seconds, game.bbbv, game.bbbvDone, speed, ioe, game.clicks};
     if (game.result != GameResult::Won) {
-        figures_.currentStreak = 0;
+        totals_.currentStreak = 0;
         return;
     }
-    ++figures_.won;
-    ++figures_.currentStreak;
-    figures_.bestStreak = std::max(figures_.bestStreak, figures_.currentStreak);
-    secondsSum_ += seconds;
-    KeepBest(figures_.bestSeconds, seconds, true);
+    ++totals_.won;
+    ++totals_.currentStreak;
+    totals_.bestStreak = std::max(totals_.bestStreak, totals_.currentStreak);
+    totals_.secondsSum += seconds;
+    KeepBest(totals_.bestSeconds, seconds, true);
     if (speed) {
-        bbbvPerSecondSum_ += *speed;
-        ++bbbvPerSecondCount_;
-        KeepBest(figures_.bestBbbvPerSecond, *speed, false);
+        totals_.bbbvPerSecondSum += *speed;
+        ++totals_.bbbvPerSecondCount;
+        KeepBest(totals_.bestBbbvPerSecond, *speed, false);
     }
     if (ioe) {
-        ioeSum_ += *ioe;
-        ++ioeCount_;
+        totals_.ioeSum += *ioe;
+        ++totals_.ioeCount;
     }
-    figures_.wins.push_back({seconds, speed});
+    wins_.push_back({seconds, speed});
 }
 
 LevelFigures FiguresFold::figures() const {
-    LevelFigures result = figures_;
+    LevelFigures result;
+    result.played = totals_.played;
+    result.won = totals_.won;
+    result.currentStreak = totals_.currentStreak;
+    result.bestStreak = totals_.bestStreak;
+    result.bestSeconds = totals_.bestSeconds;
+    result.bestBbbvPerSecond = totals_.bestBbbvPerSecond;
     if (result.played > 0) {
         result.winRate = static_cast<double>(result.won) / static_cast<double>(result.played);
     }
     if (result.won > 0) {
-        result.averageSeconds = secondsSum_ / static_cast<double>(result.won);
+        result.averageSeconds = totals_.secondsSum / static_cast<double>(result.won);
     }
-    if (bbbvPerSecondCount_ > 0) {
-        result.averageBbbvPerSecond = bbbvPerSecondSum_ / static_cast<double>(bbbvPerSecondCount_);
+    if (totals_.bbbvPerSecondCount > 0) {
+        result.averageBbbvPerSecond =
+            totals_.bbbvPerSecondSum / static_cast<double>(totals_.bbbvPerSecondCount);
     }
-    if (ioeCount_ > 0) {
-        result.averageIoe = ioeSum_ / static_cast<double>(ioeCount_);
+    if (totals_.ioeCount > 0) {
+        result.averageIoe = totals_.ioeSum / static_cast<double>(totals_.ioeCount);
     }
+    result.lastGame = lastGame_;
+    result.wins = wins_;
+    result.firstWinNumber = totals_.won - static_cast<std::int32_t>(wins_.size()) + 1;
     return result;
 }
 

@@ -59,22 +59,46 @@ struct LevelFigures {
     std::optional<double> averageBbbvPerSecond;  // the mean of each win's 3BV/s
     std::optional<double> averageIoe;            // the mean of each win's IOE
     std::optional<LastGameFigures> lastGame;
-    std::vector<WinPoint> wins;  // every win in order, for the chart
+    // The wins for the chart, in order: every win, or the latest ones, the first of which is
+    // win number firstWinNumber on the page.
+    std::vector<WinPoint> wins;
+    std::int32_t firstWinNumber = 1;
 };
 
-// Folds the games of one page, oldest first, into its figures.
+// Everything a fold has to remember of the games it has seen to go on with later ones: the
+// counts, sums and bests, but not the games. Kept in the history so that a page of many
+// games is not read again whole (HistoryFigures.h).
+struct FiguresTotals {
+    std::int32_t played = 0;
+    std::int32_t won = 0;
+    std::int32_t currentStreak = 0;
+    std::int32_t bestStreak = 0;
+    double secondsSum = 0;
+    std::optional<double> bestSeconds;
+    double bbbvPerSecondSum = 0;
+    std::int32_t bbbvPerSecondCount = 0;
+    std::optional<double> bestBbbvPerSecond;
+    double ioeSum = 0;
+    std::int32_t ioeCount = 0;
+
+    bool operator==(const FiguresTotals&) const = default;
+};
+
+// Folds the games of one page, oldest first, into its figures; it may start from the totals
+// of the games before them.
 class FiguresFold {
 public:
+    explicit FiguresFold(FiguresTotals start = {}) : totals_(start) {}
+
     void add(const GameOutcome& game);
+    [[nodiscard]] const FiguresTotals& totals() const { return totals_; }
+    // The figures so far. `wins` and `lastGame` hold only the games added to this fold.
     [[nodiscard]] LevelFigures figures() const;
 
 private:
-    LevelFigures figures_;
-    double secondsSum_ = 0;
-    double bbbvPerSecondSum_ = 0;
-    std::int32_t bbbvPerSecondCount_ = 0;
-    double ioeSum_ = 0;
-    std::int32_t ioeCount_ = 0;
+    FiguresTotals totals_;
+    std::optional<LastGameFigures> lastGame_;
+    std::vector<WinPoint> wins_;
 };
 
 }  // namespace veltrane

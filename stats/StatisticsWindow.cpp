@@ -251,8 +251,8 @@ void StatisticsWindow::readPage() {
     if (!database.isOpen()) {
         error = QStringLiteral("the history is not open");
     } else {
-        if (!indexPrepared_) {
-            indexPrepared_ = PrepareFiguresIndex(database);
+        if (!cachePrepared_) {
+            cachePrepared_ = PrepareFiguresCache(database);
         }
         figures = ReadLevelFigures(database, shownMode(), shownLevel(), &error);
     }
@@ -312,8 +312,9 @@ void StatisticsWindow::drawChart() {
     }
     const ChartValue value =
         chartValueBox_->currentIndex() == 1 ? ChartValue::BbbvPerSecond : ChartValue::Seconds;
-    chart_->showPoints(ChartOfWins(figures_.wins, value, ChartPointLimit, MovingAverageWins), value,
-                       MovingAverageWins);
+    chart_->showPoints(ChartOfWins(figures_.wins, figures_.firstWinNumber, value, ChartPointLimit,
+                                   MovingAverageWins),
+                       value, MovingAverageWins);
     chartStack_->setCurrentWidget(chart_);
     chartValueBox_->setEnabled(true);
 }

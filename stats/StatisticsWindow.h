@@ -55,8 +55,9 @@ public:
     using ExportPathChooser = std::function<QString(QWidget* parent)>;
     void setExportPathChooser(ExportPathChooser chooser);
 
-    // The moving average of the chart covers this many wins; longer pages are thinned to at
-    // most ChartPointLimit points per line (see ChartPoints.h).
+    // The moving average of the chart covers this many wins. The chart shows the latest
+    // ChartWinLimit wins (HistoryFigures.h), thinned to at most ChartPointLimit points per line
+    // (ChartPoints.h).
     static constexpr int MovingAverageWins = 10;
     static constexpr int ChartPointLimit = 500;
 
@@ -82,7 +83,7 @@ private:
 
     QString connectionName_;
     bool stale_ = true;
-    bool indexPrepared_ = false;
+    bool cachePrepared_ = false;
     LevelFigures figures_;
     ExportPathChooser chooseExportPath_;
 

@@ -72,14 +72,14 @@ TEST_F(HistoryFiguresTest, ResetTakesOnlyThatPageOutOfTheStatisticsAndKeepsItsGa
 // 100,000 games never visits their boards and moves.
 TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
     QSqlDatabase history = database();
-    ASSERT_TRUE(PrepareFiguresIndex(history));
-    ASSERT_TRUE(PrepareFiguresIndex(history));  // again: nothing to do
+    ASSERT_TRUE(PrepareFiguresCache(history));
+    ASSERT_TRUE(PrepareFiguresCache(history));  // again: nothing to do
     QSqlQuery plan(history);
-    ASSERT_TRUE(plan.exec(
-        QStringLiteral("EXPLAIN QUERY PLAN SELECT CASE result WHEN 'won' THEN 0 WHEN 'lost' THEN"
-                       " 1 ELSE 2 END, duration_ms, bbbv, bbbv_done, left_clicks + right_clicks +"
-                       " chord_clicks FROM games WHERE mode = 'classic' AND level = 'expert' AND"
-                       " in_statistics = 1 ORDER BY id")));
+    ASSERT_TRUE(plan.exec(QStringLiteral(
+        "EXPLAIN QUERY PLAN SELECT id, CASE result WHEN 'won' THEN 0 WHEN 'lost' THEN 1 ELSE 2"
+        " END, duration_ms, bbbv, bbbv_done, left_clicks + right_clicks + chord_clicks FROM games"
+        " WHERE mode = 'classic' AND level = 'expert' AND in_statistics = 1 AND id > 7"
+        " ORDER BY id")));
     QString steps;
     while (plan.next()) {
         steps += plan.value(3).toString() + u'\n';
@@ -87,6 +87,77 @@ TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
     EXPECT_TRUE(steps.contains(QStringLiteral("USING COVERING INDEX games_figures")))
         << steps.toStdString();
     EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
+}
+
+// The kept totals of a page must always give what reading the whole page gives: after new
+// games, a changed, deleted or out-of-order game, and a reset.
+TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
+    QSqlDatabase history = database();
+    ASSERT_TRUE(PrepareFiguresCache(history));
+    const auto expectSameAsWholeRead = [this, &history](const char* step) {
+        const LevelFigures kept = read(GameMode::Classic, QStringLiteral("beginner"));
+        QSqlQuery(history).exec(QStringLiteral("DELETE FROM statistics_pages"));
+        const LevelFigures whole = read(GameMode::Classic, QStringLiteral("beginner"));
+        EXPECT_EQ(kept.played, whole.played) << step;
+        EXPECT_EQ(kept.won, whole.won) << step;
+        EXPECT_EQ(kept.currentStreak, whole.currentStreak) << step;
+        EXPECT_EQ(kept.bestStreak, whole.bestStreak) << step;
+        EXPECT_EQ(kept.bestSeconds, whole.bestSeconds) << step;
+        EXPECT_EQ(kept.averageSeconds, whole.averageSeconds) << step;
+        EXPECT_EQ(kept.averageIoe, whole.averageIoe) << step;
+        EXPECT_EQ(kept.lastGame.has_value(), whole.lastGame.has_value()) << step;
+        if (kept.lastGame && whole.lastGame) {
+            EXPECT_EQ(kept.lastGame->seconds, whole.lastGame->seconds) << step;
+        }
+        EXPECT_EQ(kept.wins.size(), whole.wins.size()) << step;
+        EXPECT_EQ(kept.firstWinNumber, whole.firstWinNumber) << step;
+        read(GameMode::Classic, QStringLiteral("beginner"));  // keeps the totals again
+    };
+    addResults(QStringLiteral("won won lost won"));
+    read(GameMode::Classic, QStringLiteral("beginner"));
+    EXPECT_EQ(count(QStringLiteral("1")), 4);
+    QSqlQuery kept(history);
+    ASSERT_TRUE(kept.exec(QStringLiteral("SELECT through_id, played FROM statistics_pages")));
+    ASSERT_TRUE(kept.next());
+    EXPECT_EQ(kept.value(0).toInt(), 4);
+    EXPECT_EQ(kept.value(1).toInt(), 4);
+    kept.finish();
+
+    addGame({.durationMs = 3'000});
+    expectSameAsWholeRead("a new win");
+    QSqlQuery(history).exec(QStringLiteral("UPDATE games SET result = 'lost' WHERE id = 2"));
+    expectSameAsWholeRead("a win changed to a loss");
+    QSqlQuery(history).exec(QStringLiteral("UPDATE games SET player = 'Ann' WHERE id = 5"));
+    expectSameAsWholeRead("a name added");
+    QSqlQuery(history).exec(QStringLiteral("DELETE FROM games WHERE id = 3"));
+    expectSameAsWholeRead("a loss deleted");
+    QSqlQuery(history).exec(QStringLiteral(
+        "INSERT INTO games SELECT 3, started_utc, mode, level, width, height, mines, board,"
+        " 'lost', duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
+        " moves, gestures, question_marks, player, in_statistics FROM games WHERE id = 1"));
+    expectSameAsWholeRead("a game written out of order");
+    QString error;
+    ASSERT_TRUE(
+        ResetLevelStatistics(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 0);
+    expectSameAsWholeRead("a reset");
+}
+
+TEST_F(HistoryFiguresTest, TheChartGetsTheLatestWinsNumberedOnThePage) {
+    for (int win = 0; win < ChartWinLimit + 5; ++win) {
+        addGame({.durationMs = 1'000 + win});
+    }
+    addResults(QStringLiteral("lost"));
+    QSqlDatabase history = database();
+    ASSERT_TRUE(PrepareFiguresCache(history));
+    for (const char* read_ : {"whole page", "from kept totals"}) {
+        const LevelFigures figures = read(GameMode::Classic, QStringLiteral("beginner"));
+        ASSERT_EQ(figures.wins.size(), static_cast<std::size_t>(ChartWinLimit)) << read_;
+        EXPECT_EQ(figures.firstWinNumber, 6) << read_;
+        EXPECT_DOUBLE_EQ(figures.wins.front().seconds, 1.005) << read_;
+        EXPECT_DOUBLE_EQ(figures.wins.back().seconds, 1.0 + (ChartWinLimit + 4) / 1000.0) << read_;
+        EXPECT_EQ(figures.lastGame->result, GameResult::Lost) << read_;
+    }
 }
 
 TEST_F(HistoryFiguresTest, AClosedHistoryIsAnErrorNotAnEmptyPage) {

@@ -104,6 +104,34 @@ TEST(LevelFiguresTest, AWinWithoutMeasurableTimeHasNoSpeed) {
     EXPECT_DOUBLE_EQ(*BbbvPerSecond(5, 2'500), 2.0);
 }
 
+TEST(LevelFiguresTest, GoesOnFromKeptTotalsAsIfItHadSeenEveryGame) {
+    const std::vector<GameOutcome> games{{W, 20'000, 30, 30, 40}, {L, 1'000, 30, 3, 3},
+                                         {W, 10'000, 30, 30, 20}, {W, 0, 1, 1, 0},
+                                         {A, 90'000, 30, 10, 10}, {W, 12'000, 30, 30, 31}};
+    for (std::size_t split = 0; split <= games.size(); ++split) {
+        FiguresFold first;
+        for (std::size_t index = 0; index < split; ++index) {
+            first.add(games[index]);
+        }
+        FiguresFold rest(first.totals());
+        for (std::size_t index = split; index < games.size(); ++index) {
+            rest.add(games[index]);
+        }
+        FiguresFold all;
+        for (const GameOutcome& game : games) {
+            all.add(game);
+        }
+        EXPECT_EQ(rest.totals(), all.totals()) << split;
+        const LevelFigures whole = all.figures();
+        const LevelFigures continued = rest.figures();
+        EXPECT_EQ(continued.bestStreak, whole.bestStreak) << split;
+        EXPECT_EQ(continued.averageIoe, whole.averageIoe) << split;
+        // Only the wins this fold saw, numbered on from the earlier ones.
+        EXPECT_EQ(continued.firstWinNumber + static_cast<int>(continued.wins.size()) - 1, whole.won)
+            << split;
+    }
+}
+
 std::vector<WinPoint> WinsOfSeconds(int count) {
     std::vector<WinPoint> wins;
     for (int win = 1; win <= count; ++win) {
@@ -113,7 +141,7 @@ std::vector<WinPoint> WinsOfSeconds(int count) {
 }
 
 TEST(ChartPointsTest, ShowsEachWinWithATrailingAverage) {
-    const ChartPoints points = ChartOfWins(WinsOfSeconds(4), ChartValue::Seconds, 500, 2);
+    const ChartPoints points = ChartOfWins(WinsOfSeconds(4), 1, ChartValue::Seconds, 500, 2);
     ASSERT_EQ(points.values.size(), 4U);
     EXPECT_DOUBLE_EQ(points.values[2].win, 3.0);
     EXPECT_DOUBLE_EQ(points.values[2].value, 3.0);
@@ -122,7 +150,7 @@ TEST(ChartPointsTest, ShowsEachWinWithATrailingAverage) {
 }
 
 TEST(ChartPointsTest, ThinsALongHistoryToGroupMeansAtTheGroupsLastWin) {
-    const ChartPoints points = ChartOfWins(WinsOfSeconds(1000), ChartValue::Seconds, 100, 1);
+    const ChartPoints points = ChartOfWins(WinsOfSeconds(1000), 1, ChartValue::Seconds, 100, 1);
     ASSERT_EQ(points.values.size(), 100U);
     ASSERT_EQ(points.movingAverage.size(), 100U);
     EXPECT_DOUBLE_EQ(points.values.front().win, 10.0);
@@ -131,18 +159,18 @@ TEST(ChartPointsTest, ThinsALongHistoryToGroupMeansAtTheGroupsLastWin) {
     EXPECT_DOUBLE_EQ(points.values.back().value, 995.5);
 
     // A count that does not divide evenly still ends at the last win, within the limit.
-    const ChartPoints uneven = ChartOfWins(WinsOfSeconds(1001), ChartValue::Seconds, 100, 10);
+    const ChartPoints uneven = ChartOfWins(WinsOfSeconds(1001), 1, ChartValue::Seconds, 100, 10);
     EXPECT_LE(uneven.values.size(), 100U);
     EXPECT_DOUBLE_EQ(uneven.values.back().win, 1001.0);
 }
 
 TEST(ChartPointsTest, LeavesWinsWithoutSpeedOutOfTheSpeedChart) {
     const std::vector<WinPoint> wins{{0.0, std::nullopt}, {4.0, 2.0}, {2.0, 4.0}};
-    const ChartPoints points = ChartOfWins(wins, ChartValue::BbbvPerSecond, 500, 10);
+    const ChartPoints points = ChartOfWins(wins, 41, ChartValue::BbbvPerSecond, 500, 10);
     ASSERT_EQ(points.values.size(), 2U);
-    EXPECT_DOUBLE_EQ(points.values[0].win, 2.0);
+    EXPECT_DOUBLE_EQ(points.values[0].win, 42.0);  // numbered from the first win given
     EXPECT_DOUBLE_EQ(points.movingAverage[1].value, 3.0);
-    EXPECT_TRUE(ChartOfWins({}, ChartValue::Seconds, 500, 10).values.empty());
+    EXPECT_TRUE(ChartOfWins({}, 1, ChartValue::Seconds, 500, 10).values.empty());
 }
 
 }  // namespace
