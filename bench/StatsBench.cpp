@@ -110,6 +110,44 @@ void BM_ReadLevelFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLevelFigures)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// The figures of a page whose totals are not kept yet (the first opening after the cache
+// was added, or after a game of the page was changed): every game of the page is read.
+void BM_ReadLevelFiguresWhole(benchmark::State& state) {
+    const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
+    QSqlDatabase database = QSqlDatabase::database(history.connection());
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSqlQuery(database).exec(QStringLiteral("DELETE FROM statistics_pages"));
+        state.ResumeTiming();
+        QString error;
+        auto figures = veltrane::ReadLevelFigures(database, GameMode::Classic,
+                                                  QStringLiteral("expert"), &error);
+        benchmark::DoNotOptimize(figures);
+    }
+}
+BENCHMARK(BM_ReadLevelFiguresWhole)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// A refresh after a game: one new game folded into the kept totals.
+void BM_RefreshAfterOneGame(benchmark::State& state) {
+    const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
+    QSqlDatabase database = QSqlDatabase::database(history.connection());
+    veltrane::StatisticsWindow window(history.connection());
+    window.showPage(GameMode::Classic, QStringLiteral("expert"));
+    window.show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSqlQuery(database).exec(QStringLiteral(
+            "INSERT INTO games (started_utc, mode, level, width, height, mines, board, result,"
+            " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
+            " moves) SELECT started_utc, mode, level, width, height, mines, board, result,"
+            " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
+            " moves FROM games WHERE id = 1"));
+        state.ResumeTiming();
+        window.refresh();
+    }
+}
+BENCHMARK(BM_RefreshAfterOneGame)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // Adding the figures index to a history that lacks it: once, on the first opening of the
 // window after an older copy of the game wrote the history.
 void BM_PrepareFiguresCache(benchmark::State& state) {

@@ -184,7 +184,8 @@ bool PrepareFiguresCache(QSqlDatabase& database) {
 }
 
 std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
-                                             const QString& level, QString* error) {
+                                             const QString& level, QString* error,
+                                             std::int32_t keepAfterGames) {
     if (!database.isOpen()) {
         *error = NotOpen();
         return std::nullopt;
@@ -208,15 +209,17 @@ std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mo
     }
     FiguresFold fold(totals.totals);
     qint64 lastId = totals.throughId;
+    std::int32_t gamesRead = 0;
     while (games.next()) {
         lastId = games.value(0).toLongLong();
         fold.add(OutcomeOf(games));
+        ++gamesRead;
     }
     if (games.lastError().isValid()) {
         *error = games.lastError().text();
         return std::nullopt;
     }
-    if (keeping && lastId != totals.throughId) {
+    if (keeping && gamesRead > 0 && gamesRead >= keepAfterGames) {
         KeepTotals(database, modeName, level, {fold.totals(), lastId});
     }
     LevelFigures figures = fold.figures();

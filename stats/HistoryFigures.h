@@ -36,12 +36,18 @@ inline constexpr std::int32_t ChartWinLimit = 1000;
 // Returns whether everything is in place.
 bool PrepareFiguresCache(QSqlDatabase& database);
 
+// Writing a page's totals costs a write to the disk, far more than folding in a few hundred
+// games: they are kept again only once this many games have been read beyond them.
+inline constexpr std::int32_t KeepTotalsAfterGames = 500;
+
 // The figures of one page: the games of `mode` at `level` that count in the statistics
 // (in_statistics = 1), oldest first, with up to ChartWinLimit of the latest wins for the
-// chart. Updates the page's kept totals when the cache is prepared. None, with the reason in
-// `error`, when the history cannot be read.
-[[nodiscard]] std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
-                                                           const QString& level, QString* error);
+// chart. Keeps the page's totals when the cache is prepared and at least `keepAfterGames`
+// games were read beyond the kept ones. None, with the reason in `error`, when the history
+// cannot be read.
+[[nodiscard]] std::optional<LevelFigures> ReadLevelFigures(
+    QSqlDatabase& database, GameMode mode, const QString& level, QString* error,
+    std::int32_t keepAfterGames = KeepTotalsAfterGames);
 
 // Takes every game of `mode` at `level` out of the statistics (in_statistics = 0). The games
 // stay in the history for replays, and the ten-best tables, which live elsewhere, are not

@@ -14,10 +14,13 @@ using test::GameRow;
 
 class HistoryFiguresTest : public test::HistoryFixture {
 protected:
-    LevelFigures read(GameMode mode, const QString& level) {
+    // Keeps the totals after every read unless told otherwise, so that the kept totals are
+    // used as often as possible.
+    LevelFigures read(GameMode mode, const QString& level, std::int32_t keepAfterGames = 1) {
         QSqlDatabase history = database();
         QString error;
-        std::optional<LevelFigures> figures = ReadLevelFigures(history, mode, level, &error);
+        std::optional<LevelFigures> figures =
+            ReadLevelFigures(history, mode, level, &error, keepAfterGames);
         EXPECT_TRUE(figures.has_value()) << error.toStdString();
         return figures.value_or(LevelFigures{});
     }
@@ -125,6 +128,13 @@ TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
 
     addGame({.durationMs = 3'000});
     expectSameAsWholeRead("a new win");
+    addResults(QStringLiteral("lost won"));
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner"), 3).played, 7);
+    kept.exec(QStringLiteral("SELECT played FROM statistics_pages"));
+    ASSERT_TRUE(kept.next());
+    EXPECT_EQ(kept.value(0).toInt(), 5);  // two games since are not worth a write
+    kept.finish();
+    expectSameAsWholeRead("games beyond the kept totals");
     QSqlQuery(history).exec(QStringLiteral("UPDATE games SET result = 'lost' WHERE id = 2"));
     expectSameAsWholeRead("a win changed to a loss");
     QSqlQuery(history).exec(QStringLiteral("UPDATE games SET player = 'Ann' WHERE id = 5"));
