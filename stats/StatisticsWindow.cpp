@@ -336,12 +336,15 @@ void StatisticsWindow::resetClick() {
     const QString page = QStringLiteral("%1 %2").arg(
         ModeCaption(shownMode()),
         LevelCaptions().at(static_cast<std::size_t>(std::max(0, levelTabs_->currentIndex()))));
+    const QString games =
+        figures_.played == 1
+            ? QStringLiteral("Its one game leaves the statistics but stays")
+            : QStringLiteral("Its %1 games leave the statistics but stay").arg(figures_.played);
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, QApplication::applicationName(),
-        QStringLiteral("Reset the statistics of %1?\n\nIts %2 games leave the statistics but stay "
-                       "in the history for replays. The ten best times are kept.")
-            .arg(page)
-            .arg(figures_.played),
+        QStringLiteral("Reset the statistics of %1?\n\n%2 in the history for replays. The ten "
+                       "best times are kept.")
+            .arg(page, games),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         return;
