@@ -20,12 +20,14 @@ QList<QPointF> PointsOf(const std::vector<ChartPoint>& points) {
 }  // namespace
 
 WinsChart::WinsChart(QWidget* parent)
-    : QChartView(parent),
+    // Made with its chart: a view made without one makes its own, which setChart would
+    // then leave for us to delete.
+    : QChartView(new QChart, parent),
       values_(new QLineSeries),
       average_(new QLineSeries),
       winAxis_(new QValueAxis),
       valueAxis_(new QValueAxis) {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->addSeries(values_);
     chart->addSeries(average_);
     winAxis_->setTitleText(QStringLiteral("Win"));
@@ -41,7 +43,6 @@ WinsChart::WinsChart(QWidget* parent)
     average_->setPen(averagePen);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
 }
