@@ -177,7 +177,8 @@ void StatisticsWindow::buildFigures(QWidget* pane) {
     row->setContentsMargins(0, 0, 0, 0);
     const auto addGroup = [this, pane, row](const QString& title, const auto& rows) {
         auto* group = new QGroupBox(title, pane);
-        auto* form = new QFormLayout(group);
+        auto* form = new QFormLayout;
+        group->setLayout(form);
         for (const FigureRow& figure : rows) {
             auto* value = new QLabel(group);
             value->setObjectName(QString::fromLatin1(figure.name));
