@@ -11,6 +11,8 @@ packages=(
   fonts-dejavu-core
   # the game's history of played games and its statistics window
   libqt6sql6-sqlite qt6-charts-dev
+  # Qt Charts finds Qt OpenGL through CMake, whose files Debian ships in a package of their own
+  libqt6opengl6-dev
   # for the test of the installed game: a headless X server and tools to drive and check it
   xvfb xdotool x11-utils imagemagick strace procps appstream
   # for building the Debian package

@@ -121,7 +121,15 @@ void TVeltrane::HelpClick() {
 }
 
 void TVeltrane::StatisticsClick() {
-    // The Statistics window (stats/) opens here once it is part of the program.
+    StatisticsWindow* window = statisticsWindow_.get();
+    window->setHistoryProblem(history_.problem());
+    const Playfield& field = game_.field();
+    const std::string_view level = HistoryLevelName(field.MaxX, field.MaxY, field.MineCount);
+    window->showPage(gameMode_,
+                     QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TVeltrane::AboutClick() {

@@ -119,6 +119,13 @@ void TVeltrane::prepareDialogs() {
                               Today, this);
     });
     SettingsForm.makeWith([this] { return new TSettingsForm(layout_, this); });
+    statisticsWindow_.makeWith([this] {
+        // Opening the connection here, not at start-up: the history is opened when first needed.
+        static_cast<void>(history_.database());
+        auto* window = new StatisticsWindow(history_.connectionName(), this);
+        connect(&history_, &GameHistory::gameRecorded, window, &StatisticsWindow::refresh);
+        return window;
+    });
 }
 
 void TVeltrane::InitGame() {
@@ -136,8 +143,12 @@ void TVeltrane::recordGame(GameRecord game) {
     game.questionMarks = settings_.QueMarks;
     game.player = game.result == GameResult::Won ? winnerName_.toStdString() : std::string();
     winnerName_.clear();
-    // A history that cannot be written keeps the reason in problem(); play goes on.
+    // A history that cannot be written keeps the reason in problem(); play goes on, and an
+    // open Statistics window says why it has nothing new.
     history_.record(game);
+    if (statisticsWindow_.made()) {
+        statisticsWindow_->setHistoryProblem(history_.problem());
+    }
 }
 
 namespace {

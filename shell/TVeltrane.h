@@ -15,6 +15,7 @@
 #include "scores/THighscores.h"
 #include "scores/TInputName.h"
 #include "shell/TCustom.h"
+#include "stats/StatisticsWindow.h"
 #include "store/StoreFile.h"
 #include "store/StoreLocation.h"
 #include "view/FieldView.h"
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] GameMode currentGameMode() const { return gameMode_; }
     // Where every ended game is written; its problem() says why new games are not.
     [[nodiscard]] GameHistory& history() { return history_; }
+    [[nodiscard]] StatisticsWindow* statisticsWindow() const { return statisticsWindow_.get(); }
 
     // The menu's handlers.
     void CustomLevelClick(QAction* Sender);
@@ -135,6 +137,7 @@ private:
     OnDemand<THighscores> Highscores;
     OnDemand<TInputName> InputName;
     OnDemand<TSettingsForm> SettingsForm;
+    OnDemand<StatisticsWindow> statisticsWindow_;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};

@@ -1,0 +1,362 @@
+#include "StatisticsWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QSqlDatabase>
+#include <QVBoxLayout>
+#include <array>
+#include <utility>
+
+#include "FigureText.h"
+#include "HistoryCsv.h"
+#include "HistoryFigures.h"
+#include "WinsChart.h"
+
+namespace veltrane {
+
+namespace {
+
+constexpr std::array<GameMode, 3> Modes{GameMode::Classic, GameMode::NoGuess, GameMode::Replayed};
+
+QString ModeCaption(GameMode mode) {
+    switch (mode) {
+        case GameMode::NoGuess:
+            return QStringLiteral("No-guess");
+        case GameMode::Replayed:
+            return QStringLiteral("Replayed");
+        case GameMode::Classic:
+            break;
+    }
+    return QStringLiteral("Classic");
+}
+
+const std::array<QString, 4>& LevelCaptions() {
+    static const std::array<QString, 4> captions{
+        QStringLiteral("Beginner"), QStringLiteral("Intermediate"), QStringLiteral("Expert"),
+        QStringLiteral("Custom")};
+    return captions;
+}
+
+struct FigureRow {
+    const char* name;
+    const char* caption;
+};
+
+constexpr std::array<FigureRow, 10> AllGamesRows{{
+    {"PlayedValue", "Games played:"},
+    {"WonValue", "Games won:"},
+    {"WinRateValue", "Win rate:"},
+    {"CurrentStreakValue", "Current winning streak:"},
+    {"BestStreakValue", "Best winning streak:"},
+    {"BestTimeValue", "Best time:"},
+    {"AverageTimeValue", "Average time:"},
+    {"BestBbbvPerSecondValue", "Best 3BV/s:"},
+    {"AverageBbbvPerSecondValue", "Average 3BV/s:"},
+    {"AverageIoeValue", "Average IOE:"},
+}};
+
+constexpr std::array<FigureRow, 6> LastGameRows{{
+    {"LastResultValue", "Result:"},
+    {"LastTimeValue", "Time:"},
+    {"LastBbbvValue", "3BV done:"},
+    {"LastBbbvPerSecondValue", "3BV/s:"},
+    {"LastIoeValue", "IOE:"},
+    {"LastClicksValue", "Clicks:"},
+}};
+
+QString DefaultExportPath(QWidget* parent) {
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Export History"),
+        QDir::home().filePath(QStringLiteral("veltrane-history.csv")),
+        QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(QString connectionName, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      connectionName_(std::move(connectionName)),
+      chooseExportPath_(DefaultExportPath) {
+    setObjectName(QStringLiteral("Statistics"));
+    setWindowTitle(QStringLiteral("Statistics"));
+
+    auto* layout = new QVBoxLayout(this);
+
+    problemLabel_ = new QLabel(this);
+    problemLabel_->setObjectName(QStringLiteral("HistoryProblemLabel"));
+    problemLabel_->setTextFormat(Qt::PlainText);
+    problemLabel_->setWordWrap(true);
+    problemLabel_->setFrameShape(QFrame::StyledPanel);
+    problemLabel_->setMargin(6);
+    problemLabel_->hide();
+    layout->addWidget(problemLabel_);
+
+    auto* modeRow = new QHBoxLayout;
+    modeBox_ = new QComboBox(this);
+    modeBox_->setObjectName(QStringLiteral("ModeBox"));
+    for (const GameMode mode : Modes) {
+        modeBox_->addItem(ModeCaption(mode));
+    }
+    auto* modeCaption = new QLabel(QStringLiteral("&Mode:"), this);
+    modeCaption->setBuddy(modeBox_);
+    modeRow->addWidget(modeCaption);
+    modeRow->addWidget(modeBox_);
+    modeRow->addStretch();
+    layout->addLayout(modeRow);
+
+    levelTabs_ = new QTabBar(this);
+    levelTabs_->setObjectName(QStringLiteral("LevelTabs"));
+    for (const QString& caption : LevelCaptions()) {
+        levelTabs_->addTab(caption);
+    }
+    levelTabs_->setExpanding(false);
+    layout->addWidget(levelTabs_);
+
+    auto* pane = new QWidget(this);
+    buildFigures(pane);
+    layout->addWidget(pane);
+
+    auto* chartRow = new QHBoxLayout;
+    chartValueBox_ = new QComboBox(this);
+    chartValueBox_->setObjectName(QStringLiteral("ChartValueBox"));
+    chartValueBox_->addItem(QStringLiteral("Time per win"));
+    chartValueBox_->addItem(QStringLiteral("3BV/s per win"));
+    auto* chartCaption = new QLabel(QStringLiteral("C&hart:"), this);
+    chartCaption->setBuddy(chartValueBox_);
+    chartRow->addWidget(chartCaption);
+    chartRow->addWidget(chartValueBox_);
+    chartRow->addStretch();
+    layout->addLayout(chartRow);
+
+    chartStack_ = new QStackedWidget(this);
+    chartStack_->setObjectName(QStringLiteral("ChartStack"));
+    chart_ = new WinsChart(chartStack_);
+    chart_->setObjectName(QStringLiteral("WinsChart"));
+    emptyChartText_ = new QLabel(chartStack_);
+    emptyChartText_->setObjectName(QStringLiteral("EmptyChartText"));
+    emptyChartText_->setTextFormat(Qt::PlainText);
+    emptyChartText_->setAlignment(Qt::AlignCenter);
+    emptyChartText_->setWordWrap(true);
+    chartStack_->addWidget(chart_);
+    chartStack_->addWidget(emptyChartText_);
+    layout->addWidget(chartStack_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    exportButton_ = new QPushButton(QStringLiteral("&Export History as CSV..."), this);
+    exportButton_->setObjectName(QStringLiteral("ExportButton"));
+    resetButton_ = new QPushButton(QStringLiteral("&Reset Level..."), this);
+    resetButton_->setObjectName(QStringLiteral("ResetButton"));
+    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    buttons->addWidget(exportButton_);
+    buttons->addWidget(resetButton_);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+
+    connect(modeBox_, &QComboBox::currentIndexChanged, this, [this] { readPage(); });
+    connect(levelTabs_, &QTabBar::currentChanged, this, [this] { readPage(); });
+    connect(chartValueBox_, &QComboBox::currentIndexChanged, this, [this] { drawChart(); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportClick(); });
+    connect(resetButton_, &QPushButton::clicked, this, [this] { resetClick(); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+
+    resize(680, 620);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+void StatisticsWindow::buildFigures(QWidget* pane) {
+    auto* row = new QHBoxLayout(pane);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto addGroup = [this, pane, row](const QString& title, const auto& rows) {
+        auto* group = new QGroupBox(title, pane);
+        auto* form = new QFormLayout;
+        group->setLayout(form);
+        for (const FigureRow& figure : rows) {
+            auto* value = new QLabel(group);
+            value->setObjectName(QString::fromLatin1(figure.name));
+            value->setTextFormat(Qt::PlainText);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            form->addRow(QString::fromLatin1(figure.caption), value);
+            values_[value->objectName()] = value;
+        }
+        row->addWidget(group, 1);
+    };
+    addGroup(QStringLiteral("All games"), AllGamesRows);
+    addGroup(QStringLiteral("Last game"), LastGameRows);
+}
+
+void StatisticsWindow::showPage(GameMode mode, const QString& level) {
+    const auto& levels = StatisticsLevels();
+    const auto found = std::find(levels.begin(), levels.end(), level);
+    if (found == levels.end()) {
+        return;
+    }
+    const auto modeIndex = std::find(Modes.begin(), Modes.end(), mode) - Modes.begin();
+    {
+        const QSignalBlocker blockModes(modeBox_);
+        const QSignalBlocker blockTabs(levelTabs_);
+        modeBox_->setCurrentIndex(static_cast<int>(modeIndex));
+        levelTabs_->setCurrentIndex(static_cast<int>(found - levels.begin()));
+    }
+    readPage();
+}
+
+GameMode StatisticsWindow::shownMode() const {
+    return Modes.at(static_cast<std::size_t>(std::max(0, modeBox_->currentIndex())));
+}
+
+QString StatisticsWindow::shownLevel() const {
+    return StatisticsLevels().at(static_cast<std::size_t>(std::max(0, levelTabs_->currentIndex())));
+}
+
+void StatisticsWindow::setExportPathChooser(ExportPathChooser chooser) {
+    chooseExportPath_ = std::move(chooser);
+}
+
+void StatisticsWindow::refresh() {
+    stale_ = true;
+    if (isVisible()) {
+        readPage();
+    }
+}
+
+void StatisticsWindow::setHistoryProblem(const QString& problem) {
+    problemLabel_->setText(problem);
+    problemLabel_->setVisible(!problem.isEmpty());
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) {
+        readPage();
+    }
+}
+
+void StatisticsWindow::readPage() {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    QString error;
+    std::optional<LevelFigures> figures;
+    if (!database.isOpen()) {
+        error = QStringLiteral("the history is not open");
+    } else {
+        if (!cachePrepared_) {
+            cachePrepared_ = PrepareFiguresCache(database);
+        }
+        figures = ReadLevelFigures(database, shownMode(), shownLevel(), &error);
+    }
+    figures_ = figures.value_or(LevelFigures{});
+    showFigures(figures_);
+    if (!figures) {
+        showEmptyChart(QStringLiteral("The game history cannot be read (%1).").arg(error));
+    } else if (figures_.played == 0) {
+        showEmptyChart(
+            QStringLiteral("No games at this level yet. Each game you finish or "
+                           "leave here will be counted."));
+    } else if (figures_.won == 0) {
+        showEmptyChart(
+            QStringLiteral("No wins at this level yet. Each win will be drawn "
+                           "here."));
+    } else {
+        drawChart();
+    }
+}
+
+void StatisticsWindow::showFigures(const LevelFigures& figures) {
+    const auto set = [this](const char* name, const QString& text) {
+        values_.at(QString::fromLatin1(name))->setText(text);
+    };
+    set("PlayedValue", QString::number(figures.played));
+    set("WonValue", QString::number(figures.won));
+    set("WinRateValue", PercentText(figures.winRate));
+    set("CurrentStreakValue", QString::number(figures.currentStreak));
+    set("BestStreakValue", QString::number(figures.bestStreak));
+    set("BestTimeValue", SecondsText(figures.bestSeconds));
+    set("AverageTimeValue", SecondsText(figures.averageSeconds));
+    set("BestBbbvPerSecondValue", TwoDecimalsText(figures.bestBbbvPerSecond));
+    set("AverageBbbvPerSecondValue", TwoDecimalsText(figures.averageBbbvPerSecond));
+    set("AverageIoeValue", TwoDecimalsText(figures.averageIoe));
+
+    const std::optional<LastGameFigures>& last = figures.lastGame;
+    const QString none = TwoDecimalsText(std::nullopt);
+    set("LastResultValue", last ? ResultText(last->result) : none);
+    set("LastTimeValue", last ? SecondsText(last->seconds) : none);
+    set("LastBbbvValue",
+        last ? QStringLiteral("%1 of %2").arg(last->bbbvDone).arg(last->bbbv) : none);
+    set("LastBbbvPerSecondValue", last ? TwoDecimalsText(last->bbbvPerSecond) : none);
+    set("LastIoeValue", last ? TwoDecimalsText(last->ioe) : none);
+    set("LastClicksValue", last ? QString::number(last->clicks) : none);
+    resetButton_->setEnabled(figures.played > 0);
+}
+
+void StatisticsWindow::showEmptyChart(const QString& text) {
+    emptyChartText_->setText(text);
+    chartStack_->setCurrentWidget(emptyChartText_);
+    chartValueBox_->setEnabled(false);
+}
+
+void StatisticsWindow::drawChart() {
+    if (figures_.won == 0) {
+        return;
+    }
+    const ChartValue value =
+        chartValueBox_->currentIndex() == 1 ? ChartValue::BbbvPerSecond : ChartValue::Seconds;
+    chart_->showPoints(ChartOfWins(figures_.wins, figures_.firstWinNumber, value, ChartPointLimit,
+                                   MovingAverageWins),
+                       value, MovingAverageWins);
+    chartStack_->setCurrentWidget(chart_);
+    chartValueBox_->setEnabled(true);
+}
+
+void StatisticsWindow::exportClick() {
+    const QString path = chooseExportPath_(this);
+    if (path.isEmpty()) {
+        return;
+    }
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    QString error = QStringLiteral("The game history is not open.");
+    if (!database.isOpen() || !ExportHistoryCsv(database, path, &error)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("The history was not exported.\n\n%1").arg(error));
+    }
+}
+
+void StatisticsWindow::resetClick() {
+    const QString page = QStringLiteral("%1 %2").arg(
+        ModeCaption(shownMode()),
+        LevelCaptions().at(static_cast<std::size_t>(std::max(0, levelTabs_->currentIndex()))));
+    const QString games =
+        figures_.played == 1
+            ? QStringLiteral("Its one game leaves the statistics but stays")
+            : QStringLiteral("Its %1 games leave the statistics but stay").arg(figures_.played);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, QApplication::applicationName(),
+        QStringLiteral("Reset the statistics of %1?\n\n%2 in the history for replays. The ten "
+                       "best times are kept.")
+            .arg(page, games),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        return;
+    }
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    QString error = QStringLiteral("The game history is not open.");
+    if (!database.isOpen() || !ResetLevelStatistics(database, shownMode(), shownLevel(), &error)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("The statistics were not reset.\n\n%1").arg(error));
+    }
+    refresh();
+}
+
+}  // namespace veltrane

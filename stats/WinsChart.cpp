@@ -1,0 +1,73 @@
+#include "WinsChart.h"
+
+#include <QChart>
+#include <QPen>
+#include <algorithm>
+
+namespace veltrane {
+
+namespace {
+
+QList<QPointF> PointsOf(const std::vector<ChartPoint>& points) {
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    for (const ChartPoint& point : points) {
+        list.append(QPointF(point.win, point.value));
+    }
+    return list;
+}
+
+}  // namespace
+
+WinsChart::WinsChart(QWidget* parent)
+    // Made with its chart: a view made without one makes its own, which setChart would
+    // then leave for us to delete.
+    : QChartView(new QChart, parent),
+      values_(new QLineSeries),
+      average_(new QLineSeries),
+      winAxis_(new QValueAxis),
+      valueAxis_(new QValueAxis) {
+    QChart* chart = this->chart();
+    chart->addSeries(values_);
+    chart->addSeries(average_);
+    winAxis_->setTitleText(QStringLiteral("Win"));
+    winAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(winAxis_, Qt::AlignBottom);
+    chart->addAxis(valueAxis_, Qt::AlignLeft);
+    for (QLineSeries* series : {values_, average_}) {
+        series->attachAxis(winAxis_);
+        series->attachAxis(valueAxis_);
+    }
+    QPen averagePen = average_->pen();
+    averagePen.setWidth(3);
+    average_->setPen(averagePen);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(220);
+}
+
+void WinsChart::showPoints(const ChartPoints& points, ChartValue value, int averageOf) {
+    const bool seconds = value == ChartValue::Seconds;
+    values_->setName(seconds ? QStringLiteral("Time") : QStringLiteral("3BV/s"));
+    average_->setName(QStringLiteral("Average of %1 wins").arg(averageOf));
+    valueAxis_->setTitleText(seconds ? QStringLiteral("Seconds") : QStringLiteral("3BV/s"));
+    values_->replace(PointsOf(points.values));
+    average_->replace(PointsOf(points.movingAverage));
+
+    if (points.values.empty()) {
+        winAxis_->setRange(0.0, 1.0);
+        valueAxis_->setRange(0.0, 1.0);
+        return;
+    }
+    double highest = 0;
+    for (const ChartPoint& point : points.values) {
+        highest = std::max(highest, point.value);
+    }
+    const double firstWin = points.values.front().win;
+    winAxis_->setRange(firstWin, std::max(points.values.back().win, firstWin + 1.0));
+    valueAxis_->setRange(0.0, highest > 0 ? highest * 1.05 : 1.0);
+    valueAxis_->applyNiceNumbers();
+}
+
+}  // namespace veltrane

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSqlQuery>
+
+#include "HistoryFixture.h"
+#include "stats/HistoryCsv.h"
+#include "stats/HistoryFigures.h"
+
+namespace veltrane {
+namespace {
+
+using test::GameRow;
+
+class HistoryFiguresTest : public test::HistoryFixture {
+protected:
+    // Keeps the totals after every read unless told otherwise, so that the kept totals are
+    // used as often as possible.
+    LevelFigures read(GameMode mode, const QString& level, std::int32_t keepAfterGames = 1) {
+        QSqlDatabase history = database();
+        QString error;
+        std::optional<LevelFigures> figures =
+            ReadLevelFigures(history, mode, level, &error, keepAfterGames);
+        EXPECT_TRUE(figures.has_value()) << error.toStdString();
+        return figures.value_or(LevelFigures{});
+    }
+};
+
+TEST_F(HistoryFiguresTest, APageCountsOnlyItsOwnGamesThatAreInTheStatistics) {
+    addResults(QStringLiteral("won won lost won abandoned won won"));
+    addGame({.level = QStringLiteral("expert")});
+    addGame({.mode = QStringLiteral("no-guess"), .result = QStringLiteral("lost")});
+    addGame({.result = QStringLiteral("lost"), .inStatistics = 0});  // would end the streak
+    addGame({.durationMs = 1'000, .inStatistics = 0});               // would be the best time
+    addGame({.durationMs = 5'000, .bbbv = 20, .leftClicks = 10, .rightClicks = 0});
+
+    const LevelFigures beginner = read(GameMode::Classic, QStringLiteral("beginner"));
+    EXPECT_EQ(beginner.played, 8);
+    EXPECT_EQ(beginner.won, 6);
+    EXPECT_EQ(beginner.currentStreak, 3);
+    EXPECT_EQ(beginner.bestStreak, 3);
+    EXPECT_DOUBLE_EQ(*beginner.bestSeconds, 5.0);
+    EXPECT_DOUBLE_EQ(*beginner.averageSeconds, (5 * 10.0 + 5.0) / 6);
+    EXPECT_DOUBLE_EQ(*beginner.bestBbbvPerSecond, 4.0);
+    EXPECT_DOUBLE_EQ(*beginner.averageIoe, (5 * 0.8 + 2.0) / 6);
+    EXPECT_EQ(beginner.lastGame->clicks, 10);
+
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("expert")).played, 1);
+    EXPECT_EQ(read(GameMode::NoGuess, QStringLiteral("beginner")).won, 0);
+    const LevelFigures empty = read(GameMode::Replayed, QStringLiteral("custom"));
+    EXPECT_EQ(empty.played, 0);
+    EXPECT_FALSE(empty.lastGame);
+}
+
+TEST_F(HistoryFiguresTest, ResetTakesOnlyThatPageOutOfTheStatisticsAndKeepsItsGames) {
+    addResults(QStringLiteral("won lost"));
+    addResults(QStringLiteral("won"), {.level = QStringLiteral("expert")});
+    addResults(QStringLiteral("won"), {.mode = QStringLiteral("no-guess")});
+    QSqlDatabase history = database();
+    QString error;
+    ASSERT_TRUE(
+        ResetLevelStatistics(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 0);
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("expert")).played, 1);
+    EXPECT_EQ(read(GameMode::NoGuess, QStringLiteral("beginner")).played, 1);
+    EXPECT_EQ(count(QStringLiteral("1")), 4);
+    EXPECT_EQ(count(QStringLiteral("in_statistics = 0")), 2);
+
+    addResults(QStringLiteral("won"));
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 1);
+}
+
+// A page is read from an index that holds every column the figures use, so that reading
+// 100,000 games never visits their boards and moves.
+TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
+    QSqlDatabase history = database();
+    ASSERT_TRUE(PrepareFiguresCache(history));
+    ASSERT_TRUE(PrepareFiguresCache(history));  // again: nothing to do
+    QSqlQuery plan(history);
+    ASSERT_TRUE(plan.exec(QStringLiteral(
+        "EXPLAIN QUERY PLAN SELECT id, CASE result WHEN 'won' THEN 0 WHEN 'lost' THEN 1 ELSE 2"
+        " END, duration_ms, bbbv, bbbv_done, left_clicks + right_clicks + chord_clicks FROM games"
+        " WHERE mode = 'classic' AND level = 'expert' AND in_statistics = 1 AND id > 7"
+        " ORDER BY id")));
+    QString steps;
+    while (plan.next()) {
+        steps += plan.value(3).toString() + u'\n';
+    }
+    EXPECT_TRUE(steps.contains(QStringLiteral("USING COVERING INDEX games_figures")))
+        << steps.toStdString();
+    EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
+}
+
+// The kept totals of a page must always give what reading the whole page gives: after new
+// games, a changed, deleted or out-of-order game, and a reset.
+TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
+    QSqlDatabase history = database();
+    ASSERT_TRUE(PrepareFiguresCache(history));
+    const auto expectSameAsWholeRead = [this, &history](const char* step) {
+        const LevelFigures kept = read(GameMode::Classic, QStringLiteral("beginner"));
+        QSqlQuery(history).exec(QStringLiteral("DELETE FROM statistics_pages"));
+        const LevelFigures whole = read(GameMode::Classic, QStringLiteral("beginner"));
+        EXPECT_EQ(kept.played, whole.played) << step;
+        EXPECT_EQ(kept.won, whole.won) << step;
+        EXPECT_EQ(kept.currentStreak, whole.currentStreak) << step;
+        EXPECT_EQ(kept.bestStreak, whole.bestStreak) << step;
+        EXPECT_EQ(kept.bestSeconds, whole.bestSeconds) << step;
+        EXPECT_EQ(kept.averageSeconds, whole.averageSeconds) << step;
+        EXPECT_EQ(kept.averageIoe, whole.averageIoe) << step;
+        EXPECT_EQ(kept.lastGame.has_value(), whole.lastGame.has_value()) << step;
+        if (kept.lastGame && whole.lastGame) {
+            EXPECT_EQ(kept.lastGame->seconds, whole.lastGame->seconds) << step;
+        }
+        EXPECT_EQ(kept.wins.size(), whole.wins.size()) << step;
+        EXPECT_EQ(kept.firstWinNumber, whole.firstWinNumber) << step;
+        read(GameMode::Classic, QStringLiteral("beginner"));  // keeps the totals again
+    };
+    addResults(QStringLiteral("won won lost won"));
+    read(GameMode::Classic, QStringLiteral("beginner"));
+    EXPECT_EQ(count(QStringLiteral("1")), 4);
+    QSqlQuery kept(history);
+    ASSERT_TRUE(kept.exec(QStringLiteral("SELECT through_id, played FROM statistics_pages")));
+    ASSERT_TRUE(kept.next());
+    EXPECT_EQ(kept.value(0).toInt(), 4);
+    EXPECT_EQ(kept.value(1).toInt(), 4);
+    kept.finish();
+
+    addGame({.durationMs = 3'000});
+    expectSameAsWholeRead("a new win");
+    addResults(QStringLiteral("lost won"));
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner"), 3).played, 7);
+    kept.exec(QStringLiteral("SELECT played FROM statistics_pages"));
+    ASSERT_TRUE(kept.next());
+    EXPECT_EQ(kept.value(0).toInt(), 5);  // two games since are not worth a write
+    kept.finish();
+    expectSameAsWholeRead("games beyond the kept totals");
+    QSqlQuery(history).exec(QStringLiteral("UPDATE games SET result = 'lost' WHERE id = 2"));
+    expectSameAsWholeRead("a win changed to a loss");
+    QSqlQuery(history).exec(QStringLiteral("UPDATE games SET player = 'Ann' WHERE id = 5"));
+    expectSameAsWholeRead("a name added");
+    QSqlQuery(history).exec(QStringLiteral("DELETE FROM games WHERE id = 3"));
+    expectSameAsWholeRead("a loss deleted");
+    QSqlQuery(history).exec(QStringLiteral(
+        "INSERT INTO games SELECT 3, started_utc, mode, level, width, height, mines, board,"
+        " 'lost', duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
+        " moves, gestures, question_marks, player, in_statistics FROM games WHERE id = 1"));
+    expectSameAsWholeRead("a game written out of order");
+    QString error;
+    ASSERT_TRUE(
+        ResetLevelStatistics(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 0);
+    expectSameAsWholeRead("a reset");
+}
+
+TEST_F(HistoryFiguresTest, TheChartGetsTheLatestWinsNumberedOnThePage) {
+    for (int win = 0; win < ChartWinLimit + 5; ++win) {
+        addGame({.durationMs = 1'000 + win});
+    }
+    addResults(QStringLiteral("lost"));
+    QSqlDatabase history = database();
+    ASSERT_TRUE(PrepareFiguresCache(history));
+    for (const char* read_ : {"whole page", "from kept totals"}) {
+        const LevelFigures figures = read(GameMode::Classic, QStringLiteral("beginner"));
+        ASSERT_EQ(figures.wins.size(), static_cast<std::size_t>(ChartWinLimit)) << read_;
+        EXPECT_EQ(figures.firstWinNumber, 6) << read_;
+        EXPECT_DOUBLE_EQ(figures.wins.front().seconds, 1.005) << read_;
+        EXPECT_DOUBLE_EQ(figures.wins.back().seconds, 1.0 + (ChartWinLimit + 4) / 1000.0) << read_;
+        EXPECT_EQ(figures.lastGame->result, GameResult::Lost) << read_;
+    }
+}
+
+TEST_F(HistoryFiguresTest, AClosedHistoryIsAnErrorNotAnEmptyPage) {
+    QSqlDatabase history = database();
+    history.close();
+    QString error;
+    EXPECT_FALSE(ReadLevelFigures(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(HistoryFiguresTest, ExportWritesEveryGameWithAHeaderAndQuotesTrickyFields) {
+    addGame({.moves = QStringLiteral("L 0 1,1; R 250 2,2")});
+    addGame({.result = QStringLiteral("lost"),
+             .inStatistics = 0,
+             .moves = QStringLiteral("say \"hi\"\r\nnext")});
+    QSqlDatabase history = database();
+    const QString path = folder_.filePath(QStringLiteral("out.csv"));
+    QString error;
+    ASSERT_TRUE(ExportHistoryCsv(history, path, &error)) << error.toStdString();
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, two games (one spans two lines), and the end
+    EXPECT_EQ(lines[0],
+              "id,started_utc,mode,level,width,height,mines,board,result,duration_ms,seconds,bbbv,"
+              "bbbv_done,left_clicks,right_clicks,chord_clicks,moves\r");
+    EXPECT_TRUE(lines[1].startsWith("1,2026-12-14T10:00:00Z,classic,beginner,8,8,10,*......./"));
+    EXPECT_TRUE(lines[1].endsWith(",10000,11,20,20,20,5,0,\"L 0 1,1; R 250 2,2\"\r"));
+    EXPECT_TRUE(lines[2].startsWith("2,")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(",lost,10000,11,20,20,20,5,0,\"say \"\"hi\"\"\r"));
+    EXPECT_EQ(lines[3], "next\"\r");
+    EXPECT_EQ(lines[4], "");
+}
+
+TEST_F(HistoryFiguresTest, ExportToAnUnwritablePlaceSaysWhereAndKeepsNothingHalfWritten) {
+    addGame({});
+    QSqlDatabase history = database();
+    const QString path = folder_.filePath(QStringLiteral("missing/out.csv"));
+    QString error;
+    EXPECT_FALSE(ExportHistoryCsv(history, path, &error));
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+
+#include "HistoryFixture.h"
+#include "ModalHelper.h"
+#include "WindowPart.h"
+#include "stats/StatisticsWindow.h"
+#include "stats/WinsChart.h"
+
+namespace veltrane {
+namespace {
+
+using test::GameRow;
+using test::PartOf;
+
+class StatisticsWindowTest : public test::HistoryFixture {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale::c());
+        HistoryFixture::SetUp();
+    }
+
+    void TearDown() override {
+        window_.reset();
+        HistoryFixture::TearDown();
+    }
+
+    StatisticsWindow& openWindow() {
+        window_ = std::make_unique<StatisticsWindow>(connection);
+        window_->show();
+        return *window_;
+    }
+
+    [[nodiscard]] QString shown(const char* name) const {
+        return PartOf<QLabel>(*window_, QString::fromLatin1(name))->text();
+    }
+
+    [[nodiscard]] bool chartShown() const {
+        auto* stack = PartOf<QStackedWidget>(*window_, QStringLiteral("ChartStack"));
+        return stack->currentWidget() == PartOf<WinsChart>(*window_, QStringLiteral("WinsChart"));
+    }
+
+    std::unique_ptr<StatisticsWindow> window_;
+};
+
+TEST_F(StatisticsWindowTest, ShowsTheFiguresOfThePageInView) {
+    addResults(QStringLiteral("won won lost won"));
+    addGame({.durationMs = 8'000,
+             .bbbv = 24,
+             .bbbvDone = 24,
+             .leftClicks = 16,
+             .rightClicks = 3,
+             .chordClicks = 1});
+    addResults(QStringLiteral("lost"), {.level = QStringLiteral("expert")});
+    openWindow();
+
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("5"));
+    EXPECT_EQ(shown("WonValue"), QStringLiteral("4"));
+    EXPECT_EQ(shown("WinRateValue"), QStringLiteral("80.0 %"));
+    EXPECT_EQ(shown("CurrentStreakValue"), QStringLiteral("2"));
+    EXPECT_EQ(shown("BestStreakValue"), QStringLiteral("2"));
+    EXPECT_EQ(shown("BestTimeValue"), QStringLiteral("8.00 s"));
+    EXPECT_EQ(shown("AverageTimeValue"), QStringLiteral("9.50 s"));
+    EXPECT_EQ(shown("BestBbbvPerSecondValue"), QStringLiteral("3.00"));
+    EXPECT_EQ(shown("AverageBbbvPerSecondValue"), QStringLiteral("2.25"));
+    EXPECT_EQ(shown("AverageIoeValue"), QStringLiteral("0.90"));  // (3 * 0.8 + 1.2) / 4
+    EXPECT_EQ(shown("LastResultValue"), QStringLiteral("Won"));
+    EXPECT_EQ(shown("LastTimeValue"), QStringLiteral("8.00 s"));
+    EXPECT_EQ(shown("LastBbbvValue"), QStringLiteral("24 of 24"));
+    EXPECT_EQ(shown("LastBbbvPerSecondValue"), QStringLiteral("3.00"));
+    EXPECT_EQ(shown("LastIoeValue"), QStringLiteral("1.20"));
+    EXPECT_EQ(shown("LastClicksValue"), QStringLiteral("20"));
+    EXPECT_TRUE(chartShown());
+    const auto& chart = *PartOf<WinsChart>(*window_, QStringLiteral("WinsChart"));
+    EXPECT_EQ(chart.valueLine().count(), 4);
+
+    PartOf<QComboBox>(*window_, QStringLiteral("ChartValueBox"))->setCurrentIndex(1);
+    EXPECT_DOUBLE_EQ(chart.valueLine().at(3).y(), 3.0);  // 3BV/s of the last win
+
+    PartOf<QTabBar>(*window_, QStringLiteral("LevelTabs"))->setCurrentIndex(2);
+    EXPECT_EQ(window_->shownLevel(), QStringLiteral("expert"));
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("1"));
+    EXPECT_EQ(shown("LastResultValue"), QStringLiteral("Lost"));
+    EXPECT_EQ(shown("LastBbbvValue"), QStringLiteral("10 of 20"));
+}
+
+TEST_F(StatisticsWindowTest, AnEmptyPageShowsWhyThereIsNoChart) {
+    addResults(QStringLiteral("lost"), {.level = QStringLiteral("intermediate")});
+    openWindow();
+    window_->showPage(GameMode::NoGuess, QStringLiteral("expert"));
+    EXPECT_EQ(window_->shownMode(), GameMode::NoGuess);
+
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("0"));
+    EXPECT_EQ(shown("BestTimeValue"), QString(QChar(0x2013)));
+    EXPECT_EQ(shown("LastResultValue"), QString(QChar(0x2013)));
+    EXPECT_FALSE(chartShown());
+    EXPECT_TRUE(shown("EmptyChartText").contains(QStringLiteral("No games")));
+    EXPECT_FALSE(PartOf<QPushButton>(*window_, QStringLiteral("ResetButton"))->isEnabled());
+
+    window_->showPage(GameMode::Classic, QStringLiteral("intermediate"));
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("1"));
+    EXPECT_FALSE(chartShown());
+    EXPECT_TRUE(shown("EmptyChartText").contains(QStringLiteral("No wins")));
+}
+
+TEST_F(StatisticsWindowTest, RefreshShowsAGameJustWrittenAndAHiddenWindowCatchesUpWhenShown) {
+    addResults(QStringLiteral("won"));
+    openWindow();
+    addResults(QStringLiteral("lost"));
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("1"));
+    window_->refresh();
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("2"));
+    EXPECT_EQ(shown("CurrentStreakValue"), QStringLiteral("0"));
+
+    window_->hide();
+    addResults(QStringLiteral("won won"));
+    window_->refresh();
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("2"));  // nothing read while hidden
+    window_->show();
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("4"));
+    EXPECT_EQ(shown("CurrentStreakValue"), QStringLiteral("2"));
+}
+
+TEST_F(StatisticsWindowTest, ResetAsksFirstAndKeepsTheGames) {
+    addResults(QStringLiteral("won lost won"));
+    addResults(QStringLiteral("won"), {.level = QStringLiteral("expert")});
+    openWindow();
+    auto* reset = PartOf<QPushButton>(*window_, QStringLiteral("ResetButton"));
+
+    QString question;
+    test::whenModalShows([&question](QWidget* modal) {
+        question = qobject_cast<QMessageBox*>(modal)->text();
+        test::pressMessageBoxButton(modal, QStringLiteral("No"));
+    });
+    reset->click();
+    EXPECT_TRUE(question.contains(QStringLiteral("Classic Beginner"))) << question.toStdString();
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("3"));
+
+    test::whenModalShows(
+        [](QWidget* modal) { test::pressMessageBoxButton(modal, QStringLiteral("Yes")); });
+    reset->click();
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("0"));
+    EXPECT_FALSE(chartShown());
+    EXPECT_EQ(count(QStringLiteral("1")), 4);
+    EXPECT_EQ(count(QStringLiteral("level = 'expert' AND in_statistics = 1")), 1);
+}
+
+TEST_F(StatisticsWindowTest, ExportWritesTheChosenFileAndReportsOneItCannotWrite) {
+    addResults(QStringLiteral("won lost"));
+    openWindow();
+    const QString path = folder_.filePath(QStringLiteral("games.csv"));
+    window_->setExportPathChooser([&path](QWidget*) { return path; });
+    PartOf<QPushButton>(*window_, QStringLiteral("ExportButton"))->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 3);
+
+    const QString unwritable = folder_.filePath(QStringLiteral("no such folder/games.csv"));
+    window_->setExportPathChooser([&unwritable](QWidget*) { return unwritable; });
+    QString message;
+    test::whenModalShows([&message](QWidget* modal) {
+        message = qobject_cast<QMessageBox*>(modal)->text();
+        test::pressMessageBoxButton(modal, QStringLiteral("OK"));
+    });
+    PartOf<QPushButton>(*window_, QStringLiteral("ExportButton"))->click();
+    EXPECT_TRUE(message.contains(QStringLiteral("not exported"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(unwritable)) << message.toStdString();
+
+    // A cancelled dialog writes nothing and says nothing.
+    window_->setExportPathChooser([](QWidget*) { return QString(); });
+    PartOf<QPushButton>(*window_, QStringLiteral("ExportButton"))->click();
+}
+
+TEST_F(StatisticsWindowTest, SaysWhyNothingNewIsRecordedAndWhenTheHistoryCannotBeRead) {
+    openWindow();
+    auto* problem = PartOf<QLabel>(*window_, QStringLiteral("HistoryProblemLabel"));
+    EXPECT_FALSE(problem->isVisible());
+    window_->setHistoryProblem(QStringLiteral("The history folder is read-only."));
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_EQ(problem->text(), QStringLiteral("The history folder is read-only."));
+    window_->setHistoryProblem(QString());
+    EXPECT_FALSE(problem->isVisible());
+
+    database().close();
+    window_->refresh();
+    EXPECT_FALSE(chartShown());
+    EXPECT_TRUE(shown("EmptyChartText").contains(QStringLiteral("cannot be read")));
+}
+
+}  // namespace
+}  // namespace veltrane
