@@ -32,7 +32,7 @@ void Deduction::forNeighbours(std::int32_t block, Visit visit) const {
 
 void Deduction::markDirtyAround(std::int32_t block) {
     forNeighbours(block, [this](std::int32_t n) {
-        if (shown_[idx(n)] > 0 && dirty_[idx(n)] == 0) {
+        if (shown_[idx(n)] >= 0 && dirty_[idx(n)] == 0) {
             dirty_[idx(n)] = 1;
             work_.push_back(n);
         }
@@ -45,7 +45,7 @@ void Deduction::reveal(std::int32_t block, std::int8_t number) {
         contradictory_ = true;
     }
     mark_[idx(block)] = ProvenSafe;
-    if (number > 0 && dirty_[idx(block)] == 0) {
+    if (number >= 0 && dirty_[idx(block)] == 0) {
         dirty_[idx(block)] = 1;
         work_.push_back(block);
     }
@@ -124,7 +124,7 @@ bool Deduction::examine(std::int32_t a) {
     for (std::int32_t by = std::max(ay - 2, 0); by <= std::min(ay + 2, height_ - 1); ++by) {
         for (std::int32_t bx = std::max(ax - 2, 0); bx <= std::min(ax + 2, width_ - 1); ++bx) {
             const std::int32_t b = by * width_ + bx;
-            if (b == a || shown_[idx(b)] <= 0) {
+            if (b == a || shown_[idx(b)] < 0) {
                 continue;
             }
             std::int32_t ownB[8];
@@ -415,7 +415,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
     std::vector<Constraint> constraints;
     std::vector<std::vector<std::int32_t>> constraintsOf(blockCount);
     for (std::int32_t b = 0; b < blocks(); ++b) {
-        if (shown_[idx(b)] <= 0) {
+        if (shown_[idx(b)] < 0) {
             continue;
         }
         Constraint c;
