@@ -49,6 +49,11 @@ void TVeltrane::createMenu() {
     Exit = GameMenu->addAction(QStringLiteral("E&xit"));
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
 
+    toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
+    NoGuessBoards = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
+    NoGuessBoards->setCheckable(true);
+    connect(NoGuessBoards, &QAction::triggered, this, [this] { NoGuessBoardsClick(); });
+
     QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     Help = HelpMenu->addAction(QStringLiteral("&Help..."));
     connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
@@ -82,6 +87,13 @@ void TVeltrane::MarksClick() {
     settings_.QueMarks = !settings_.QueMarks;
     Marks->setChecked(settings_.QueMarks);
     writeStore();
+}
+
+void TVeltrane::NoGuessBoardsClick() {
+    settings_.NoGuessBoards = !settings_.NoGuessBoards;
+    NoGuessBoards->setChecked(settings_.NoGuessBoards);
+    writeStore();
+    InitGame();
 }
 
 void TVeltrane::SettingsClick() {

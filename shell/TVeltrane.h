@@ -4,9 +4,11 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "NoGuessDealer.h"
 #include "OnDemand.h"
 #include "SettingsStore.h"
 #include "engine/Game.h"
+#include "engine/GameMode.h"
 #include "input/MouseGestures.h"
 #include "scores/HighscoreTable.h"
 #include "scores/THighscores.h"
@@ -53,6 +55,13 @@ public:
     void ExitClick();
     void HelpClick();
     void AboutClick();
+    // Tools > No-guess boards: turns the setting over, stores it and starts a new game in
+    // the mode it now names.
+    void NoGuessBoardsClick();
+
+    // How the game in play was dealt: NoGuess from the start of a game in the no-guess mode,
+    // Classic again when no board could be found in time.
+    [[nodiscard]] GameMode currentGameMode() const { return gameMode_; }
 
     // The menu items that tests and the level choice look at, named as in the menu's layout.
     QAction* NewGame = nullptr;
@@ -66,6 +75,7 @@ public:
     QAction* Exit = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+    QAction* NoGuessBoards = nullptr;
     [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
     [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
@@ -122,6 +132,11 @@ private:
     OnDemand<TInputName> InputName;
     OnDemand<TSettingsForm> SettingsForm;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
+    QMenu* toolsMenu_ = nullptr;
+    GameMode gameMode_ = GameMode::Classic;
+    NoGuessDealer noGuessDealer_{0, [this] { noGuessGaveUp(); }};
+    // The no-guess generator gave up on this game's board: tell the player once it is dealt.
+    void noGuessGaveUp();
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
 };

@@ -50,7 +50,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_TRUE(test::storeExists()) << "start-up creates the key";
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
         EXPECT_FALSE(window.windowIcon().isNull());
-        EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+        EXPECT_EQ(window.fieldView()->size(), QSize(136, 140));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.gameSettings().QueMarks);
@@ -101,7 +101,7 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
 TEST(MainWindowTest, ABrokenStoreStillStartsWithADrawableField) {
     test::writeStoreText("[General]\nBlockWidth=-3\nBlockHeight=99999999\nQueMarks=x\n");
     TVeltrane window;
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+    EXPECT_EQ(window.fieldView()->size(), QSize(136, 140));
     EXPECT_TRUE(window.gameSettings().QueMarks);
 }
 
@@ -189,10 +189,11 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     field.MaxY = 7;
     field.MineCount = 10;
     window.InitGame();
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 116);
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 80);
-    EXPECT_EQ(window.layoutValues().LeftMargin, 6);
+    EXPECT_EQ(window.fieldView()->size(), QSize(136, 140));
+    // The menu bar, Tools included, is wider than Beginner's field: the field is centred.
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 136);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 90);
+    EXPECT_EQ(window.layoutValues().LeftMargin, 16);
 }
 
 TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
