@@ -23,6 +23,7 @@ void Game::InitGame() {
     view_.stopClock();
     InitPlayfield(-1, -1);
     beginDealtGame();
+    dealAtFirstOpening_ = dealer_ != nullptr;
 }
 
 void Game::InitGameOnBoard(const MineLayout& layout) {
@@ -30,6 +31,12 @@ void Game::InitGameOnBoard(const MineLayout& layout) {
            layout.height <= GridSize);
     changeLevel({layout.width - 1, layout.height - 1, layout.mineCount()});
     view_.stopClock();
+    placeLayout(layout);
+    beginDealtGame();
+    dealAtFirstOpening_ = false;
+}
+
+void Game::placeLayout(const MineLayout& layout) {
     for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
         for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
             field_.Content[x][y] = layout.isMine(x, y) ? bcMine : bcEmpty;
@@ -38,7 +45,6 @@ void Game::InitGameOnBoard(const MineLayout& layout) {
     }
     writeNeighbourCounts();
     changed_ = true;
-    beginDealtGame();
 }
 
 void Game::beginDealtGame() {

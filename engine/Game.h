@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "FirstOpeningDealer.h"
 #include "GameView.h"
 #include "Levels.h"
 #include "Move.h"
@@ -46,6 +47,13 @@ public:
 
     // The observer told of every applied move, or nullptr for none. Must outlive its use.
     void setMoveObserver(MoveObserver* observer) { observer_ = observer; }
+
+    // Who deals the board at the first opening of each game started from now on (InitGame),
+    // or nullptr for the classic deal. A game started on a given board (InitGameOnBoard) is
+    // never dealt again. When the dealer gives a board, the field is covered again, the
+    // board placed and redrawn, and the opening goes on as usual; when it gives none, the
+    // classic first-click re-deal applies. Must outlive its use.
+    void setFirstOpeningDealer(FirstOpeningDealer* dealer) { dealer_ = dealer; }
 
     // Sets the field's size and mine count for the next new game. Refused, changing nothing,
     // unless MaxX and MaxY lie within the grid (0..GridSize - 1) and MineCount is 0 or more.
@@ -126,6 +134,7 @@ private:
     void revealLoss();
     std::int32_t flagCoveredBlocks();  // returns how many flags it placed
     void placeMines(std::int32_t x0, std::int32_t y0);
+    void placeLayout(const MineLayout& layout);  // covers the field and lays the board out
     void writeNeighbourCounts();
 
     void open(std::int32_t x, std::int32_t y);
@@ -151,7 +160,9 @@ private:
     RandomSource& random_;
     const PlayClock& clock_;
     MoveObserver* observer_ = nullptr;
-    bool clockStarted_ = false;  // this game's clock has been started
+    FirstOpeningDealer* dealer_ = nullptr;
+    bool dealAtFirstOpening_ = false;  // this game's board waits for its first opening
+    bool clockStarted_ = false;        // this game's clock has been started
     std::int64_t clockStartMs_ = 0;
     bool clockEnded_ = false;  // the game has ended: elapsedMs stands at clockEndMs_
     std::int64_t clockEndMs_ = 0;

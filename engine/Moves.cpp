@@ -65,6 +65,14 @@ void Game::open(std::int32_t x, std::int32_t y) {
     }
     const std::int32_t state = field_.State[x][y];
     if (state == bsCovered || state == bsPressed || state == bsQuestion) {
+        if (dealAtFirstOpening_ && dealer_ != nullptr) {
+            dealAtFirstOpening_ = false;
+            const std::optional<MineLayout> board = dealer_->dealForFirstOpening(level(), x, y);
+            if (board && board->width == field_.MaxX + 1 && board->height == field_.MaxY + 1) {
+                placeLayout(*board);
+                view_.redrawField();
+            }
+        }
         if (field_.Content[x][y] == bcMine) {
             if (field_.FirstClick) {
                 InitPlayfield(x, y);

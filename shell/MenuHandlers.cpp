@@ -53,6 +53,9 @@ void TVeltrane::createMenu() {
     Statistics = toolsMenu_->addAction(QStringLiteral("&Statistics..."));
     Statistics->setShortcut(QKeySequence(Qt::Key_F4));
     connect(Statistics, &QAction::triggered, this, [this] { StatisticsClick(); });
+    NoGuessBoards = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
+    NoGuessBoards->setCheckable(true);
+    connect(NoGuessBoards, &QAction::triggered, this, [this] { NoGuessBoardsClick(); });
 
     QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     Help = HelpMenu->addAction(QStringLiteral("&Help..."));
@@ -90,6 +93,13 @@ void TVeltrane::MarksClick() {
     settings_.QueMarks = !settings_.QueMarks;
     Marks->setChecked(settings_.QueMarks);
     writeStore();
+}
+
+void TVeltrane::NoGuessBoardsClick() {
+    settings_.NoGuessBoards = !settings_.NoGuessBoards;
+    NoGuessBoards->setChecked(settings_.NoGuessBoards);
+    writeStore();
+    InitGame();
 }
 
 void TVeltrane::SettingsClick() {

@@ -13,6 +13,7 @@ const QString BlockWidthName = QStringLiteral("BlockWidth");
 const QString BlockHeightName = QStringLiteral("BlockHeight");
 const QString QueMarksName = QStringLiteral("QueMarks");
 const QString HallOfFameUrlName = QStringLiteral("HallOfFameUrl");
+const QString NoGuessBoardsName = QStringLiteral("NoGuessBoards");
 
 // A stored whole number, or nothing when the value is missing or is anything else.
 std::optional<qlonglong> storedInteger(const StoreValues& store, const QString& name) {
@@ -40,6 +41,9 @@ void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settin
     if (const std::optional<qlonglong> queMarks = storedInteger(store, QueMarksName)) {
         settings.QueMarks = *queMarks != 0;
     }
+    if (const std::optional<qlonglong> noGuess = storedInteger(store, NoGuessBoardsName)) {
+        settings.NoGuessBoards = *noGuess != 0;
+    }
     const auto hallOfFame = store.constFind(HallOfFameUrlName);
     if (hallOfFame != store.cend() && IsUsableHallOfFameAddress(*hallOfFame)) {
         settings.HallOfFameUrl = *hallOfFame;
@@ -52,6 +56,9 @@ void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings&
     store.insert(QueMarksName, settings.QueMarks ? QStringLiteral("1") : QStringLiteral("0"));
     if (!settings.HallOfFameUrl.isEmpty()) {
         store.insert(HallOfFameUrlName, settings.HallOfFameUrl);
+    }
+    if (settings.NoGuessBoards) {
+        store.insert(NoGuessBoardsName, QStringLiteral("1"));
     }
 }
 

@@ -14,6 +14,8 @@ struct GameSettings {
     bool QueMarks = true;
     // The hall of fame's page, when the store names one; empty means the build's address.
     QString HallOfFameUrl;
+    // New games are dealt as no-guess boards at their first opening.
+    bool NoGuessBoards = false;
 };
 
 // The store is a per-user file (see store/StoreLocation.h). A store shared by every user that
@@ -26,7 +28,8 @@ struct GameSettings {
 void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settings);
 
 // Writes the three classic settings, the sizes as integers and QueMarks as 0 or 1, and
-// HallOfFameUrl only when one was stored, so that the build's address stays the default.
+// HallOfFameUrl only when one was stored, so that the build's address stays the default;
+// NoGuessBoards as 1 only when it is on, so that a store of the classic game stays as it was.
 void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings& settings);
 
 }  // namespace veltrane

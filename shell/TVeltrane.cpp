@@ -1,8 +1,10 @@
 #include "TVeltrane.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyle>
 #include <algorithm>
@@ -86,7 +88,9 @@ void TVeltrane::FormCreate() {
     store_.checkTaken(stored, storeValues());
     tiles_.LoadTileImages();
     random_.seed(seedFromClock());
+    noGuessDealer_.reseed(seedFromClock());
     Marks->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
+    NoGuessBoards->setChecked(settings_.NoGuessBoards);
     InitGame();
 }
 
@@ -130,6 +134,10 @@ void TVeltrane::prepareDialogs() {
 
 void TVeltrane::InitGame() {
     abandonGame();
+    // The mode is the setting's when the game starts; the board then waits for the first
+    // opening in the no-guess mode.
+    gameMode_ = settings_.NoGuessBoards ? GameMode::NoGuess : GameMode::Classic;
+    game_.setFirstOpeningDealer(settings_.NoGuessBoards ? &noGuessDealer_ : nullptr);
     game_.apply(Move::newGame(game_.level()));
 }
 
@@ -149,6 +157,16 @@ void TVeltrane::recordGame(GameRecord game) {
     if (statisticsWindow_.made()) {
         statisticsWindow_->setHistoryProblem(history_.problem());
     }
+}
+
+void TVeltrane::noGuessGaveUp() {
+    gameMode_ = GameMode::Classic;
+    // Shown once the opening that asked for the board has been carried out.
+    QTimer::singleShot(0, this, [this] {
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 QStringLiteral("No no-guess board of this size was found in "
+                                                "time, so this game is a classic deal."));
+    });
 }
 
 namespace {
@@ -266,6 +284,9 @@ bool TVeltrane::clockRunning() const {
 }
 
 void TVeltrane::recordWin(int levelIndex) {
+    if (gameMode_ != GameMode::Classic) {
+        return;  // the ten-best tables and the score codes belong to the classic rules
+    }
     // The new line is written as soon as the name is confirmed, so that a crash or a power
     // cut while the table shows does not lose it.
     const WinRecording with{

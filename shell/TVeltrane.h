@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "NoGuessDealer.h"
 #include "OnDemand.h"
 #include "SettingsStore.h"
 #include "engine/Game.h"
@@ -63,6 +64,9 @@ public:
     void HelpClick();
     void AboutClick();
     void StatisticsClick();
+    // Tools > No-guess boards: turns the setting over, stores it and starts a new game in
+    // the mode it now names.
+    void NoGuessBoardsClick();
 
     // The menu items that tests and the level choice look at, named as in the menu's layout.
     QAction* NewGame = nullptr;
@@ -77,6 +81,7 @@ public:
     QAction* Help = nullptr;
     QAction* About = nullptr;
     QAction* Statistics = nullptr;
+    QAction* NoGuessBoards = nullptr;
     [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
     [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
@@ -139,6 +144,9 @@ private:
     OnDemand<TSettingsForm> SettingsForm;
     OnDemand<StatisticsWindow> statisticsWindow_;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
+    NoGuessDealer noGuessDealer_{0, [this] { noGuessGaveUp(); }};
+    // The no-guess generator gave up on this game's board: tell the player once it is dealt.
+    void noGuessGaveUp();
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
     QMenu* toolsMenu_ = nullptr;

@@ -58,7 +58,9 @@ sleep 1
 # needs more room).
 import -window "$window" "$work/window.png"
 menu_height=$(( $(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/{print $5}') - 140 ))
-left=$(( ($(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/{print $4}') - 104) / 2 ))
+# The field is centred when the menu bar is wider than the Beginner field's 116 pixels.
+window_width=$(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/{print $4}')
+left=$(( window_width > 116 ? (window_width - 104) / 2 : 6 ))
 pixel() { convert "$work/window.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
             -crop "1x1+$1+$2" info:; }
 [ "$(pixel "$left" $((menu_height + 30)))" = "255,255,255" ] || fail "no covered tile at block (0, 0)"

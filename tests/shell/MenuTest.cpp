@@ -81,6 +81,7 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "E&xit",
                                      "&Tools",
                                      "&Statistics...",
+                                     "&No-guess boards",
                                      "&Help",
                                      "&Help...",
                                      "-",

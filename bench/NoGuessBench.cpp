@@ -1,0 +1,117 @@
+// Time to generate one no-guess board at the fixed levels and at high custom densities, and
+// the solver alone on Expert boards.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "engine/NoGuessGenerator.h"
+#include "engine/NoGuessSolver.h"
+#include "engine/SeededRandom.h"
+
+namespace veltrane {
+namespace {
+
+// Boards differ a lot in how long they take, so the median over the boards is reported
+// (as median_ms) besides Google Benchmark's mean.
+void setMedian(benchmark::State& state, std::vector<double>& millis) {
+    if (millis.empty()) {
+        return;
+    }
+    std::nth_element(millis.begin(),
+                     millis.begin() + static_cast<std::ptrdiff_t>(millis.size() / 2), millis.end());
+    state.counters["median_ms"] = millis[millis.size() / 2];
+}
+
+void BM_GenerateNoGuess(benchmark::State& state) {
+    const auto width = static_cast<std::int32_t>(state.range(0));
+    const auto height = static_cast<std::int32_t>(state.range(1));
+    const auto mines = static_cast<std::int32_t>(state.range(2));
+    SeededRandom clicks(1);
+    std::uint64_t seed = 0;
+    std::vector<double> millis;
+    std::int64_t failed = 0;
+    for (auto _ : state) {
+        const NoGuessRequest request{width, height, mines, clicks.uniform(width),
+                                     clicks.uniform(height)};
+        const auto start = std::chrono::steady_clock::now();
+        const NoGuessResult made = GenerateNoGuess(request, ++seed);
+        millis.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        failed += made.status == NoGuessStatus::Done ? 0 : 1;
+        benchmark::DoNotOptimize(made.layout.mines.data());
+    }
+    setMedian(state, millis);
+    state.counters["failed"] = static_cast<double>(failed);
+}
+BENCHMARK(BM_GenerateNoGuess)
+    ->Args({8, 8, 10})
+    ->Args({16, 16, 40})
+    ->Args({30, 16, 99})
+    ->Args({30, 16, 130})
+    ->Args({48, 48, 400})
+    ->Args({48, 48, 576})  // 25 %, the highest density the aim asks a fast board for
+    ->Args({48, 48, 600})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// Expert boards from the generator, opened at their first click.
+std::vector<std::pair<MineLayout, std::pair<std::int32_t, std::int32_t>>> expertBoards() {
+    std::vector<std::pair<MineLayout, std::pair<std::int32_t, std::int32_t>>> boards;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const NoGuessRequest request{30, 16, 99, 15, 8};
+        boards.push_back({GenerateNoGuess(request, seed).layout, {15, 8}});
+    }
+    return boards;
+}
+
+// The simulated player clearing a whole Expert board: every rule, from the first click on.
+void BM_SolveExpertBoard(benchmark::State& state) {
+    const auto boards = expertBoards();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& [layout, first] = boards[next++ % boards.size()];
+        benchmark::DoNotOptimize(SolvesWithoutGuessing(layout, first.first, first.second));
+    }
+}
+BENCHMARK(BM_SolveExpertBoard)->Unit(benchmark::kMicrosecond);
+
+// One analysis of an Expert position with about half the field open, probabilities included.
+void BM_AnalyseExpertPosition(benchmark::State& state) {
+    const auto boards = expertBoards();
+    std::vector<SolverPosition> positions;
+    SeededRandom random(3);
+    for (const auto& [layout, first] : boards) {
+        SolverPosition p{layout.width, layout.height, layout.mineCount(), {}};
+        p.shown.assign(layout.mines.size(), SolverPosition::Covered);
+        for (std::int32_t y = 0; y < layout.height; ++y) {
+            for (std::int32_t x = 0; x < layout.width / 2; ++x) {
+                if (layout.isMine(x, y)) {
+                    continue;
+                }
+                std::int8_t n = 0;
+                for (std::int32_t ny = y - 1; ny <= y + 1; ++ny) {
+                    for (std::int32_t nx = x - 1; nx <= x + 1; ++nx) {
+                        n = static_cast<std::int8_t>(
+                            n + (layout.contains(nx, ny) && layout.isMine(nx, ny)));
+                    }
+                }
+                p.shown[static_cast<std::size_t>(y * layout.width + x)] = n;
+            }
+        }
+        positions.push_back(std::move(p));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AnalysePosition(positions[next++ % positions.size()]));
+    }
+}
+BENCHMARK(BM_AnalyseExpertPosition)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace veltrane
+
+BENCHMARK_MAIN();

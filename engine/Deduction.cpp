@@ -1,0 +1,670 @@
+#include "Deduction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numeric>
+
+namespace veltrane {
+
+Deduction::Deduction(std::int32_t width, std::int32_t height, std::int32_t mines)
+    : width_(width),
+      height_(height),
+      mines_(mines),
+      shown_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+             SolverPosition::Covered),
+      mark_(shown_.size(), Undecided),
+      dirty_(shown_.size(), 0) {}
+
+template <typename Visit>
+void Deduction::forNeighbours(std::int32_t block, Visit visit) const {
+    const std::int32_t x = block % width_;
+    const std::int32_t y = block / width_;
+    for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, height_ - 1); ++ny) {
+        for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, width_ - 1); ++nx) {
+            if (nx != x || ny != y) {
+                visit(ny * width_ + nx);
+            }
+        }
+    }
+}
+
+void Deduction::markDirtyAround(std::int32_t block) {
+    forNeighbours(block, [this](std::int32_t n) {
+        if (shown_[idx(n)] >= 0 && dirty_[idx(n)] == 0) {
+            dirty_[idx(n)] = 1;
+            work_.push_back(n);
+        }
+    });
+}
+
+void Deduction::reveal(std::int32_t block, std::int8_t number) {
+    shown_[idx(block)] = number;
+    if (mark_[idx(block)] == ProvenMine) {
+        contradictory_ = true;
+    }
+    mark_[idx(block)] = ProvenSafe;
+    if (number >= 0 && dirty_[idx(block)] == 0) {
+        dirty_[idx(block)] = 1;
+        work_.push_back(block);
+    }
+    markDirtyAround(block);
+}
+
+void Deduction::proveSafe(std::int32_t block) {
+    if (mark_[idx(block)] != Undecided || isOpen(block)) {
+        return;
+    }
+    mark_[idx(block)] = ProvenSafe;
+    safeQueue_.push_back(block);
+    markDirtyAround(block);
+}
+
+void Deduction::proveMine(std::int32_t block) {
+    if (mark_[idx(block)] != Undecided || isOpen(block)) {
+        return;
+    }
+    mark_[idx(block)] = ProvenMine;
+    ++provenMines_;
+    markDirtyAround(block);
+}
+
+std::int32_t Deduction::takeSafeToOpen() {
+    const std::int32_t block = safeQueue_[safeHead_++];
+    if (safeHead_ == safeQueue_.size()) {
+        safeQueue_.clear();
+        safeHead_ = 0;
+    }
+    return block;
+}
+
+std::int32_t Deduction::undecidedAround(std::int32_t block, std::int32_t* out,
+                                        std::int32_t& missing) const {
+    std::int32_t count = 0;
+    missing = shown_[idx(block)];
+    forNeighbours(block, [&](std::int32_t n) {
+        if (shown_[idx(n)] >= 0) {
+            return;
+        }
+        if (mark_[idx(n)] == ProvenMine) {
+            --missing;
+        } else if (mark_[idx(n)] == Undecided) {
+            out[count++] = n;
+        }
+    });
+    return count;
+}
+
+// One opened number: the single-block rule, then the pair rule against every opened number
+// whose covered neighbours can overlap its own (those within two blocks).
+bool Deduction::examine(std::int32_t a) {
+    std::int32_t ownA[8];
+    std::int32_t missingA = 0;
+    const std::int32_t countA = undecidedAround(a, ownA, missingA);
+    if (countA == 0) {
+        if (missingA != 0) {
+            contradictory_ = true;
+        }
+        return false;
+    }
+    if (missingA < 0 || missingA > countA) {
+        contradictory_ = true;
+        return false;
+    }
+    if (missingA == 0 || missingA == countA) {
+        for (std::int32_t i = 0; i < countA; ++i) {
+            missingA == 0 ? proveSafe(ownA[i]) : proveMine(ownA[i]);
+        }
+        return true;
+    }
+    const std::int32_t ax = a % width_;
+    const std::int32_t ay = a / width_;
+    bool progress = false;
+    for (std::int32_t by = std::max(ay - 2, 0); by <= std::min(ay + 2, height_ - 1); ++by) {
+        for (std::int32_t bx = std::max(ax - 2, 0); bx <= std::min(ax + 2, width_ - 1); ++bx) {
+            const std::int32_t b = by * width_ + bx;
+            if (b == a || shown_[idx(b)] < 0) {
+                continue;
+            }
+            std::int32_t ownB[8];
+            std::int32_t missingB = 0;
+            const std::int32_t countB = undecidedAround(b, ownB, missingB);
+            if (countB == 0) {
+                continue;
+            }
+            std::int32_t onlyA[8];
+            std::int32_t onlyB[8];
+            std::int32_t nOnlyA = 0;
+            std::int32_t nOnlyB = 0;
+            for (std::int32_t i = 0; i < countA; ++i) {
+                if (std::find(ownB, ownB + countB, ownA[i]) == ownB + countB) {
+                    onlyA[nOnlyA++] = ownA[i];
+                }
+            }
+            const std::int32_t both = countA - nOnlyA;
+            if (both == 0) {
+                continue;
+            }
+            for (std::int32_t i = 0; i < countB; ++i) {
+                if (std::find(ownA, ownA + countA, ownB[i]) == ownA + countA) {
+                    onlyB[nOnlyB++] = ownB[i];
+                }
+            }
+            // The mines in the shared blocks lie between these bounds; each side's own blocks
+            // hold the rest of its number.
+            const std::int32_t leastShared = std::max({0, missingA - nOnlyA, missingB - nOnlyB});
+            const std::int32_t mostShared = std::min({both, missingA, missingB});
+            auto settle = [&](const std::int32_t* own, std::int32_t n, std::int32_t missing) {
+                if (n == 0) {
+                    return;
+                }
+                if (missing - leastShared == 0) {
+                    std::for_each(own, own + n, [this](std::int32_t c) { proveSafe(c); });
+                    progress = true;
+                } else if (missing - mostShared == n) {
+                    std::for_each(own, own + n, [this](std::int32_t c) { proveMine(c); });
+                    progress = true;
+                }
+            };
+            settle(onlyA, nOnlyA, missingA);
+            settle(onlyB, nOnlyB, missingB);
+            if (progress) {
+                return true;  // the neighbourhoods changed: look again from the work list
+            }
+        }
+    }
+    return false;
+}
+
+bool Deduction::applyLocalRules() {
+    bool progress = false;
+    while (!work_.empty()) {
+        const std::int32_t block = work_.back();
+        work_.pop_back();
+        dirty_[idx(block)] = 0;
+        if (examine(block)) {
+            progress = true;
+            if (dirty_[idx(block)] == 0) {
+                dirty_[idx(block)] = 1;
+                work_.push_back(block);
+            }
+        }
+    }
+    return progress;
+}
+
+namespace {
+
+double logBinomial(std::int32_t n, std::int32_t k) {
+    if (k < 0 || k > n) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0);
+}
+
+double logSumExp(const std::vector<double>& terms) {
+    double top = -std::numeric_limits<double>::infinity();
+    for (const double t : terms) {
+        top = std::max(top, t);
+    }
+    if (std::isinf(top)) {
+        return top;
+    }
+    double sum = 0.0;
+    for (const double t : terms) {
+        sum += std::exp(t - top);
+    }
+    return top + std::log(sum);
+}
+
+// Which mine counts a set of frontier pieces can hold together.
+std::vector<std::uint8_t> combine(const std::vector<std::uint8_t>& a,
+                                  const std::vector<std::uint8_t>& b) {
+    std::vector<std::uint8_t> out(a.size() + b.size() - 1, 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == 0) {
+            continue;
+        }
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            out[i + j] |= b[j];
+        }
+    }
+    return out;
+}
+
+// Weights of mine counts, as value * exp(logScale), kept near 1 so that fields of any size
+// neither overflow nor underflow doubles.
+struct ScaledWeights {
+    std::vector<double> value{1.0};
+    double logScale = 0.0;
+
+    [[nodiscard]] double logAt(std::size_t i) const {
+        return i < value.size() && value[i] > 0.0 ? std::log(value[i]) + logScale
+                                                  : -std::numeric_limits<double>::infinity();
+    }
+};
+
+ScaledWeights combine(const ScaledWeights& a, const ScaledWeights& b) {
+    ScaledWeights out;
+    out.value.assign(a.value.size() + b.value.size() - 1, 0.0);
+    for (std::size_t i = 0; i < a.value.size(); ++i) {
+        for (std::size_t j = 0; j < b.value.size(); ++j) {
+            out.value[i + j] += a.value[i] * b.value[j];
+        }
+    }
+    const double top = *std::max_element(out.value.begin(), out.value.end());
+    out.logScale = a.logScale + b.logScale;
+    if (top > 0.0) {
+        for (double& v : out.value) {
+            v /= top;
+        }
+        out.logScale += std::log(top);
+    }
+    return out;
+}
+
+// One connected piece of the frontier: the covered blocks that its numbers touch, grouped by
+// which of those numbers touch them (blocks of a group are interchangeable, so only how many
+// mines a group holds is searched).
+struct Piece {
+    std::vector<std::int32_t> constraints;  // indexes into the constraint list
+    std::vector<std::vector<std::int32_t>> groups;
+    std::vector<std::vector<std::int32_t>> groupConstraints;
+    bool resolved = false;
+    // Indexed by the mine count m of the whole piece:
+    std::vector<double> weight;                      // layouts with m mines
+    std::vector<std::vector<double>> groupMines;     // [group][m]: mines of the group, summed
+    std::vector<std::vector<std::uint8_t>> canMine;  // [group][m]: some layout puts one there
+    std::vector<std::vector<std::uint8_t>> canSafe;  // [group][m]: some layout leaves one free
+    std::vector<std::uint8_t> feasible;              // [m]
+    std::int32_t blocks = 0;
+};
+
+struct Constraint {
+    std::int32_t missing = 0;
+    std::vector<std::int32_t> cells;
+};
+
+// Every layout of the piece, found by backtracking over its groups in an order that
+// completes numbers early. The stack is explicit: its depth grows with the field.
+bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints, std::int64_t& budget,
+                    std::int32_t minesLeft) {
+    const std::size_t groupCount = piece.groups.size();
+    std::vector<std::int32_t> size(groupCount);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        size[g] = static_cast<std::int32_t>(piece.groups[g].size());
+        piece.blocks += size[g];
+    }
+    std::map<std::int32_t, std::int32_t> local;  // constraint id -> index in need/room
+    for (std::size_t i = 0; i < piece.constraints.size(); ++i) {
+        local[piece.constraints[i]] = static_cast<std::int32_t>(i);
+    }
+    std::vector<std::int32_t> need(piece.constraints.size());
+    std::vector<std::int32_t> room(piece.constraints.size(), 0);
+    for (std::size_t i = 0; i < piece.constraints.size(); ++i) {
+        need[i] = constraints[static_cast<std::size_t>(piece.constraints[i])].missing;
+    }
+    std::vector<std::vector<std::int32_t>> touches(groupCount);
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        for (const std::int32_t c : piece.groupConstraints[g]) {
+            touches[g].push_back(local[c]);
+            room[static_cast<std::size_t>(local[c])] += size[g];
+        }
+    }
+    const auto width = static_cast<std::size_t>(piece.blocks) + 1;
+    piece.weight.assign(width, 0.0);
+    piece.groupMines.assign(groupCount, std::vector<double>(width, 0.0));
+    piece.canMine.assign(groupCount, std::vector<std::uint8_t>(width, 0));
+    piece.canSafe.assign(groupCount, std::vector<std::uint8_t>(width, 0));
+
+    std::vector<std::int32_t> value(groupCount, -1);
+    std::vector<std::vector<double>> choose(9);
+    for (std::int32_t n = 0; n <= 8; ++n) {
+        choose[static_cast<std::size_t>(n)].assign(static_cast<std::size_t>(n) + 1, 1.0);
+        for (std::int32_t k = 1; k < n; ++k) {
+            choose[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
+                choose[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k - 1)] +
+                choose[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k)];
+        }
+    }
+    auto chooseOf = [&](std::int32_t n, std::int32_t k) {
+        if (n <= 8) {
+            return choose[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+        }
+        return std::exp(logBinomial(n, k));
+    };
+
+    std::int32_t placed = 0;
+    bool ok = true;
+    auto apply = [&](std::size_t g, std::int32_t k, std::int32_t sign) {
+        placed += sign * k;
+        for (const std::int32_t c : touches[g]) {
+            need[static_cast<std::size_t>(c)] -= sign * k;
+            room[static_cast<std::size_t>(c)] -= sign * size[g];
+        }
+    };
+    auto fits = [&](std::size_t g) {
+        if (placed > minesLeft) {
+            return false;
+        }
+        for (const std::int32_t c : touches[g]) {
+            const std::int32_t n = need[static_cast<std::size_t>(c)];
+            if (n < 0 || n > room[static_cast<std::size_t>(c)]) {
+                return false;
+            }
+        }
+        return true;
+    };
+
+    std::ptrdiff_t depth = 0;
+    while (depth >= 0) {
+        const auto g = static_cast<std::size_t>(depth);
+        if (value[g] >= 0) {
+            apply(g, value[g], -1);
+        }
+        ++value[g];
+        if (value[g] > size[g]) {
+            value[g] = -1;
+            --depth;
+            continue;
+        }
+        if (--budget < 0) {
+            ok = false;
+            break;
+        }
+        apply(g, value[g], +1);
+        if (!fits(g)) {
+            continue;
+        }
+        if (g + 1 < groupCount) {
+            ++depth;
+            continue;
+        }
+        double w = 1.0;
+        for (std::size_t h = 0; h < groupCount; ++h) {
+            w *= chooseOf(size[h], value[h]);
+        }
+        const auto m = static_cast<std::size_t>(placed);
+        piece.weight[m] += w;
+        for (std::size_t h = 0; h < groupCount; ++h) {
+            piece.groupMines[h][m] += w * value[h];
+            piece.canMine[h][m] |= static_cast<std::uint8_t>(value[h] > 0);
+            piece.canSafe[h][m] |= static_cast<std::uint8_t>(value[h] < size[h]);
+        }
+    }
+    piece.feasible.assign(width, 0);
+    if (ok) {
+        for (std::size_t m = 0; m < width; ++m) {
+            piece.feasible[m] = static_cast<std::uint8_t>(piece.weight[m] > 0.0);
+        }
+    } else {
+        // Nothing is known of it: any count it could hold stays possible, which only ever
+        // takes certainty away from the other pieces.
+        std::fill(piece.feasible.begin(), piece.feasible.end(), std::uint8_t{1});
+    }
+    piece.resolved = ok;
+    return ok;
+}
+
+}  // namespace
+
+bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* probabilities) {
+    const auto blockCount = static_cast<std::size_t>(blocks());
+    // The numbers with undecided neighbours, and the blocks they touch.
+    std::vector<Constraint> constraints;
+    std::vector<std::vector<std::int32_t>> constraintsOf(blockCount);
+    for (std::int32_t b = 0; b < blocks(); ++b) {
+        if (shown_[idx(b)] < 0) {
+            continue;
+        }
+        Constraint c;
+        std::int32_t cells[8];
+        const std::int32_t n = undecidedAround(b, cells, c.missing);
+        if (n == 0) {
+            continue;
+        }
+        c.cells.assign(cells, cells + n);
+        for (const std::int32_t cell : c.cells) {
+            constraintsOf[idx(cell)].push_back(static_cast<std::int32_t>(constraints.size()));
+        }
+        constraints.push_back(std::move(c));
+    }
+    std::vector<std::int32_t> interior;
+    for (std::int32_t b = 0; b < blocks(); ++b) {
+        if (!isOpen(b) && mark_[idx(b)] == Undecided && constraintsOf[idx(b)].empty()) {
+            interior.push_back(b);
+        }
+    }
+    const std::int32_t minesLeft = mines_ - provenMines_;
+    const auto inside = static_cast<std::int32_t>(interior.size());
+
+    // Pieces: numbers joined through shared blocks, found with an explicit stack.
+    std::vector<std::int32_t> pieceOf(constraints.size(), -1);
+    std::vector<Piece> pieces;
+    for (std::size_t start = 0; start < constraints.size(); ++start) {
+        if (pieceOf[start] >= 0) {
+            continue;
+        }
+        Piece piece;
+        const auto id = static_cast<std::int32_t>(pieces.size());
+        std::vector<std::int32_t> stack{static_cast<std::int32_t>(start)};
+        pieceOf[start] = id;
+        std::map<std::vector<std::int32_t>, std::size_t> groupOf;
+        std::vector<std::int32_t> seenCell;
+        while (!stack.empty()) {
+            // Breadth would do as well; the order only needs to keep neighbours close.
+            const std::int32_t c = stack.front();
+            stack.erase(stack.begin());
+            piece.constraints.push_back(c);
+            for (const std::int32_t cell : constraints[static_cast<std::size_t>(c)].cells) {
+                for (const std::int32_t other : constraintsOf[idx(cell)]) {
+                    if (pieceOf[static_cast<std::size_t>(other)] < 0) {
+                        pieceOf[static_cast<std::size_t>(other)] = id;
+                        stack.push_back(other);
+                    }
+                }
+                if (std::find(seenCell.begin(), seenCell.end(), cell) != seenCell.end()) {
+                    continue;
+                }
+                seenCell.push_back(cell);
+                const std::vector<std::int32_t>& signature = constraintsOf[idx(cell)];
+                const auto found = groupOf.find(signature);
+                if (found == groupOf.end()) {
+                    groupOf.emplace(signature, piece.groups.size());
+                    piece.groups.push_back({cell});
+                    piece.groupConstraints.push_back(signature);
+                } else {
+                    piece.groups[found->second].push_back(cell);
+                }
+            }
+        }
+        pieces.push_back(std::move(piece));
+    }
+    for (Piece& piece : pieces) {
+        // Each piece has the whole budget, so that one piece too large to search does not
+        // keep the others from being settled.
+        std::int64_t pieceBudget = budget;
+        if (!enumeratePiece(piece, constraints, pieceBudget, minesLeft)) {
+            complete_ = false;
+        }
+    }
+
+    // Which counts each piece may hold once every other piece and the interior are counted.
+    const std::size_t pieceCount = pieces.size();
+    std::vector<std::vector<std::uint8_t>> prefix(pieceCount + 1);
+    std::vector<std::vector<std::uint8_t>> suffix(pieceCount + 1);
+    prefix[0] = {1};
+    suffix[pieceCount] = {1};
+    for (std::size_t i = 0; i < pieceCount; ++i) {
+        prefix[i + 1] = combine(prefix[i], pieces[i].feasible);
+    }
+    for (std::size_t i = pieceCount; i-- > 0;) {
+        suffix[i] = combine(pieces[i].feasible, suffix[i + 1]);
+    }
+    auto totalFits = [&](std::int32_t total) {
+        return total <= minesLeft && minesLeft - total <= inside;
+    };
+    bool progress = false;
+    bool anyLayout = false;
+    {
+        const std::vector<std::uint8_t>& all = prefix[pieceCount];
+        bool interiorCanMine = false;
+        bool interiorCanSafe = false;
+        for (std::size_t t = 0; t < all.size(); ++t) {
+            if (all[t] != 0 && totalFits(static_cast<std::int32_t>(t))) {
+                anyLayout = true;
+                interiorCanMine |= minesLeft - static_cast<std::int32_t>(t) > 0;
+                interiorCanSafe |= minesLeft - static_cast<std::int32_t>(t) < inside;
+            }
+        }
+        if (!anyLayout) {
+            contradictory_ = true;
+            return false;
+        }
+        if (inside > 0 && (!interiorCanMine || !interiorCanSafe)) {
+            for (const std::int32_t b : interior) {
+                interiorCanMine ? proveMine(b) : proveSafe(b);
+            }
+            progress = true;
+        }
+    }
+    std::vector<std::vector<std::uint8_t>> possible(pieceCount);
+    for (std::size_t p = 0; p < pieceCount; ++p) {
+        const std::vector<std::uint8_t>& before = prefix[p];
+        const std::vector<std::uint8_t>& after = suffix[p + 1];
+        std::vector<std::int32_t> afterCount(after.size() + 1, 0);  // running count of after
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            afterCount[i + 1] = afterCount[i] + after[i];
+        }
+        auto afterAny = [&](std::int32_t lo, std::int32_t hi) {
+            lo = std::max(lo, 0);
+            hi = std::min(hi, static_cast<std::int32_t>(after.size()) - 1);
+            return lo <= hi && afterCount[static_cast<std::size_t>(hi) + 1] -
+                                       afterCount[static_cast<std::size_t>(lo)] >
+                                   0;
+        };
+        Piece& piece = pieces[p];
+        possible[p].assign(piece.feasible.size(), 0);
+        for (std::size_t m = 0; m < piece.feasible.size(); ++m) {
+            if (piece.feasible[m] == 0) {
+                continue;
+            }
+            for (std::size_t s = 0; s < before.size() && possible[p][m] == 0; ++s) {
+                if (before[s] != 0) {
+                    const auto used = static_cast<std::int32_t>(m + s);
+                    possible[p][m] = static_cast<std::uint8_t>(
+                        afterAny(minesLeft - inside - used, minesLeft - used));
+                }
+            }
+        }
+        if (!piece.resolved) {
+            continue;
+        }
+        for (std::size_t g = 0; g < piece.groups.size(); ++g) {
+            bool canMine = false;
+            bool canSafe = false;
+            for (std::size_t m = 0; m < possible[p].size(); ++m) {
+                if (possible[p][m] != 0) {
+                    canMine |= piece.canMine[g][m] != 0;
+                    canSafe |= piece.canSafe[g][m] != 0;
+                }
+            }
+            if (!canMine || !canSafe) {
+                for (const std::int32_t b : piece.groups[g]) {
+                    canMine ? proveMine(b) : proveSafe(b);
+                }
+                progress = true;
+            }
+        }
+    }
+
+    if (probabilities == nullptr) {
+        return progress;
+    }
+    // The chances: every layout that fits is equally likely. A piece the search could not
+    // finish is counted as if its numbers did not bind it (an estimate, flagged by complete()).
+    std::vector<ScaledWeights> weights(pieceCount);
+    for (std::size_t p = 0; p < pieceCount; ++p) {
+        const Piece& piece = pieces[p];
+        weights[p].value.assign(piece.feasible.size(), 0.0);
+        for (std::size_t m = 0; m < piece.feasible.size(); ++m) {
+            weights[p].value[m] =
+                piece.resolved ? piece.weight[m]
+                               : std::exp(logBinomial(piece.blocks, static_cast<std::int32_t>(m)) -
+                                          logBinomial(piece.blocks, piece.blocks / 2));
+        }
+    }
+    std::vector<ScaledWeights> before(pieceCount + 1);
+    std::vector<ScaledWeights> after(pieceCount + 1);
+    for (std::size_t i = 0; i < pieceCount; ++i) {
+        before[i + 1] = combine(before[i], weights[i]);
+    }
+    for (std::size_t i = pieceCount; i-- > 0;) {
+        after[i] = combine(weights[i], after[i + 1]);
+    }
+    // log of the weight of every layout with `used` mines on the frontier pieces counted.
+    auto interiorLog = [&](std::int32_t used) { return logBinomial(inside, minesLeft - used); };
+    std::vector<double> terms;
+    const ScaledWeights& all = before[pieceCount];
+    for (std::size_t t = 0; t < all.value.size(); ++t) {
+        terms.push_back(all.logAt(t) + interiorLog(static_cast<std::int32_t>(t)));
+    }
+    const double logTotal = logSumExp(terms);
+    std::vector<double>& chance = *probabilities;
+    chance.assign(blockCount, 0.0);
+    for (std::size_t b = 0; b < blockCount; ++b) {
+        if (!isOpen(static_cast<std::int32_t>(b)) && mark_[b] == ProvenMine) {
+            chance[b] = 1.0;
+        }
+    }
+    if (inside > 0) {
+        terms.clear();
+        for (std::size_t t = 0; t < all.value.size(); ++t) {
+            const std::int32_t left = minesLeft - static_cast<std::int32_t>(t);
+            if (left > 0) {
+                terms.push_back(all.logAt(t) + interiorLog(static_cast<std::int32_t>(t)) +
+                                std::log(static_cast<double>(left) / inside));
+            }
+        }
+        const double p = std::exp(logSumExp(terms) - logTotal);
+        for (const std::int32_t b : interior) {
+            if (mark_[idx(b)] == Undecided) {
+                chance[idx(b)] = p;
+            }
+        }
+    }
+    for (std::size_t p = 0; p < pieceCount; ++p) {
+        const ScaledWeights others = combine(before[p], after[p + 1]);
+        const Piece& piece = pieces[p];
+        // log weight of the rest of the field for each count m of this piece.
+        std::vector<double> rest(piece.feasible.size());
+        for (std::size_t m = 0; m < rest.size(); ++m) {
+            terms.clear();
+            for (std::size_t s = 0; s < others.value.size(); ++s) {
+                terms.push_back(others.logAt(s) + interiorLog(static_cast<std::int32_t>(m + s)));
+            }
+            rest[m] = logSumExp(terms);
+        }
+        for (std::size_t g = 0; g < piece.groups.size(); ++g) {
+            double sum = 0.0;
+            const auto groupSize = static_cast<double>(piece.groups[g].size());
+            for (std::size_t m = 0; m < rest.size(); ++m) {
+                const double mines = piece.resolved ? piece.groupMines[g][m]
+                                                    : weights[p].value[m] * static_cast<double>(m) /
+                                                          piece.blocks * groupSize;
+                if (mines > 0.0 && !std::isinf(rest[m])) {
+                    sum += std::exp(std::log(mines) + rest[m] - logTotal);
+                }
+            }
+            for (const std::int32_t b : piece.groups[g]) {
+                if (mark_[idx(b)] == Undecided) {
+                    chance[idx(b)] = std::clamp(sum / groupSize, 0.0, 1.0);
+                }
+            }
+        }
+    }
+    return progress;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "Board.h"
+
+namespace veltrane {
+
+struct NoGuessRequest {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t mines = 0;
+    std::int32_t firstX = 0;  // the first-click block, 0-based column and row
+    std::int32_t firstY = 0;
+};
+
+// The blocks that may hold mines on a no-guess board: all but the first click's 3 x 3
+// square, which is smaller at an edge or a corner.
+[[nodiscard]] std::int32_t NoGuessFreeBlocks(const NoGuessRequest& request);
+
+// Whether a player who opens only blocks proven safe from the opened numbers and the mine
+// count, starting at (firstX, firstY), opens every block without a mine. `complete`, when
+// given, is set false when the search budget ran out somewhere (the answer is then false
+// unless the board was solved anyway).
+[[nodiscard]] bool SolvesWithoutGuessing(const MineLayout& layout, std::int32_t firstX,
+                                         std::int32_t firstY);
+
+enum class NoGuessStatus : std::uint8_t {
+    Done,
+    Impossible,  // more mines than NoGuessFreeBlocks, or the first click off the field
+    GaveUp,      // the time budget ran out or the caller cancelled
+};
+
+struct NoGuessResult {
+    NoGuessStatus status = NoGuessStatus::GaveUp;
+    MineLayout layout;  // when Done
+};
+
+struct NoGuessLimits {
+    // When to give up; no limit when not set.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    // Asked now and then; returning true gives up.
+    std::function<bool()> cancelled;
+};
+
+// A no-guess board for the request: the first click's 3 x 3 square holds no mine, and
+// SolvesWithoutGuessing holds. The same request and seed give the same board on every
+// machine (the deadline only decides whether one is returned).
+//
+// Method: a uniform deal outside the 3 x 3 square, then a simulated player (the solver) from
+// the first click. Where the player is stuck, the blocks around the stuck frontier are dealt
+// again with the mines they hold, so that no part of the field gains or loses mines on the
+// whole; every fourth round the region also trades with as many blocks drawn uniformly from
+// the rest of the field, so that a place that cannot be solved with its count can change it.
+// Then the player starts again. There is no bound on the rounds in principle: the deadline
+// or the cancel test is the budget, and the caller decides what to do without a board.
+[[nodiscard]] NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
+                                            const NoGuessLimits& limits = {});
+
+}  // namespace veltrane

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Board.h"
+#include "engine/GenerateCommand.h"
+#include "engine/NoGuessGenerator.h"
+
+namespace veltrane {
+namespace {
+
+struct CommandRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandRun r;
+    r.status = RunGenerateCommand(args, out, err, 99);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+TEST(GenerateCommandTest, PrintsNoGuessBoardsInTheLineForm) {
+    const CommandRun r = run({"--generate", "3", "--size", "30x16", "--mines", "99", "--no-guess",
+                              "--first", "4,7", "--seed", "12"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<std::string> boards = lines(r.out);
+    ASSERT_EQ(boards.size(), 3U);
+    for (const std::string& line : boards) {
+        ASSERT_EQ(line.rfind("30x16:4,7:", 0), 0U) << line;
+        const std::optional<MineLayout> layout = ParseBoardText(line.substr(10));
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->width, 30);
+        EXPECT_EQ(layout->height, 16);
+        EXPECT_EQ(layout->mineCount(), 99);
+        EXPECT_TRUE(SolvesWithoutGuessing(*layout, 4, 7));
+    }
+}
+
+TEST(GenerateCommandTest, DrawsTheFirstClickFromTheSeedAndRepeatsItself) {
+    const std::vector<std::string> args = {"--generate", "4",  "--size", "9x8",
+                                           "--mines",    "12", "--seed", "5"};
+    const CommandRun a = run(args);
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(run(args).out, a.out);
+    std::vector<std::string> noGuess = args;
+    noGuess.emplace_back("--no-guess");
+    EXPECT_EQ(run(noGuess).out, run(noGuess).out);
+    for (const std::string& line : lines(a.out)) {
+        // Classic deals: only the first block itself is kept free.
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        ASSERT_EQ(std::sscanf(line.c_str(), "9x8:%d,%d:", &x, &y), 2) << line;
+        const std::optional<MineLayout> layout = ParseBoardText(line.substr(line.rfind(':') + 1));
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->mineCount(), 12);
+        EXPECT_FALSE(layout->isMine(x, y));
+    }
+}
+
+TEST(GenerateCommandTest, NamesTheClockSeedWhenNoneIsGiven) {
+    const CommandRun r = run({"--generate", "1", "--size", "8x8", "--mines", "10"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "veltrane: seed 99\n");
+    const CommandRun again =
+        run({"--generate", "1", "--size", "8x8", "--mines", "10", "--seed", "99"});
+    EXPECT_EQ(again.out, r.out);
+}
+
+TEST(GenerateCommandTest, RefusesBadRequestsWithStatusTwoAndNothingOnOutput) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--generate", "1", "--size", "7x8", "--mines", "5"},
+        {"--generate", "1", "--size", "8x49", "--mines", "5"},
+        {"--generate", "1", "--size", "8x8", "--mines", "64"},
+        {"--generate", "1", "--size", "8x8", "--mines", "56", "--no-guess"},
+        {"--generate", "1", "--size", "8x8", "--mines", "61", "--no-guess", "--first", "0,0"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--first", "8,0"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--first", "-1,0"},
+        {"--generate", "0", "--size", "8x8", "--mines", "5"},
+        {"--generate", "x", "--size", "8x8", "--mines", "5"},
+        {"--generate", "1", "--size", "8by8", "--mines", "5"},
+        {"--generate", "1", "--size", "8x8", "--mines", "-1"},
+        {"--generate", "1", "--size", "8x8"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--seed"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--colour"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--seed", "12a"},
+    };
+    for (const std::vector<std::string>& args : bad) {
+        std::string joined;
+        for (const std::string& a : args) {
+            joined += a + " ";
+        }
+        SCOPED_TRACE(joined);
+        const CommandRun r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("veltrane: "), std::string::npos);
+    }
+    // The largest count that fits is taken.
+    EXPECT_EQ(
+        run({"--generate", "1", "--size", "8x8", "--mines", "60", "--no-guess", "--first", "0,0"})
+            .status,
+        0);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <QTimer>
+
+#include "StoreFixture.h"
+#include "engine/Board.h"
+#include "engine/GameTestAccess.h"
+#include "engine/NoGuessGenerator.h"
+#include "shell/TVeltrane.h"
+
+namespace veltrane {
+namespace {
+
+class NoGuessModeTest : public ::testing::Test {
+protected:
+    NoGuessModeTest() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    const Playfield& field() { return GameTestAccess::field(window.game()); }
+
+    test::FreshStore fresh;
+    TVeltrane window;
+};
+
+TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsAtTheFirstOpening) {
+    EXPECT_FALSE(window.NoGuessBoards->isChecked());
+    EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+    EXPECT_FALSE(test::storeText().contains("NoGuessBoards"));
+
+    window.NoGuessBoards->trigger();
+    EXPECT_TRUE(window.NoGuessBoards->isChecked());
+    EXPECT_TRUE(window.gameSettings().NoGuessBoards);
+    EXPECT_TRUE(test::storeText().contains("NoGuessBoards=1"));
+    EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
+
+    window.game().apply(Move::open(0, 7));
+    const MineLayout board = LayoutOfField(field());
+    EXPECT_EQ(board.mineCount(), 10);
+    EXPECT_TRUE(SolvesWithoutGuessing(board, 0, 7));
+    // The corner's square is free, so the first opening opens an area.
+    EXPECT_EQ(field().State[1][6], bsOpen);
+    EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
+
+    window.NoGuessBoards->trigger();
+    EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+    EXPECT_FALSE(test::storeText().contains("NoGuessBoards"));
+}
+
+TEST_F(NoGuessModeTest, AWinNeverEntersTheTenBest) {
+    window.NoGuessBoards->trigger();
+    const HighscoreTable before = window.highscoreTable();
+    // A table entry would ask for a name in a modal dialog, whose loop runs this timer; else
+    // it runs below, before the test ends.
+    bool sawModal = false;
+    QTimer::singleShot(0, [&sawModal] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            sawModal = true;
+            modal->close();
+        }
+    });
+    window.recordWin(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sawModal);
+    EXPECT_EQ(window.highscoreTable().levels, before.levels);
+}
+
+}  // namespace
+}  // namespace veltrane
