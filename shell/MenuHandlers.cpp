@@ -49,12 +49,16 @@ void TVeltrane::createMenu() {
     Exit = GameMenu->addAction(QStringLiteral("E&xit"));
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
 
+    toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
+
     QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     Help = HelpMenu->addAction(QStringLiteral("&Help..."));
     connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
     HelpMenu->addSeparator();  // N5
     About = HelpMenu->addAction(QStringLiteral("&About..."));
     connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+
+    addReplayItems();
 }
 
 void TVeltrane::CustomLevelClick(QAction* Sender) {

@@ -110,6 +110,10 @@ void TVeltrane::prepareDialogs() {
 
 void TVeltrane::InitGame() {
     game_.apply(Move::newGame(game_.level()));
+    if (gameMode_ == GameMode::Replayed) {
+        gameMode_ = GameMode::Classic;  // a board played again is played once
+    }
+    gestureRecorder_.startGame();
 }
 
 namespace {
@@ -143,7 +147,7 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     const auto X = static_cast<std::int32_t>(std::floor(mouse->position().x()));
     const auto Y = static_cast<std::int32_t>(std::floor(mouse->position().y()));
     if (type == QEvent::MouseMove) {
-        gestures_.FormMouseMove(X, Y);
+        gestureRecorder_.FormMouseMove(X, Y);
         return true;
     }
     const std::optional<MouseButton> button = gestureButton(mouse->button());
@@ -152,9 +156,9 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     }
     // The second press of a double-click is one more press.
     if (type == QEvent::MouseButtonRelease) {
-        gestures_.FormMouseUp(*button, X, Y);
+        gestureRecorder_.FormMouseUp(*button, X, Y);
     } else {
-        gestures_.FormMouseDown(*button, X, Y);
+        gestureRecorder_.FormMouseDown(*button, X, Y);
     }
     return true;
 }
@@ -227,6 +231,9 @@ bool TVeltrane::clockRunning() const {
 }
 
 void TVeltrane::recordWin(int levelIndex) {
+    if (gameMode_ != GameMode::Classic) {
+        return;  // only classic games enter the tables and make score codes
+    }
     // The new line is written as soon as the name is confirmed, so that a crash or a power
     // cut while the table shows does not lose it.
     const WinRecording with{

@@ -6,7 +6,10 @@
 
 #include "OnDemand.h"
 #include "SettingsStore.h"
+#include "engine/Board.h"
 #include "engine/Game.h"
+#include "engine/GameMode.h"
+#include "input/GestureRecorder.h"
 #include "input/MouseGestures.h"
 #include "scores/HighscoreTable.h"
 #include "scores/THighscores.h"
@@ -41,6 +44,12 @@ public:
     [[nodiscard]] const QTimer& clockTimer() const { return Timer; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
     [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }
+    // The mode of the game in play: classic, or a board played again.
+    [[nodiscard]] GameMode currentGameMode() const { return gameMode_; }
+    // The gestures of the game in play so far, in the history's text form.
+    [[nodiscard]] QString currentGestureText() const;
+    // Where the mouse path notes its events; the keyboard's moves are noted there too.
+    [[nodiscard]] GestureRecorder& gestureRecorder() { return gestureRecorder_; }
     // The dialogs, each made on its first use.
     [[nodiscard]] THighscores* highscoresDialog() const { return Highscores.get(); }
     [[nodiscard]] TInputName* inputNameDialog() const { return InputName.get(); }
@@ -53,6 +62,9 @@ public:
     void ExitClick();
     void HelpClick();
     void AboutClick();
+    // Tools: the replays of the history, and a board shared as an id.
+    void ReplaysClick();
+    void PlayBoardIdClick();
 
     // The menu items that tests and the level choice look at, named as in the menu's layout.
     QAction* NewGame = nullptr;
@@ -66,11 +78,16 @@ public:
     QAction* Exit = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+    QAction* Replays = nullptr;
+    QAction* PlayBoardId = nullptr;
     [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
     [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
+    // Starts a new game on exactly this board (first click free as usual), recorded as a
+    // board played again: it enters no ten-best table and makes no score code.
+    void PlayBoard(const MineLayout& layout);
     // Gives the window the client size of the field at the current block size, and
     // redraws everything.
     void FieldResize();
@@ -101,6 +118,7 @@ private:
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
+    void addReplayItems();
     [[nodiscard]] int menuBarWidthNeeded() const;
 
     StoreFile store_{StoreFilePath()};
@@ -124,6 +142,10 @@ private:
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
+    GestureRecorder gestureRecorder_{game_, gestures_, layout_,
+                                     [this] { return fieldView_->height(); }, settings_.QueMarks};
+    GameMode gameMode_ = GameMode::Classic;
+    QMenu* toolsMenu_ = nullptr;
 };
 
 }  // namespace veltrane
