@@ -43,9 +43,12 @@ public:
     // lead to a move belong to it.
     void stepForward();
     void stepBack();
-    // How many moves the game has applied so far, and in all.
+    // How many moves the game has applied so far.
     [[nodiscard]] std::size_t movesPlayed() const { return movesPlayed_; }
-    [[nodiscard]] std::size_t moveCount() const { return moveStarts_.size() - 1; }
+    // How many steps forward lead from the start to the last move: one for each event that
+    // made the game apply a move (a release that completes an opening around a number
+    // applies two moves in one step).
+    [[nodiscard]] std::size_t stepCount() const { return moveStarts_.size() - 1; }
 
     // Where the pointer was at the last event played: a block, or a grid square off the
     // field. None before the first event.

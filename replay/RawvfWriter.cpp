@@ -91,9 +91,22 @@ std::string WriteRawvf(const RawvfGame& game) {
         out += '\n';
     }
 
+    // A re-deal of the first opening covered every block again, so marks placed before it
+    // are gone; a reader that plays the events on the final board must not see them.
+    std::size_t redeal = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == GestureKind::LeftRelease && events[i].redealt) {
+            redeal = i;
+        }
+    }
     out += "Events:\n0.000 start\n";
     std::int64_t last = 0;
-    for (const GestureEvent& event : events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const GestureEvent& event = events[i];
+        if (i < redeal &&
+            (event.kind == GestureKind::RightPress || event.kind == GestureKind::RightRelease)) {
+            continue;
+        }
         last = std::max(last, event.ms - firstOpeningMs);
         out += thousandths(last) + " " + eventName(event.kind) + " " +
                std::to_string(event.column + 1) + " " + std::to_string(event.row + 1) + " (" +

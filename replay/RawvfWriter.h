@@ -29,7 +29,8 @@ struct RawvfGame {
 // everything before it) in seconds with three decimals, and never go back. Each event names
 // its block counted from 1 and the pointer's position on a grid of 16-pixel squares; events
 // off the field keep their square outside it. The style is NF when the player placed no
-// flag (the flags a win puts on the remaining mines do not count).
+// flag (the flags a win puts on the remaining mines do not count). The right clicks before
+// a re-deal of the first opening are left out: the re-deal took their marks away.
 [[nodiscard]] std::string WriteRawvf(const RawvfGame& game);
 
 }  // namespace veltrane
