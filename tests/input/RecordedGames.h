@@ -58,7 +58,8 @@ inline const std::vector<RecordedGame>& RecordedGames() {
          "Ld 2,2; m 2,1; m @-5,40; m @-30,300; Lu @-30,300; t 100; m 4,4; Ld 4,4; m @500,80;"
          "m 4,4; Lu 4,4; t 400; Rd 1,1; m @50,5; Ru @50,5; Md @50,5; Mu @50,5"},
         {"Win", 2, 2, {{2, 2}},
-         "Rd 1,1; Ru 1,1; Rd 1,1; Ru 1,1; t 50; Ld 0,0; m 1,0; m 0,0; Lu 0,0"},
+         "Rd 1,1; Ru 1,1; Rd 1,1; Ru 1,1; t 50; Ld 0,0; m 1,0; m 0,0; Lu 0,0; t 80; Ld 1,1;"
+         "Lu 1,1"},
     };
     return games;
 }
