@@ -148,8 +148,8 @@ void GestureRecorder::keyboardMove(const Move& move) {
             const bool opens = move.kind == MoveKind::Open && field.inField(move.x, move.y) &&
                                field.State[move.x][move.y] != bsFlagged &&
                                field.State[move.x][move.y] != bsOpen;
-            const bool redeal = opens && field.FirstClick &&
-                                field.Content[move.x][move.y] == bcMine;
+            const bool redeal =
+                opens && field.FirstClick && field.Content[move.x][move.y] == bcMine;
             note(GestureKind::LeftPress, where);
             note(GestureKind::LeftRelease, where);
             recording_.events.back().redealt = redeal;

@@ -55,9 +55,9 @@ void GestureReplay::MoveCounter::moveApplied(const MoveReport& report) {
 
 void GestureReplay::restart() {
     game_.InitGameOnBoard(board_);
-    gestures_.emplace(game_, layout_,
-                      [this] { return ClientHeightFor(game_.field().MaxY, layout_.BlockHeight); },
-                      queMarks_);
+    gestures_.emplace(
+        game_, layout_, [this] { return ClientHeightFor(game_.field().MaxY, layout_.BlockHeight); },
+        queMarks_);
     position_ = 0;
     movesPlayed_ = 0;
 }

@@ -16,10 +16,10 @@ struct KindLetter {
 // Presses are capitals, releases small letters; Q is a right press with question marks
 // on, d the left release that re-dealt the first opening.
 constexpr KindLetter KindLetters[] = {
-    {GestureKind::LeftPress, false, false, 'L'},    {GestureKind::LeftRelease, false, false, 'l'},
-    {GestureKind::LeftRelease, false, true, 'd'},   {GestureKind::RightPress, false, false, 'R'},
-    {GestureKind::RightPress, true, false, 'Q'},    {GestureKind::RightRelease, false, false, 'r'},
-    {GestureKind::MiddlePress, false, false, 'M'},  {GestureKind::MiddleRelease, false, false, 'm'},
+    {GestureKind::LeftPress, false, false, 'L'},   {GestureKind::LeftRelease, false, false, 'l'},
+    {GestureKind::LeftRelease, false, true, 'd'},  {GestureKind::RightPress, false, false, 'R'},
+    {GestureKind::RightPress, true, false, 'Q'},   {GestureKind::RightRelease, false, false, 'r'},
+    {GestureKind::MiddlePress, false, false, 'M'}, {GestureKind::MiddleRelease, false, false, 'm'},
     {GestureKind::Move, false, false, 'v'},
 };
 
@@ -101,8 +101,8 @@ bool readEvent(std::string_view token, std::int64_t earliest, GestureEvent& even
 }  // namespace
 
 std::string GestureText(const GestureRecording& recording) {
-    std::string text = "G1 B" + std::to_string(recording.blockWidth) + "x" +
-                       std::to_string(recording.blockHeight);
+    std::string text =
+        "G1 B" + std::to_string(recording.blockWidth) + "x" + std::to_string(recording.blockHeight);
     text.reserve(text.size() + recording.events.size() * 10);
     for (const GestureEvent& event : recording.events) {
         text += ' ';
@@ -120,7 +120,8 @@ std::optional<GestureRecording> ParseGestureText(std::string_view text, std::str
     std::vector<std::string_view> tokens;
     for (std::size_t start = 0;;) {
         const std::size_t space = text.find(' ', start);
-        tokens.push_back(text.substr(start, space == std::string_view::npos ? space : space - start));
+        tokens.push_back(
+            text.substr(start, space == std::string_view::npos ? space : space - start));
         if (space == std::string_view::npos) {
             break;
         }

@@ -34,8 +34,7 @@ QString rateText(const HistoryGame& game) {
         return QStringLiteral("-");
     }
     return QString::number(
-        static_cast<double>(game.bbbvDone) * 1000.0 / static_cast<double>(game.durationMs), 'f',
-        2);
+        static_cast<double>(game.bbbvDone) * 1000.0 / static_cast<double>(game.durationMs), 'f', 2);
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -100,8 +99,8 @@ ReplayList::ReplayList(const QString& historyFile, const TileSet& tiles,
 
     HistoryReader history(historyFile_);
     if (!history.isReadable()) {
-        auto* problem = new QLabel(
-            QStringLiteral("The history cannot be read: %1").arg(history.error()), this);
+        auto* problem =
+            new QLabel(QStringLiteral("The history cannot be read: %1").arg(history.error()), this);
         problem->setTextFormat(Qt::PlainText);
         problem->setWordWrap(true);
         column->insertWidget(0, problem);
@@ -138,8 +137,7 @@ void ReplayList::applyFilters() {
         table_->setItem(row, 2, cell(capitalised(game.level)));
         table_->setItem(row, 3, cell(capitalised(game.result)));
         table_->setItem(
-            row, 4,
-            cell(QString::number(static_cast<double>(game.durationMs) / 1000.0, 'f', 2)));
+            row, 4, cell(QString::number(static_cast<double>(game.durationMs) / 1000.0, 'f', 2)));
         table_->setItem(row, 5, cell(rateText(game)));
     }
     if (table_->rowCount() > 0) {
@@ -221,8 +219,7 @@ void ReplayList::exportSelected() {
         return;
     }
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export replay"),
-        QStringLiteral("veltrane-%1.rawvf").arg(chosen->id),
+        this, QStringLiteral("Export replay"), QStringLiteral("veltrane-%1.rawvf").arg(chosen->id),
         QStringLiteral("RAW video files (*.rawvf);;All files (*)"));
     if (path.isEmpty()) {
         return;

@@ -22,8 +22,8 @@ QString secondsText(std::int64_t ms, int decimals) {
 
 }  // namespace
 
-ReplayFieldView::ReplayFieldView(const GestureReplay& replay, Layout& layout,
-                                 const TileSet& tiles, QWidget* parent)
+ReplayFieldView::ReplayFieldView(const GestureReplay& replay, Layout& layout, const TileSet& tiles,
+                                 QWidget* parent)
     : FieldView(replay.field(), layout, tiles, parent), replay_(replay), layout_(layout) {}
 
 void ReplayFieldView::paintEvent(QPaintEvent* event) {
@@ -174,7 +174,8 @@ void ReplayWindow::showPosition() {
         }
     }
     fieldView_->showMineCounter(field.MineCount - flags);
-    fieldView_->showClock(static_cast<std::int32_t>(std::min<std::int64_t>(playMs_ / 1000, 999999)));
+    fieldView_->showClock(
+        static_cast<std::int32_t>(std::min<std::int64_t>(playMs_ / 1000, 999999)));
     fieldView_->FieldRedraw();
 
     updatingSlider_ = true;
@@ -183,10 +184,10 @@ void ReplayWindow::showPosition() {
     timeLabel_->setText(QStringLiteral("Time %1 s").arg(secondsText(playMs_, 2)));
     const std::int32_t done = LocalBbbvDone(field);
     rateLabel_->setText(
-        playMs_ > 0 ? QStringLiteral("3BV/s %1").arg(static_cast<double>(done) * 1000.0 /
-                                                         static_cast<double>(playMs_),
-                                                     0, 'f', 2)
-                    : QStringLiteral("3BV/s -"));
+        playMs_ > 0
+            ? QStringLiteral("3BV/s %1")
+                  .arg(static_cast<double>(done) * 1000.0 / static_cast<double>(playMs_), 0, 'f', 2)
+            : QStringLiteral("3BV/s -"));
 }
 
 void ReplayWindow::keyPressEvent(QKeyEvent* event) {

@@ -38,8 +38,8 @@ void TVeltrane::PlayBoard(const MineLayout& layout) {
 }
 
 void TVeltrane::ReplaysClick() {
-    ReplayList list(HistoryFilePath(), tiles_, [this](const MineLayout& board) { PlayBoard(board); },
-                    this);
+    ReplayList list(
+        HistoryFilePath(), tiles_, [this](const MineLayout& board) { PlayBoard(board); }, this);
     list.exec();
 }
 
@@ -55,9 +55,9 @@ void TVeltrane::PlayBoardIdClick() {
     std::string reason;
     const std::optional<MineLayout> board = ParseBoardId(dialog.textValue().toStdString(), &reason);
     if (!board) {
-        QMessageBox::warning(
-            this, QApplication::applicationName(),
-            QStringLiteral("This board id cannot be played: %1.").arg(QString::fromStdString(reason)));
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("This board id cannot be played: %1.")
+                                 .arg(QString::fromStdString(reason)));
         return;
     }
     PlayBoard(*board);

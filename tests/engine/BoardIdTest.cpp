@@ -16,10 +16,10 @@ TEST(BoardIdTest, ReadsBackEveryBoardItWrites) {
     for (std::int32_t i = 0; i < GridSize; ++i) {
         big.setMine(i, (i * 7) % GridSize, true);
     }
-    for (const MineLayout& layout :
-         {layoutOf("."), layoutOf("*."), layoutOf("*......./.*....../......../......../"
-                                                  "......../......../......../.......*"),
-          layoutOf("***/*.*/***"), MineLayout::empty(30, 16), big}) {
+    for (const MineLayout& layout : {layoutOf("."), layoutOf("*."),
+                                     layoutOf("*......./.*....../......../......../"
+                                              "......../......../......../.......*"),
+                                     layoutOf("***/*.*/***"), MineLayout::empty(30, 16), big}) {
         const std::string id = BoardIdOf(layout);
         EXPECT_EQ(id.find_first_not_of(
                       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.x"),
@@ -35,8 +35,9 @@ TEST(BoardIdTest, ReadsBackEveryBoardItWrites) {
 }
 
 TEST(BoardIdTest, RefusesMalformedIdsWithAReason) {
-    const std::string good = BoardIdOf(layoutOf("*......./.*....../......../......../"
-                                                "......../......../......../.......*"));
+    const std::string good =
+        BoardIdOf(layoutOf("*......./.*....../......../......../"
+                           "......../......../......../.......*"));
     std::string typo = good;
     typo[12] = typo[12] == 'A' ? 'B' : 'A';
     std::string swapped = good;

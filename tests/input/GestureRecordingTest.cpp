@@ -55,8 +55,7 @@ TEST(GestureRecorderTest, NotesTimesFromTheClockMovesPerBlockAndNothingAfterTheE
     ASSERT_FALSE(played.field.GameOver);
     played.play("t 250; Ld 0,0; Lu 0,0; t 300; Rd 2,2; Ru 2,2; m 1,1");
     ASSERT_TRUE(played.field.GameOver);
-    EXPECT_EQ(played.recorder.text(),
-              "G1 B12x12 v1,1@0 L1,1@0 l1,1@0 v0,0@50 L0,0@210 l0,0@210");
+    EXPECT_EQ(played.recorder.text(), "G1 B12x12 v1,1@0 L1,1@0 l1,1@0 v0,0@50 L0,0@210 l0,0@210");
 }
 
 TEST(GestureRecorderTest, MarksTheReleaseThatRedealtAndTheMarkSetting) {

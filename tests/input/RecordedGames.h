@@ -37,27 +37,48 @@ struct RecordedGame {
 //   . . 1 1 1
 inline const std::vector<RecordedGame>& RecordedGames() {
     static const std::vector<RecordedGame> games{
-        {"Loss", 4, 4, {{1, 1}, {3, 3}},
+        {"Loss",
+         4,
+         4,
+         {{1, 1}, {3, 3}},
          "Ld 4,0; Lu 4,0; t 300; m 3,3; m 2,2; t 700; Ld 2,2; m 2,3; m 2,2; Lu 2,2;"
          "t 900; Rd 0,0; Ru 0,0; t 1200; m 1,1; Ld 1,1; Lu 1,1"},
-        {"Chord", 4, 4, {{1, 1}, {3, 3}},
+        {"Chord",
+         4,
+         4,
+         {{1, 1}, {3, 3}},
          "Rd 1,1; Ru 1,1; t 100; Ld 0,0; Lu 0,0; t 400; Ld 0,0; Rd 0,0; Lu 0,0; Ru 0,0;"
          "t 800; m 1,0; Md 1,0; m 2,0; m 2,1; Mu 2,1; t 900; Md 2,1; Mu 2,1; t 1300;"
          "Rd 3,3; Ru 3,3; m 2,3; Md 2,3; Mu 2,3"},
-        {"FirstClickRedeal", 4, 4, {{0, 0}, {4, 4}},
+        {"FirstClickRedeal",
+         4,
+         4,
+         {{0, 0}, {4, 4}},
          "Rd 2,2; Ru 2,2; t 200; Rd 3,1; Ru 3,1; Rd 3,1; Ru 3,1; t 500; Ld 0,0; Lu 0,0;"
          "t 900; Ld 4,0; Lu 4,0"},
-        {"QuestionMarks", 4, 4, {{1, 1}, {3, 3}},
+        {"QuestionMarks",
+         4,
+         4,
+         {{1, 1}, {3, 3}},
          "Ld 0,4; Lu 0,4; t 100; Rd 2,2; Ru 2,2; Rd 2,2; Ru 2,2; t 300; Ld 2,2; Lu 2,2;"
          "Rd 4,0; Ru 4,0; Rd 4,0; Ru 4,0; q0; t 600; Rd 4,1; Ru 4,1; Rd 4,1; Ru 4,1;"
          "Rd 4,0; Ru 4,0; Rd 3,3; Ru 3,3; Rd 3,3; Ru 3,3; q1; Rd 3,3; Ru 3,3"},
-        {"KeyboardMoves", 4, 4, {{1, 1}, {3, 3}},
+        {"KeyboardMoves",
+         4,
+         4,
+         {{1, 1}, {3, 3}},
          "Ko 0,0; t 200; Kf 1,1; m 0,1; Ld 0,1; Lu 0,1; t 500; Kc 0,0; Kc 1,0; t 800;"
          "Kf 3,3; Kc 2,2; Ko 4,4"},
-        {"OffTheField", 4, 4, {{1, 1}, {3, 3}},
+        {"OffTheField",
+         4,
+         4,
+         {{1, 1}, {3, 3}},
          "Ld 2,2; m 2,1; m @-5,40; m @-30,300; Lu @-30,300; t 100; m 4,4; Ld 4,4; m @500,80;"
          "m 4,4; Lu 4,4; t 400; Rd 1,1; m @50,5; Ru @50,5; Md @50,5; Mu @50,5"},
-        {"Win", 2, 2, {{2, 2}},
+        {"Win",
+         2,
+         2,
+         {{2, 2}},
          "Rd 1,1; Ru 1,1; Rd 1,1; Ru 1,1; t 50; Ld 0,0; m 1,0; m 0,0; Lu 0,0; t 80; Ld 1,1;"
          "Lu 1,1"},
     };

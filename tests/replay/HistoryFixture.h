@@ -45,9 +45,8 @@ inline void WriteHistory(const QString& path, const std::vector<HistoryRow>& row
                 " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
                 " moves, gestures, question_marks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
                 " 0, 0, 0, '', ?, ?)"));
-            const auto width = static_cast<int>(row.board.indexOf(u'/') < 0
-                                                    ? row.board.size()
-                                                    : row.board.indexOf(u'/'));
+            const auto width = static_cast<int>(
+                row.board.indexOf(u'/') < 0 ? row.board.size() : row.board.indexOf(u'/'));
             for (const QVariant& value :
                  {QVariant(row.startedUtc), QVariant(row.mode), QVariant(row.level),
                   QVariant(width), QVariant(static_cast<int>(row.board.count(u'/') + 1)),

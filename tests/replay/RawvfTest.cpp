@@ -35,8 +35,9 @@ TEST(RawvfWriterTest, WritesATinyGameExactlyAsExpected) {
     game.bbbv = 2;
     game.bbbvDone = 2;
     game.board = ParseBoardText("..*/...").value();
-    game.gestures = ParseGestureText("G1 B16x16 R2,0@0 r2,0@0 L0,1@700 l0,1@800 v-1,1@900 "
-                                     "v2,1@1500 L2,1@1600 l2,1@1700")
+    game.gestures = ParseGestureText(
+                        "G1 B16x16 R2,0@0 r2,0@0 L0,1@700 l0,1@800 v-1,1@900 "
+                        "v2,1@1500 L2,1@1600 l2,1@1700")
                         .value();
     EXPECT_EQ(WriteRawvf(game), fileText(VELTRANE_TEST_DATA "/tiny-game.rawvf"));
 }
@@ -123,10 +124,10 @@ private:
         for (std::int32_t y = 0; y < r_.height; ++y) {
             for (std::int32_t x = 0; x < r_.width; ++x) {
                 f.State[x][y] = bsCovered;
-                f.Content[x][y] = r_.board.at(static_cast<std::size_t>(y))
-                                              .at(static_cast<std::size_t>(x)) == '*'
-                                      ? bcMine
-                                      : 0;
+                f.Content[x][y] =
+                    r_.board.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x)) == '*'
+                        ? bcMine
+                        : 0;
                 f.MineCount += f.Content[x][y] == bcMine ? 1 : 0;
             }
         }
@@ -221,8 +222,8 @@ private:
         } else if (kind == "rc" && on) {
             right_ = true;
             std::int32_t& state = f.State[x][y];
-            state = state == bsCovered   ? bsFlagged
-                    : state == bsFlagged ? (r_.marks ? bsQuestion : bsCovered)
+            state = state == bsCovered    ? bsFlagged
+                    : state == bsFlagged  ? (r_.marks ? bsQuestion : bsCovered)
                     : state == bsQuestion ? bsCovered
                                           : state;
             area_ = area_ || left_;
