@@ -11,7 +11,7 @@ namespace veltrane {
 // A board as a short text that players can share: the size, the mine count and the layout,
 // using only characters that pass unchanged through addresses and chat (docs/history.md):
 //
-//   1.<width>x<height>.<mines>.<layout>.<check>      e.g. 1.8x8.10.AAQCAEAAIQAIgQ.3Vz0
+//   1.<width>x<height>.<mines>.<layout>.<check>      e.g. 1.8x8.10._8AAAAAAAAA.YnPr
 //
 // <layout> is one bit per block, row by row from the top, a mine 1, packed from the high
 // bit of each byte, in base64url without padding; <check> is 24 bits of the CRC-32 of all

@@ -31,7 +31,10 @@ TEST(BoardIdTest, ReadsBackEveryBoardItWrites) {
         EXPECT_EQ(*read, layout) << id;
         EXPECT_EQ(ParseBoardId("  " + id + "\n"), layout);
     }
-    EXPECT_EQ(BoardIdOf(layoutOf("*..")).substr(0, 10), "1.3x1.1.gA");
+    // The form documented, checked against an id computed apart (zlib's CRC-32).
+    EXPECT_EQ(BoardIdOf(layoutOf("********/**....../......../......../......../......../"
+                                 "......../........")),
+              "1.8x8.10._8AAAAAAAAA.YnPr");
 }
 
 TEST(BoardIdTest, RefusesMalformedIdsWithAReason) {
