@@ -53,13 +53,16 @@ window=$(timeout 20 xdotool search --sync --name '^Veltrane$' | head -n 1) ||
 sleep 1
 
 # The tiles: the top-left block of the field is a covered block, white at its top-left
-# pixel and light grey inside. The field starts 30 pixels below the menu bar.
+# pixel and light grey inside. The field starts 30 pixels below the menu bar, centred across
+# the window, which the menu bar may make wider than the Beginner field's 116 pixels.
 import -window "$window" "$work/window.png"
-menu_height=$(( $(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/{print $5}') - 140 ))
+geometry=$(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/{print $4, $5}')
+menu_height=$(( ${geometry#* } - 140 ))
+left=$(( (${geometry% *} - 104) / 2 ))
 pixel() { convert "$work/window.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
             -crop "1x1+$1+$2" info:; }
-[ "$(pixel 6 $((menu_height + 30)))" = "255,255,255" ] || fail "no covered tile at block (0, 0)"
-[ "$(pixel 10 $((menu_height + 34)))" = "192,192,192" ] || fail "the tile's face is not grey"
+[ "$(pixel $left $((menu_height + 30)))" = "255,255,255" ] || fail "no covered tile at block (0, 0)"
+[ "$(pixel $((left + 4)) $((menu_height + 34)))" = "192,192,192" ] || fail "the tile's face is not grey"
 
 # The Help item opens the installed help file in the help window.
 # There is no window manager to activate windows: give the game the keyboard focus directly.

@@ -19,6 +19,10 @@
 namespace veltrane {
 namespace {
 
+// The Beginner field at 12-pixel blocks is 116 pixels wide, but the menu bar, with its Game,
+// Tools and Help menus, asks for 136; the field is centred in that.
+constexpr int BeginnerClientWidth = 136;
+
 using test::PartOf;
 
 // Processes events until the condition holds or a few seconds pass.
@@ -50,7 +54,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_TRUE(test::storeExists()) << "start-up creates the key";
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
         EXPECT_FALSE(window.windowIcon().isNull());
-        EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+        EXPECT_EQ(window.fieldView()->size(), QSize(BeginnerClientWidth, 140));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.gameSettings().QueMarks);
@@ -101,7 +105,7 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
 TEST(MainWindowTest, ABrokenStoreStillStartsWithADrawableField) {
     test::writeStoreText("[General]\nBlockWidth=-3\nBlockHeight=99999999\nQueMarks=x\n");
     TVeltrane window;
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+    EXPECT_EQ(window.fieldView()->size(), QSize(BeginnerClientWidth, 140));
     EXPECT_TRUE(window.gameSettings().QueMarks);
 }
 
@@ -189,10 +193,10 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     field.MaxY = 7;
     field.MineCount = 10;
     window.InitGame();
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 116);
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 80);
-    EXPECT_EQ(window.layoutValues().LeftMargin, 6);
+    EXPECT_EQ(window.fieldView()->size(), QSize(BeginnerClientWidth, 140));
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), BeginnerClientWidth);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), BeginnerClientWidth - 46);
+    EXPECT_EQ(window.layoutValues().LeftMargin, (BeginnerClientWidth - 104) / 2);
 }
 
 TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {

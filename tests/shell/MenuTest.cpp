@@ -65,10 +65,13 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
             captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
     }
-    EXPECT_EQ(captions,
-              (QStringList{"&Game", "&New Game", "-", "&Beginner", "&Intermediate", "&Expert",
-                           "&Custom...", "-", "&Marks (?)", "&Settings...", "-", "&Highscores...",
-                           "-", "E&xit", "&Help", "&Help...", "-", "&About..."}));
+    EXPECT_EQ(
+        captions,
+        (QStringList{"&Game",       "&New Game",         "-",     "&Beginner",  "&Intermediate",
+                     "&Expert",     "&Custom...",        "-",     "&Marks (?)", "&Settings...",
+                     "-",           "&Highscores...",    "-",     "E&xit",      "&Tools",
+                     "&Replays...", "Play &board id...", "&Help", "&Help...",   "-",
+                     "&About..."}));
     EXPECT_EQ(window.NewGame->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(checkedLevel(), window.Beginner);
     EXPECT_TRUE(window.Marks->isCheckable() && window.Marks->isChecked());
