@@ -22,8 +22,8 @@ bool anyBlockOpen(const Playfield& field) {
 
 }  // namespace
 
-GestureReplay::GestureReplay(const MineLayout& board, GestureRecording recording)
-    : board_(board), recording_(std::move(recording)) {
+GestureReplay::GestureReplay(MineLayout board, GestureRecording recording)
+    : board_(std::move(board)), recording_(std::move(recording)) {
     layout_.BlockWidth = ReplayBlockSize;
     layout_.BlockHeight = ReplayBlockSize;
     layout_.LeftMargin = 0;

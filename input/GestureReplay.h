@@ -20,7 +20,7 @@ namespace veltrane {
 // as the re-deal did.
 class GestureReplay {
 public:
-    GestureReplay(const MineLayout& board, GestureRecording recording);
+    GestureReplay(MineLayout board, GestureRecording recording);
     GestureReplay(const GestureReplay&) = delete;
     GestureReplay& operator=(const GestureReplay&) = delete;
 

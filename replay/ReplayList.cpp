@@ -45,9 +45,12 @@ QTableWidgetItem* cell(const QString& text) {
 
 }  // namespace
 
-ReplayList::ReplayList(const QString& historyFile, const TileSet& tiles,
+ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
                        std::function<void(const MineLayout&)> playAgain, QWidget* parent)
-    : QDialog(parent), historyFile_(historyFile), tiles_(tiles), playAgain_(std::move(playAgain)) {
+    : QDialog(parent),
+      historyFile_(std::move(historyFile)),
+      tiles_(tiles),
+      playAgain_(std::move(playAgain)) {
     setWindowTitle(QStringLiteral("Replays"));
     levelFilter_ = new QComboBox(this);
     levelFilter_->setObjectName(QStringLiteral("LevelFilter"));
@@ -148,6 +151,7 @@ void ReplayList::applyFilters() {
 
 std::vector<qint64> ReplayList::shownIds() const {
     std::vector<qint64> ids;
+    ids.reserve(static_cast<std::size_t>(table_->rowCount()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         ids.push_back(table_->item(row, 0)->data(Qt::UserRole).toLongLong());
     }

@@ -20,7 +20,7 @@ class ReplayList : public QDialog {
 
 public:
     // `playAgain` starts a new game on a board; the list closes first.
-    ReplayList(const QString& historyFile, const TileSet& tiles,
+    ReplayList(QString historyFile, const TileSet& tiles,
                std::function<void(const MineLayout&)> playAgain, QWidget* parent = nullptr);
 
     // The games shown (after the filters), in their order.
