@@ -42,7 +42,7 @@ enum class GameResult : std::uint8_t { Won, Lost, Abandoned };
 
 // One ended game, a row of the history's `games` table (docs/history.md) with the column of
 // the same name in snake case. The recorder fills what the game knows; the program fills
-// `mode`, `questionMarks` and `player`. `gestures` stays empty until gestures are recorded.
+// `mode`, `questionMarks`, `player` and `gestures`.
 struct GameRecord {
     // Text columns first, then the numbers: ordered to pack, not as the table's columns.
     std::string startedUtc;  // the first opening, ISO 8601 UTC ending in Z

@@ -53,6 +53,8 @@ void TVeltrane::createMenu() {
     Statistics = toolsMenu_->addAction(QStringLiteral("&Statistics..."));
     Statistics->setShortcut(QKeySequence(Qt::Key_F4));
     connect(Statistics, &QAction::triggered, this, [this] { StatisticsClick(); });
+    addReplayItems();
+    toolsMenu_->addSeparator();
     NoGuessBoards = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
     NoGuessBoards->setCheckable(true);
     connect(NoGuessBoards, &QAction::triggered, this, [this] { NoGuessBoardsClick(); });

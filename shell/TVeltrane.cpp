@@ -139,6 +139,7 @@ void TVeltrane::InitGame() {
     gameMode_ = settings_.NoGuessBoards ? GameMode::NoGuess : GameMode::Classic;
     game_.setFirstOpeningDealer(settings_.NoGuessBoards ? &noGuessDealer_ : nullptr);
     game_.apply(Move::newGame(game_.level()));
+    gestureRecorder_.startGame();
 }
 
 void TVeltrane::abandonGame() {
@@ -149,6 +150,7 @@ void TVeltrane::abandonGame() {
 void TVeltrane::recordGame(GameRecord game) {
     game.mode = gameMode_;
     game.questionMarks = settings_.QueMarks;
+    game.gestures = gestureRecorder_.text();
     game.player = game.result == GameResult::Won ? winnerName_.toStdString() : std::string();
     winnerName_.clear();
     // A history that cannot be written keeps the reason in problem(); play goes on, and an
@@ -200,7 +202,7 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     const auto X = static_cast<std::int32_t>(std::floor(mouse->position().x()));
     const auto Y = static_cast<std::int32_t>(std::floor(mouse->position().y()));
     if (type == QEvent::MouseMove) {
-        gestures_.FormMouseMove(X, Y);
+        gestureRecorder_.FormMouseMove(X, Y);
         return true;
     }
     const std::optional<MouseButton> button = gestureButton(mouse->button());
@@ -209,9 +211,9 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     }
     // The second press of a double-click is one more press.
     if (type == QEvent::MouseButtonRelease) {
-        gestures_.FormMouseUp(*button, X, Y);
+        gestureRecorder_.FormMouseUp(*button, X, Y);
     } else {
-        gestures_.FormMouseDown(*button, X, Y);
+        gestureRecorder_.FormMouseDown(*button, X, Y);
     }
     return true;
 }

@@ -7,10 +7,12 @@
 #include "NoGuessDealer.h"
 #include "OnDemand.h"
 #include "SettingsStore.h"
+#include "engine/Board.h"
 #include "engine/Game.h"
 #include "engine/GameMode.h"
 #include "engine/GameRecorder.h"
 #include "history/GameHistory.h"
+#include "input/GestureRecorder.h"
 #include "input/MouseGestures.h"
 #include "scores/HighscoreTable.h"
 #include "scores/THighscores.h"
@@ -46,6 +48,10 @@ public:
     [[nodiscard]] const QTimer& clockTimer() const { return Timer; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
     [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }
+    // The gestures of the game in play so far, in the history's text form.
+    [[nodiscard]] QString currentGestureText() const;
+    // Where the mouse path notes its events; the keyboard's moves are noted there too.
+    [[nodiscard]] GestureRecorder& gestureRecorder() { return gestureRecorder_; }
     // The dialogs, each made on its first use.
     [[nodiscard]] THighscores* highscoresDialog() const { return Highscores.get(); }
     [[nodiscard]] TInputName* inputNameDialog() const { return InputName.get(); }
@@ -67,6 +73,9 @@ public:
     // Tools > No-guess boards: turns the setting over, stores it and starts a new game in
     // the mode it now names.
     void NoGuessBoardsClick();
+    // Tools: the replays of the history, and a board shared as an id.
+    void ReplaysClick();
+    void PlayBoardIdClick();
 
     // The menu items that tests and the level choice look at, named as in the menu's layout.
     QAction* NewGame = nullptr;
@@ -82,11 +91,16 @@ public:
     QAction* About = nullptr;
     QAction* Statistics = nullptr;
     QAction* NoGuessBoards = nullptr;
+    QAction* Replays = nullptr;
+    QAction* PlayBoardId = nullptr;
     [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
     [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
+    // Starts a new game on exactly this board (first click free as usual), recorded as a
+    // board played again: it enters no ten-best table and makes no score code.
+    void PlayBoard(const MineLayout& layout);
     // Gives the window the client size of the field at the current block size, and
     // redraws everything.
     void FieldResize();
@@ -122,6 +136,7 @@ private:
     void abandonGame();
     // Completes a game's record with what the window knows and writes it.
     void recordGame(GameRecord game);
+    void addReplayItems();
     [[nodiscard]] int menuBarWidthNeeded() const;
 
     StoreFile store_{StoreFilePath()};
@@ -155,6 +170,8 @@ private:
     GameHistory history_;
     QString winnerName_;  // the name typed in the new-highscore dialog for the game in play
     GameRecorder recorder_;
+    GestureRecorder gestureRecorder_{game_, gestures_, layout_,
+                                     [this] { return fieldView_->height(); }, settings_.QueMarks};
 };
 
 }  // namespace veltrane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "GestureText.h"
+#include "MouseGestures.h"
+#include "engine/Board.h"
+
+namespace veltrane {
+
+// Keeps every gesture of the game in progress, with its time, so that the game can be
+// watched again and exported. It stands in the mouse path in front of the gestures: the
+// window hands its mouse events to it, and it notes each one and passes it on. Keyboard
+// moves are noted as the mouse gesture they stand for.
+//
+// Times are Game::elapsedMs() when the event arrives: 0 for everything before the clock's
+// start (the first release on the field). Pointer moves are kept only when the pointer
+// reaches another block, or another square of the field's grid off the field. Nothing is
+// noted while no game is in progress, so a recording ends with the release that ended it.
+class GestureRecorder {
+public:
+    // Everything passed in is read at every event and must outlive the recorder; the
+    // layout, client height and question-mark setting are those the gestures use.
+    GestureRecorder(const Game& game, MouseGestures& gestures, const Layout& layout,
+                    std::function<std::int32_t()> clientHeight, const bool& queMarks);
+
+    // A new game has been dealt (any way: new game, a board played again): forget the last
+    // one's gestures.
+    void startGame();
+
+    // The mouse path: note the event, then hand it to the gestures.
+    void FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y);
+    void FormMouseMove(std::int32_t X, std::int32_t Y);
+    void FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
+
+    // A move made with the keyboard at the cursor's block, noted as the press and release of
+    // the button it stands for: Open and OpenNothing the left, CycleMark the right (with the
+    // question-mark setting it carries), OpenAround the middle. Call it just before the
+    // Game applies the move, so that a move that ends the game is in the recording when
+    // the game's end is written down. NewGame is not a gesture and is ignored.
+    void keyboardMove(const Move& move);
+
+    [[nodiscard]] const GestureRecording& recording() const { return recording_; }
+    // The recording in the history's text form.
+    [[nodiscard]] std::string text() const { return GestureText(recording_); }
+
+private:
+    struct GridPoint {
+        std::int32_t column;
+        std::int32_t row;
+        friend bool operator==(const GridPoint&, const GridPoint&) = default;
+    };
+    [[nodiscard]] GridPoint gridPointAt(std::int32_t X, std::int32_t Y) const;
+    [[nodiscard]] bool inGame() const;
+    void note(GestureKind kind, GridPoint where, bool questionMarks = false);
+    [[nodiscard]] bool openingWouldRedeal(GridPoint where, bool squareUnpressedFirst) const;
+
+    const Game& game_;
+    MouseGestures& gestures_;
+    const Layout& layout_;
+    std::function<std::int32_t()> clientHeight_;
+    const bool& queMarks_;
+    GestureRecording recording_;
+    bool hasPointer_ = false;
+    GridPoint pointer_{0, 0};  // where the last noted event was
+};
+
+}  // namespace veltrane

@@ -1,0 +1,108 @@
+#include "ExportReplay.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <cstdio>
+#include <string>
+
+#include "engine/Board.h"
+#include "history/HistoryLocation.h"
+#include "input/GestureText.h"
+
+namespace veltrane {
+
+std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
+    const std::optional<MineLayout> board = ParseBoardText(game.board.toStdString());
+    if (!board) {
+        *error = QStringLiteral("game %1 has no readable board").arg(game.id);
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<GestureRecording> gestures =
+        ParseGestureText(game.gestures.toStdString(), &reason);
+    if (!gestures) {
+        *error = QStringLiteral("game %1 has no readable recording of its gestures (%2)")
+                     .arg(game.id)
+                     .arg(QString::fromStdString(reason));
+        return std::nullopt;
+    }
+    RawvfGame out;
+    out.programVersion = VELTRANE_VERSION;
+    out.player = game.player.toStdString();
+    out.level = game.level.toStdString();
+    out.mode = game.mode.toStdString();
+    out.result = game.result.toStdString();
+    out.startedUtc = game.startedUtc.toStdString();
+    out.durationMs = game.durationMs;
+    out.bbbv = game.bbbv;
+    out.bbbvDone = game.bbbvDone;
+    out.questionMarks = game.questionMarks;
+    out.board = *board;
+    out.gestures = std::move(*gestures);
+    return out;
+}
+
+bool ExportReplay(const HistoryGame& game, const QString& filePath, QString* error) {
+    const std::optional<RawvfGame> rawvf = RawvfGameOf(game, error);
+    if (!rawvf) {
+        return false;
+    }
+    const std::string text = WriteRawvf(*rawvf);
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        *error = QStringLiteral("%1 cannot be written: %2").arg(filePath, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+int ExportReplayCommand(const QString& id, const QString& filePath, const QString& historyFile) {
+    const auto refuse = [](const QString& message) {
+        std::fprintf(stderr, "veltrane: %s\n", message.toLocal8Bit().constData());
+        return 2;
+    };
+    HistoryReader history(historyFile);
+    if (!history.isReadable()) {
+        return refuse(QStringLiteral("the history cannot be read: %1").arg(history.error()));
+    }
+    std::optional<qint64> gameId;
+    if (id == QStringLiteral("last")) {
+        gameId = history.lastId();
+        if (!gameId) {
+            return refuse(QStringLiteral("the history holds no game"));
+        }
+    } else {
+        bool number = false;
+        const qint64 value = id.toLongLong(&number);
+        if (number && value > 0) {
+            gameId = value;
+        }
+    }
+    const std::optional<HistoryGame> game =
+        gameId ? history.game(*gameId) : std::optional<HistoryGame>();
+    if (!game) {
+        return refuse(QStringLiteral("no game with the id %1 in the history").arg(id));
+    }
+    QString error;
+    if (!ExportReplay(*game, filePath, &error)) {
+        return refuse(error);
+    }
+    return 0;
+}
+
+int RunExportReplayCommand(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Veltrane"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillark"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4 || arguments.at(1) != QStringLiteral("--export-replay")) {
+        std::fprintf(stderr, "usage: veltrane --export-replay ID|last FILE\n");
+        return 2;
+    }
+    return ExportReplayCommand(arguments.at(2), arguments.at(3), HistoryFilePath());
+}
+
+}  // namespace veltrane

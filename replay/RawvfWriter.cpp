@@ -1,0 +1,119 @@
+#include "RawvfWriter.h"
+
+#include <algorithm>
+
+#include "input/GestureReplay.h"
+
+namespace veltrane {
+
+namespace {
+
+// Thousandths as "<units>.<three digits>", never through the C locale, which may write a
+// comma.
+std::string thousandths(std::int64_t value) {
+    std::string fraction = std::to_string(value % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    return std::to_string(value / 1000) + "." + fraction;
+}
+
+std::string levelName(const std::string& level) {
+    if (level == "beginner") {
+        return "Beginner";
+    }
+    if (level == "intermediate") {
+        return "Intermediate";
+    }
+    if (level == "expert") {
+        return "Expert";
+    }
+    return "Custom";
+}
+
+const char* eventName(GestureKind kind) {
+    switch (kind) {
+        case GestureKind::LeftPress:
+            return "lc";
+        case GestureKind::LeftRelease:
+            return "lr";
+        case GestureKind::RightPress:
+            return "rc";
+        case GestureKind::RightRelease:
+            return "rr";
+        case GestureKind::MiddlePress:
+            return "mc";
+        case GestureKind::MiddleRelease:
+            return "mr";
+        case GestureKind::Move:
+            break;
+    }
+    return "mv";
+}
+
+}  // namespace
+
+std::string WriteRawvf(const RawvfGame& game) {
+    const GestureReplay replay(game.board, game.gestures);
+    const std::vector<GestureEvent>& events = game.gestures.events;
+    const std::int64_t firstOpeningMs =
+        replay.firstOpeningEvent() ? events[*replay.firstOpeningEvent()].ms : 0;
+    // 3BV/s in thousandths, rounded half up.
+    const std::int64_t bbbvs =
+        game.durationMs > 0
+            ? (std::int64_t{game.bbbvDone} * 2'000'000 + game.durationMs) / (2 * game.durationMs)
+            : 0;
+
+    std::string out;
+    const auto header = [&out](const std::string& key, const std::string& value) {
+        out += key + ": " + value + "\n";
+    };
+    header("RawVF_Version", "Rev6.1");
+    header("Program", "Veltrane");
+    header("Version", game.programVersion);
+    header("Player", game.player);
+    header("Level", levelName(game.level));
+    header("Width", std::to_string(game.board.width));
+    header("Height", std::to_string(game.board.height));
+    header("Mines", std::to_string(game.board.mineCount()));
+    header("Marks", game.questionMarks ? "On" : "Off");
+    header("Time", thousandths(game.durationMs));
+    header("BBBV", std::to_string(game.bbbv));
+    header("BBBVS", thousandths(bbbvs));
+    header("Status", game.result == "won" || game.result == "lost" ? game.result : "");
+    header("Timestamp", game.startedUtc);
+    header("Mode", game.mode == "no-guess" ? "NoGuess" : "Classic");
+    header("Style", replay.playerPlacedFlag() ? "FL" : "NF");
+
+    out += "Board:\n";
+    for (std::int32_t y = 0; y < game.board.height; ++y) {
+        for (std::int32_t x = 0; x < game.board.width; ++x) {
+            out += game.board.isMine(x, y) ? '*' : '0';
+        }
+        out += '\n';
+    }
+
+    // A re-deal of the first opening covered every block again, so marks placed before it
+    // are gone; a reader that plays the events on the final board must not see them.
+    std::size_t redeal = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == GestureKind::LeftRelease && events[i].redealt) {
+            redeal = i;
+        }
+    }
+    out += "Events:\n0.000 start\n";
+    std::int64_t last = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const GestureEvent& event = events[i];
+        if (i < redeal &&
+            (event.kind == GestureKind::RightPress || event.kind == GestureKind::RightRelease)) {
+            continue;
+        }
+        last = std::max(last, event.ms - firstOpeningMs);
+        out += thousandths(last) + " " + eventName(event.kind) + " " +
+               std::to_string(event.column + 1) + " " + std::to_string(event.row + 1) + " (" +
+               std::to_string(16 * event.column + 8) + " " + std::to_string(16 * event.row + 8) +
+               ")\n";
+    }
+    return out;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,266 @@
+#include "ReplayList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "ExportReplay.h"
+#include "ReplayWindow.h"
+#include "engine/BoardId.h"
+#include "input/GestureText.h"
+
+namespace veltrane {
+
+namespace {
+
+QString capitalised(const QString& word) {
+    return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1);
+}
+
+QString dateText(const QString& startedUtc) {
+    const QDateTime utc = QDateTime::fromString(startedUtc, Qt::ISODateWithMs);
+    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                         : startedUtc;
+}
+
+QString rateText(const HistoryGame& game) {
+    if (game.durationMs <= 0) {
+        return QStringLiteral("-");
+    }
+    return QString::number(
+        static_cast<double>(game.bbbvDone) * 1000.0 / static_cast<double>(game.durationMs), 'f', 2);
+}
+
+QTableWidgetItem* cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+}  // namespace
+
+ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
+                       std::function<void(const MineLayout&)> playAgain, QWidget* parent)
+    : QDialog(parent),
+      historyFile_(std::move(historyFile)),
+      tiles_(tiles),
+      playAgain_(std::move(playAgain)) {
+    setWindowTitle(QStringLiteral("Replays"));
+    levelFilter_ = new QComboBox(this);
+    levelFilter_->setObjectName(QStringLiteral("LevelFilter"));
+    levelFilter_->addItem(QStringLiteral("All levels"), QString());
+    for (const char* level : {"beginner", "intermediate", "expert", "custom"}) {
+        levelFilter_->addItem(capitalised(QString::fromLatin1(level)), QString::fromLatin1(level));
+    }
+    resultFilter_ = new QComboBox(this);
+    resultFilter_->setObjectName(QStringLiteral("ResultFilter"));
+    resultFilter_->addItem(QStringLiteral("All results"), QString());
+    for (const char* result : {"won", "lost", "abandoned"}) {
+        resultFilter_->addItem(capitalised(QString::fromLatin1(result)),
+                               QString::fromLatin1(result));
+    }
+
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("GameTable"));
+    table_->setColumnCount(6);
+    table_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Mode"),
+                                       QStringLiteral("Level"), QStringLiteral("Result"),
+                                       QStringLiteral("Time"), QStringLiteral("3BV/s")});
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->setMinimumSize(520, 300);
+
+    watchButton_ = new QPushButton(QStringLiteral("&Watch"), this);
+    watchButton_->setObjectName(QStringLiteral("WatchButton"));
+    exportButton_ = new QPushButton(QStringLiteral("&Export..."), this);
+    exportButton_->setObjectName(QStringLiteral("ExportButton"));
+    playAgainButton_ = new QPushButton(QStringLiteral("&Play this board again"), this);
+    playAgainButton_->setObjectName(QStringLiteral("PlayAgainButton"));
+    copyIdButton_ = new QPushButton(QStringLiteral("Copy board &id"), this);
+    copyIdButton_->setObjectName(QStringLiteral("CopyIdButton"));
+
+    auto* filters = new QHBoxLayout;
+    filters->addWidget(levelFilter_);
+    filters->addWidget(resultFilter_);
+    filters->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {watchButton_, exportButton_, playAgainButton_, copyIdButton_}) {
+        buttons->addWidget(button);
+    }
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(filters);
+    column->addWidget(table_);
+    column->addLayout(buttons);
+
+    HistoryReader history(historyFile_);
+    if (!history.isReadable()) {
+        auto* problem =
+            new QLabel(QStringLiteral("The history cannot be read: %1").arg(history.error()), this);
+        problem->setTextFormat(Qt::PlainText);
+        problem->setWordWrap(true);
+        column->insertWidget(0, problem);
+    }
+    games_ = history.games();
+
+    connect(levelFilter_, &QComboBox::currentIndexChanged, this, [this] { applyFilters(); });
+    connect(resultFilter_, &QComboBox::currentIndexChanged, this, [this] { applyFilters(); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this] { watch(); });
+    connect(watchButton_, &QPushButton::clicked, this, [this] { watch(); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { exportSelected(); });
+    connect(playAgainButton_, &QPushButton::clicked, this, [this] { playSelectedAgain(); });
+    connect(copyIdButton_, &QPushButton::clicked, this, [this] { copyBoardId(); });
+    applyFilters();
+}
+
+void ReplayList::applyFilters() {
+    const QString level = levelFilter_->currentData().toString();
+    const QString result = resultFilter_->currentData().toString();
+    table_->clearContents();
+    table_->setRowCount(0);
+    for (const HistoryGame& game : games_) {
+        if ((!level.isEmpty() && game.level != level) ||
+            (!result.isEmpty() && game.result != result)) {
+            continue;
+        }
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        QTableWidgetItem* date = cell(dateText(game.startedUtc));
+        date->setData(Qt::UserRole, game.id);
+        table_->setItem(row, 0, date);
+        table_->setItem(row, 1, cell(game.mode));
+        table_->setItem(row, 2, cell(capitalised(game.level)));
+        table_->setItem(row, 3, cell(capitalised(game.result)));
+        table_->setItem(
+            row, 4, cell(QString::number(static_cast<double>(game.durationMs) / 1000.0, 'f', 2)));
+        table_->setItem(row, 5, cell(rateText(game)));
+    }
+    if (table_->rowCount() > 0) {
+        table_->selectRow(0);
+    }
+    updateButtons();
+}
+
+std::vector<qint64> ReplayList::shownIds() const {
+    std::vector<qint64> ids;
+    ids.reserve(static_cast<std::size_t>(table_->rowCount()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        ids.push_back(table_->item(row, 0)->data(Qt::UserRole).toLongLong());
+    }
+    return ids;
+}
+
+bool ReplayList::selectGame(qint64 id) {
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        if (table_->item(row, 0)->data(Qt::UserRole).toLongLong() == id) {
+            table_->selectRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+const HistoryGame* ReplayList::selected() const {
+    const QList<QTableWidgetItem*> items = table_->selectedItems();
+    if (items.isEmpty()) {
+        return nullptr;
+    }
+    const qint64 id = table_->item(items.front()->row(), 0)->data(Qt::UserRole).toLongLong();
+    for (const HistoryGame& game : games_) {
+        if (game.id == id) {
+            return &game;
+        }
+    }
+    return nullptr;
+}
+
+void ReplayList::updateButtons() {
+    const bool any = selected() != nullptr;
+    for (QPushButton* button : {watchButton_, exportButton_, playAgainButton_, copyIdButton_}) {
+        button->setEnabled(any);
+    }
+}
+
+void ReplayList::watch() {
+    const HistoryGame* chosen = selected();
+    if (chosen == nullptr) {
+        return;
+    }
+    HistoryReader history(historyFile_);
+    const std::optional<HistoryGame> game = history.game(chosen->id);
+    const std::optional<MineLayout> board =
+        game ? ParseBoardText(game->board.toStdString()) : std::nullopt;
+    std::string reason = "the game is no longer in the history";
+    std::optional<GestureRecording> gestures;
+    if (game) {
+        gestures = ParseGestureText(game->gestures.toStdString(), &reason);
+    }
+    if (!board || !gestures) {
+        QMessageBox::information(
+            this, QApplication::applicationName(),
+            QStringLiteral("This game cannot be watched: %1.").arg(QString::fromStdString(reason)));
+        return;
+    }
+    auto* window = new ReplayWindow(
+        *board, std::move(*gestures), tiles_,
+        QStringLiteral("Replay: %1, %2").arg(capitalised(game->level), dateText(game->startedUtc)),
+        this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void ReplayList::exportSelected() {
+    const HistoryGame* chosen = selected();
+    if (chosen == nullptr) {
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Export replay"), QStringLiteral("veltrane-%1.rawvf").arg(chosen->id),
+        QStringLiteral("RAW video files (*.rawvf);;All files (*)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    HistoryReader history(historyFile_);
+    const std::optional<HistoryGame> game = history.game(chosen->id);
+    QString error = QStringLiteral("the game is no longer in the history");
+    if (!game || !ExportReplay(*game, path, &error)) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("The replay was not exported: %1.").arg(error));
+    }
+}
+
+void ReplayList::playSelectedAgain() {
+    const HistoryGame* chosen = selected();
+    if (chosen == nullptr) {
+        return;
+    }
+    const std::optional<MineLayout> board = ParseBoardText(chosen->board.toStdString());
+    if (!board) {
+        QMessageBox::warning(this, QApplication::applicationName(),
+                             QStringLiteral("The board of this game cannot be read."));
+        return;
+    }
+    accept();
+    playAgain_(*board);
+}
+
+void ReplayList::copyBoardId() {
+    const HistoryGame* chosen = selected();
+    if (chosen == nullptr) {
+        return;
+    }
+    const std::optional<MineLayout> board = ParseBoardText(chosen->board.toStdString());
+    if (board) {
+        QApplication::clipboard()->setText(QString::fromStdString(BoardIdOf(*board)));
+    }
+}
+
+}  // namespace veltrane

@@ -1,0 +1,209 @@
+#include "ReplayWindow.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "engine/Bbbv.h"
+
+namespace veltrane {
+
+namespace {
+
+constexpr std::array<double, 6> Speeds{0.25, 0.5, 1.0, 2.0, 4.0, 8.0};
+constexpr int TickMs = 25;
+
+QString secondsText(std::int64_t ms, int decimals) {
+    return QString::number(static_cast<double>(ms) / 1000.0, 'f', decimals);
+}
+
+}  // namespace
+
+ReplayFieldView::ReplayFieldView(const GestureReplay& replay, Layout& layout, const TileSet& tiles,
+                                 QWidget* parent)
+    : FieldView(replay.field(), layout, tiles, parent), replay_(replay), layout_(layout) {}
+
+void ReplayFieldView::paintEvent(QPaintEvent* event) {
+    FieldView::paintEvent(event);
+    const std::optional<GestureReplay::Pointer> pointer = replay_.pointer();
+    if (!pointer) {
+        return;
+    }
+    const PixelRect block = layout_.BlockRect(pointer->column, pointer->row);
+    const int x = (block.left + block.right) / 2;
+    const int y = (block.top + block.bottom) / 2;
+    const int arm = std::max(2, std::min(layout_.BlockWidth, layout_.BlockHeight) / 4);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawLine(x - arm, y, x + arm, y);
+    painter.drawLine(x, y - arm, x, y + arm);
+}
+
+ReplayWindow::ReplayWindow(const MineLayout& board, GestureRecording recording,
+                           const TileSet& tiles, const QString& title, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(title);
+    layout_.BlockWidth = std::max(1, recording.blockWidth);
+    layout_.BlockHeight = std::max(1, recording.blockHeight);
+    replay_ = std::make_unique<GestureReplay>(board, std::move(recording));
+
+    fieldView_ = new ReplayFieldView(*replay_, layout_, tiles, this);
+    fieldView_->setObjectName(QStringLiteral("ReplayField"));
+    fieldView_->requestClientSizeForField();
+
+    backButton_ = new QPushButton(QStringLiteral("<"), this);
+    backButton_->setObjectName(QStringLiteral("BackButton"));
+    backButton_->setToolTip(QStringLiteral("One move back (Left)"));
+    playButton_ = new QPushButton(QStringLiteral("Play"), this);
+    playButton_->setObjectName(QStringLiteral("PlayButton"));
+    playButton_->setToolTip(QStringLiteral("Play or pause (Space)"));
+    forwardButton_ = new QPushButton(QStringLiteral(">"), this);
+    forwardButton_->setObjectName(QStringLiteral("ForwardButton"));
+    forwardButton_->setToolTip(QStringLiteral("One move forward (Right)"));
+    speedBox_ = new QComboBox(this);
+    speedBox_->setObjectName(QStringLiteral("SpeedBox"));
+    for (const double speed : Speeds) {
+        speedBox_->addItem(QStringLiteral("%1x").arg(speed));
+    }
+    speedBox_->setCurrentIndex(2);
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setObjectName(QStringLiteral("SeekSlider"));
+    slider_->setRange(0, static_cast<int>(std::min<std::int64_t>(replay_->endMs(), INT32_MAX)));
+    timeLabel_ = new QLabel(this);
+    timeLabel_->setObjectName(QStringLiteral("TimeLabel"));
+    rateLabel_ = new QLabel(this);
+    rateLabel_->setObjectName(QStringLiteral("RateLabel"));
+    // Space and the arrows belong to the replay, not to whichever control has the focus.
+    for (QWidget* control : std::initializer_list<QWidget*>{backButton_, playButton_,
+                                                            forwardButton_, speedBox_, slider_}) {
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(backButton_);
+    controls->addWidget(playButton_);
+    controls->addWidget(forwardButton_);
+    controls->addWidget(speedBox_);
+    auto* figures = new QHBoxLayout;
+    figures->addWidget(timeLabel_);
+    figures->addStretch();
+    figures->addWidget(rateLabel_);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(fieldView_, 0, Qt::AlignHCenter);
+    column->addWidget(slider_);
+    column->addLayout(controls);
+    column->addLayout(figures);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(playButton_, &QPushButton::clicked, this, [this] { togglePlay(); });
+    connect(backButton_, &QPushButton::clicked, this, [this] { stepBack(); });
+    connect(forwardButton_, &QPushButton::clicked, this, [this] { stepForward(); });
+    connect(speedBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        speed_ = Speeds.at(static_cast<std::size_t>(std::clamp(index, 0, 5)));
+    });
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+        if (!updatingSlider_) {
+            seekToMs(value);
+        }
+    });
+    timer_.setInterval(TickMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    showPosition();
+}
+
+void ReplayWindow::togglePlay() {
+    if (timer_.isActive()) {
+        timer_.stop();
+    } else {
+        if (replay_->position() == replay_->eventCount()) {
+            playMs_ = 0;  // played to the end: from the start again
+            replay_->seekToEvent(0);
+            showPosition();
+        }
+        wallClock_.start();
+        timer_.start();
+    }
+    playButton_->setText(timer_.isActive() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+}
+
+void ReplayWindow::tick() {
+    const auto elapsed = static_cast<double>(wallClock_.restart());
+    playMs_ += static_cast<std::int64_t>(elapsed * speed_);
+    replay_->seekToTime(playMs_);
+    if (replay_->position() == replay_->eventCount()) {
+        playMs_ = replay_->endMs();
+        togglePlay();
+    }
+    showPosition();
+}
+
+void ReplayWindow::stepForward() {
+    replay_->stepForward();
+    playMs_ = replay_->currentMs();
+    showPosition();
+}
+
+void ReplayWindow::stepBack() {
+    replay_->stepBack();
+    playMs_ = replay_->currentMs();
+    showPosition();
+}
+
+void ReplayWindow::seekToMs(std::int64_t ms) {
+    playMs_ = std::clamp<std::int64_t>(ms, 0, replay_->endMs());
+    replay_->seekToTime(playMs_);
+    showPosition();
+}
+
+void ReplayWindow::setSpeed(double factor) {
+    const auto found = std::find(Speeds.begin(), Speeds.end(), factor);
+    if (found != Speeds.end()) {
+        speedBox_->setCurrentIndex(static_cast<int>(found - Speeds.begin()));
+    }
+}
+
+void ReplayWindow::showPosition() {
+    const Playfield& field = replay_->field();
+    std::int32_t flags = 0;
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            flags += field.State[x][y] == bsFlagged ? 1 : 0;
+        }
+    }
+    fieldView_->showMineCounter(field.MineCount - flags);
+    fieldView_->showClock(
+        static_cast<std::int32_t>(std::min<std::int64_t>(playMs_ / 1000, 999999)));
+    fieldView_->FieldRedraw();
+
+    updatingSlider_ = true;
+    slider_->setValue(static_cast<int>(std::min<std::int64_t>(playMs_, INT32_MAX)));
+    updatingSlider_ = false;
+    timeLabel_->setText(QStringLiteral("Time %1 s").arg(secondsText(playMs_, 2)));
+    const std::int32_t done = BbbvDone(field);
+    rateLabel_->setText(
+        playMs_ > 0
+            ? QStringLiteral("3BV/s %1")
+                  .arg(static_cast<double>(done) * 1000.0 / static_cast<double>(playMs_), 0, 'f', 2)
+            : QStringLiteral("3BV/s -"));
+}
+
+void ReplayWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+            togglePlay();
+            return;
+        case Qt::Key_Left:
+            stepBack();
+            return;
+        case Qt::Key_Right:
+            stepForward();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace veltrane

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTest>
+
+#include "HistoryFixture.h"
+#include "ModalHelper.h"
+#include "WindowPart.h"
+#include "engine/BoardId.h"
+#include "engine/EngineTestSupport.h"
+#include "history/HistoryLocation.h"
+#include "replay/ReplayList.h"
+#include "shell/TVeltrane.h"
+
+namespace veltrane {
+namespace {
+
+const char* const BeginnerBoard =
+    "********/**....../......../......../......../......../......../........";
+
+class ReplayMenuTest : public ::testing::Test {
+protected:
+    ReplayMenuTest() {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    // Types `id` into the Play board id dialog; a message box that follows is closed and its
+    // text kept.
+    void playBoardId(const QString& id) {
+        test::whenModalShows([this, id](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setTextValue(id);
+            test::whenModalShows([this](QWidget* box) {
+                if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                    message_ = message->text();
+                    message->accept();
+                }
+            });
+            dialog->accept();
+        });
+        window.PlayBoardId->trigger();
+    }
+
+    TVeltrane window;
+    QString message_;
+};
+
+TEST_F(ReplayMenuTest, AMalformedBoardIdIsExplainedAndChangesNothing) {
+    window.game().apply(Move::cycleMark(2, 2, false));
+    const auto before = test::picture(window.game().field());
+    std::string id = BoardIdOf(ParseBoardText("*./..").value());
+    id.back() = id.back() == 'A' ? 'B' : 'A';
+    playBoardId(QString::fromStdString(id));
+    EXPECT_TRUE(message_.startsWith(QStringLiteral("This board id cannot be played: ")))
+        << message_.toStdString();
+    EXPECT_EQ(test::picture(window.game().field()), before);
+    EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+}
+
+TEST_F(ReplayMenuTest, ABoardPlayedAgainIsReplayedAndTakesNoHighscore) {
+    const MineLayout board = ParseBoardText(BeginnerBoard).value();
+    playBoardId(QString::fromStdString(BoardIdOf(board)));
+    EXPECT_TRUE(message_.isEmpty()) << message_.toStdString();
+    ASSERT_EQ(LayoutOfField(window.game().field()), board);
+    EXPECT_EQ(window.currentGameMode(), GameMode::Replayed);
+    EXPECT_TRUE(window.Beginner->isChecked());
+
+    // A win at a fixed level would ask for a name; a board played again must not.
+    bool dialogShown = false;
+    test::whenModalShows([&dialogShown](QWidget* modal) {
+        dialogShown = true;
+        modal->close();
+    });
+    window.game().apply(Move::open(7, 7));
+    EXPECT_TRUE(window.game().field().GameOver);
+    QTest::qWait(100);
+    EXPECT_FALSE(dialogShown);
+
+    window.InitGame();
+    EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+}
+
+TEST_F(ReplayMenuTest, TheMousePathIsRecorded) {
+    const PixelRect r = window.layoutValues().BlockRect(3, 2);
+    QTest::mouseClick(window.fieldView(), Qt::RightButton, {}, QPoint(r.left + 2, r.top + 2));
+    EXPECT_EQ(window.currentGestureText(), QStringLiteral("G1 B12x12 Q3,2@0 r3,2@0"));
+    window.InitGame();
+    EXPECT_EQ(window.currentGestureText(), QStringLiteral("G1 B12x12"));
+}
+
+TEST_F(ReplayMenuTest, TheListShowsTheHistoryNewestFirstFiltersAndPlaysABoardAgain) {
+    test::HistoryRow beginnerWon;
+    beginnerWon.level = QStringLiteral("beginner");
+    beginnerWon.board = QString::fromLatin1(BeginnerBoard);
+    test::HistoryRow customLost;
+    customLost.board = QStringLiteral("*./..");
+    customLost.result = QStringLiteral("lost");
+    test::HistoryRow beginnerLost = beginnerWon;
+    beginnerLost.result = QStringLiteral("lost");
+    test::WriteHistory(HistoryFilePath(), {beginnerWon, customLost, beginnerLost});
+
+    std::optional<MineLayout> playedAgain;
+    const TileSet tiles;
+    ReplayList list(HistoryFilePath(), tiles,
+                    [&playedAgain](const MineLayout& board) { playedAgain = board; });
+    EXPECT_EQ(list.shownIds(), (std::vector<qint64>{3, 2, 1}));
+    test::PartOf<QComboBox>(list, QStringLiteral("LevelFilter"))->setCurrentIndex(1);
+    EXPECT_EQ(list.shownIds(), (std::vector<qint64>{3, 1}));
+    test::PartOf<QComboBox>(list, QStringLiteral("ResultFilter"))->setCurrentIndex(2);
+    EXPECT_EQ(list.shownIds(), (std::vector<qint64>{3}));
+    test::PartOf<QComboBox>(list, QStringLiteral("LevelFilter"))->setCurrentIndex(0);
+    EXPECT_EQ(list.shownIds(), (std::vector<qint64>{3, 2}));
+
+    ASSERT_TRUE(list.selectGame(2));
+    list.copyBoardId();
+    EXPECT_EQ(ParseBoardId(QApplication::clipboard()->text().toStdString()),
+              ParseBoardText("*./.."));
+    list.playSelectedAgain();
+    EXPECT_EQ(playedAgain, ParseBoardText("*./.."));
+}
+
+}  // namespace
+}  // namespace veltrane
