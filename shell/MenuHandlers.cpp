@@ -49,8 +49,11 @@ void TVeltrane::createMenu() {
     Exit = GameMenu->addAction(QStringLiteral("E&xit"));
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
 
+    createToolsMenu();
+
     QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     Help = HelpMenu->addAction(QStringLiteral("&Help..."));
+    Help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
     HelpMenu->addSeparator();  // N5
     About = HelpMenu->addAction(QStringLiteral("&About..."));

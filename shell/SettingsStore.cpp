@@ -12,6 +12,7 @@ namespace {
 const QString BlockWidthName = QStringLiteral("BlockWidth");
 const QString BlockHeightName = QStringLiteral("BlockHeight");
 const QString QueMarksName = QStringLiteral("QueMarks");
+const QString PauseOnFocusLossName = QStringLiteral("PauseOnFocusLoss");
 const QString HallOfFameUrlName = QStringLiteral("HallOfFameUrl");
 
 // A stored whole number, or nothing when the value is missing or is anything else.
@@ -40,6 +41,9 @@ void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settin
     if (const std::optional<qlonglong> queMarks = storedInteger(store, QueMarksName)) {
         settings.QueMarks = *queMarks != 0;
     }
+    if (const std::optional<qlonglong> pause = storedInteger(store, PauseOnFocusLossName)) {
+        settings.PauseOnFocusLoss = *pause != 0;
+    }
     const auto hallOfFame = store.constFind(HallOfFameUrlName);
     if (hallOfFame != store.cend() && IsUsableHallOfFameAddress(*hallOfFame)) {
         settings.HallOfFameUrl = *hallOfFame;
@@ -50,6 +54,8 @@ void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings&
     store.insert(BlockWidthName, QString::number(layout.BlockWidth));
     store.insert(BlockHeightName, QString::number(layout.BlockHeight));
     store.insert(QueMarksName, settings.QueMarks ? QStringLiteral("1") : QStringLiteral("0"));
+    store.insert(PauseOnFocusLossName,
+                 settings.PauseOnFocusLoss ? QStringLiteral("1") : QStringLiteral("0"));
     if (!settings.HallOfFameUrl.isEmpty()) {
         store.insert(HallOfFameUrlName, settings.HallOfFameUrl);
     }

@@ -1,5 +1,6 @@
 #include "TVeltrane.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -53,8 +54,18 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
 
     Timer.setInterval(1000);
     Timer.setTimerType(Qt::PreciseTimer);
-    connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
+    connect(&Timer, &QTimer::timeout, this, [this] {
+        if (Timer.interval() != 1000) {
+            Timer.setInterval(1000);  // the first tick after a pause came early; the rest do not
+        }
+        game_.TimerTimer();
+    });
     connect(fieldView_, &FieldView::faceClicked, this, [this] { InitGame(); });
+    fieldView_->setFocus();  // the keys of keyboard play go to the field
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                applicationFocusChanged(state == Qt::ApplicationActive);
+            });
 
     FormCreate();
     prepareDialogs();
@@ -75,6 +86,7 @@ void TVeltrane::FormCreate() {
     tiles_.LoadTileImages();
     random_.seed(seedFromClock());
     Marks->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
+    PauseOnFocusLoss->setChecked(settings_.PauseOnFocusLoss);
     InitGame();
 }
 
@@ -139,6 +151,9 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (keepClickFromPausedField(type, *mouse)) {
+        return true;
+    }
     // Floor, not truncation: a pointer half a pixel left of the client area is off it.
     const auto X = static_cast<std::int32_t>(std::floor(mouse->position().x()));
     const auto Y = static_cast<std::int32_t>(std::floor(mouse->position().y()));
@@ -154,6 +169,8 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonRelease) {
         gestures_.FormMouseUp(*button, X, Y);
     } else {
+        cursor_.hide();  // the mouse has taken over until the next cursor key
+        showKeyboardCursor();
         gestures_.FormMouseDown(*button, X, Y);
     }
     return true;
@@ -204,6 +221,11 @@ void TVeltrane::redrawField() {
 
 void TVeltrane::resizeField() {
     FieldResize();
+    // A new game: the cursor stays where it was, on the field however its size changed, and
+    // the last outcome is no longer news.
+    cursor_.fitTo(game_.field());
+    showKeyboardCursor();
+    clearOutcome();
 }
 
 void TVeltrane::showMineCounter(std::int32_t value) {
@@ -215,7 +237,7 @@ void TVeltrane::showClock(std::int32_t seconds) {
 }
 
 void TVeltrane::startClock() {
-    Timer.start();
+    Timer.start(1000);
 }
 
 void TVeltrane::stopClock() {

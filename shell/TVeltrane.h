@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "OnDemand.h"
 #include "SettingsStore.h"
 #include "engine/Game.h"
+#include "input/KeyboardCursor.h"
 #include "input/MouseGestures.h"
 #include "scores/HighscoreTable.h"
 #include "scores/THighscores.h"
@@ -53,6 +55,9 @@ public:
     void ExitClick();
     void HelpClick();
     void AboutClick();
+    // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
+    void PauseClick();
+    void PauseOnFocusLossClick();
 
     // The menu items that tests and the level choice look at, named as in the menu's layout.
     QAction* NewGame = nullptr;
@@ -66,6 +71,8 @@ public:
     QAction* Exit = nullptr;
     QAction* Help = nullptr;
     QAction* About = nullptr;
+    QAction* Pause = nullptr;
+    QAction* PauseOnFocusLoss = nullptr;
     [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
     [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
@@ -77,6 +84,20 @@ public:
     // Places the window in the middle of its screen; called once before it is first shown.
     void centreOnScreen();
 
+    // The one place where a key's move reaches the game: the clock starts as at a release on
+    // the field, then the Game applies the move, which is the move of the mouse gesture the
+    // key stands for (Space a left click, F a right click, D and Return a click of both
+    // buttons) at the keyboard cursor.
+    void applyKeyboardMove(const Move& move);
+    [[nodiscard]] const KeyboardCursor& keyboardCursor() const { return cursor_; }
+
+    // Pauses the game when it can be paused (a press held on the field is let go first), or
+    // resumes it. A new game ends a pause by itself.
+    void pauseGame();
+    void resumeGame();
+    // The application lost or regained the focus: with the setting on, losing it pauses.
+    void applicationFocusChanged(bool active);
+
     // GameView
     void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) override;
     void redrawField() override;
@@ -87,10 +108,17 @@ public:
     void stopClock() override;
     [[nodiscard]] bool clockRunning() const override;
     void recordWin(int levelIndex) override;
+    void resumeClock(std::int32_t firstTickMs) override;
+    void showPaused(bool paused) override;
+    void gameEnded(bool won, std::int32_t seconds) override;
 
 protected:
     // Hands the client area's mouse events to the gestures.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keyboard play: the cursor keys, the action keys, P and Escape.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Minimising the window pauses, with the setting on.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -101,7 +129,16 @@ private:
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
+    void createToolsMenu();
     [[nodiscard]] int menuBarWidthNeeded() const;
+    // While paused, a press on the field only resumes: it and the rest of its click (and a
+    // double-click's second press) are kept from the gestures. Returns whether it kept it.
+    bool keepClickFromPausedField(QEvent::Type type, const QMouseEvent& mouse);
+    // Shows the keyboard cursor where KeyboardCursor has it, or hides it.
+    void showKeyboardCursor();
+    // The outcome of the last game as screen readers read it, cleared by a new game.
+    void announceOutcome(const QString& text);
+    void clearOutcome();
 
     StoreFile store_{StoreFilePath()};
     // The one owner of each setting: the block size is written here, at start-up from the
@@ -122,6 +159,10 @@ private:
     OnDemand<TInputName> InputName;
     OnDemand<TSettingsForm> SettingsForm;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
+    QMenu* toolsMenu_ = nullptr;
+    KeyboardCursor cursor_;
+    bool resumingClick_ = false;   // the click that resumed a pause is not over yet
+    bool resumedByPress_ = false;  // ... and a double-click's second press is part of it
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
 };
