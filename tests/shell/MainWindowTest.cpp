@@ -50,7 +50,11 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
         EXPECT_TRUE(test::storeExists()) << "start-up creates the key";
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
         EXPECT_FALSE(window.windowIcon().isNull());
-        EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+        // As wide as the field asks (116) unless the menu bar needs more.
+        EXPECT_EQ(window.fieldView()->height(), 140);
+        EXPECT_GE(window.fieldView()->width(), 116);
+        EXPECT_EQ(window.layoutValues().LeftMargin,
+                  CentredLeftMargin(window.fieldView()->width(), 7, 12));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "FlagLabel")->text(), QStringLiteral("10"));
         EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.gameSettings().QueMarks);
@@ -67,7 +71,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
     EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toInt(), 1);
     // A run without a win still writes the whole table, as Clear leaves it on a first run.
     const StoreValues store = ParseStoreText(test::storeText()).values;
-    EXPECT_EQ(store.size(), 93);
+    EXPECT_EQ(store.size(), 94);
     EXPECT_EQ(store.value(QStringLiteral("Highscores/Level2/Time10")), QStringLiteral("999"));
     EXPECT_EQ(store.value(QStringLiteral("Highscores/Level1/Name4")), QStringLiteral("No entry"));
     EXPECT_EQ(store.value(QStringLiteral("Highscores/Level0/Date1")), ClearedDateText(Today()));
@@ -101,7 +105,8 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
 TEST(MainWindowTest, ABrokenStoreStillStartsWithADrawableField) {
     test::writeStoreText("[General]\nBlockWidth=-3\nBlockHeight=99999999\nQueMarks=x\n");
     TVeltrane window;
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
+    EXPECT_EQ(window.fieldView()->height(), 140);
+    EXPECT_GE(window.fieldView()->width(), 116);
     EXPECT_TRUE(window.gameSettings().QueMarks);
 }
 
@@ -175,6 +180,7 @@ TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
 }
 
 TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace) {
+    const QSize beginner = window.fieldView()->size();  // as wide as the menu bar needs
     Playfield& field = GameTestAccess::field(window.game());
     field.MaxX = 29;
     field.MaxY = 15;
@@ -189,10 +195,10 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     field.MaxY = 7;
     field.MineCount = 10;
     window.InitGame();
-    EXPECT_EQ(window.fieldView()->size(), QSize(116, 140));
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), 116);
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), 80);
-    EXPECT_EQ(window.layoutValues().LeftMargin, 6);
+    EXPECT_EQ(window.fieldView()->size(), beginner);
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), beginner.width());
+    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), beginner.width() - 36);
+    EXPECT_EQ(window.layoutValues().LeftMargin, CentredLeftMargin(beginner.width(), 7, 12));
 }
 
 TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
@@ -247,7 +253,7 @@ TEST(SignalCloserTest, SignalsDuringShutDownAreIgnoredAndTheStoreIsWrittenWhole)
     }
     const ParsedStore store = ParseStoreText(test::storeText());
     EXPECT_TRUE(store.whole);
-    EXPECT_EQ(store.values.size(), 93);
+    EXPECT_EQ(store.values.size(), 94);
     EXPECT_EQ(store.values.value(QStringLiteral("QueMarks")), QStringLiteral("0"));
 }
 

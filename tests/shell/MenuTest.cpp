@@ -65,11 +65,32 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
             captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
     }
-    EXPECT_EQ(captions,
-              (QStringList{"&Game", "&New Game", "-", "&Beginner", "&Intermediate", "&Expert",
-                           "&Custom...", "-", "&Marks (?)", "&Settings...", "-", "&Highscores...",
-                           "-", "E&xit", "&Help", "&Help...", "-", "&About..."}));
+    EXPECT_EQ(captions, (QStringList{"&Game",
+                                     "&New Game",
+                                     "-",
+                                     "&Beginner",
+                                     "&Intermediate",
+                                     "&Expert",
+                                     "&Custom...",
+                                     "-",
+                                     "&Marks (?)",
+                                     "&Settings...",
+                                     "-",
+                                     "&Highscores...",
+                                     "-",
+                                     "E&xit",
+                                     "&Tools",
+                                     "&Pause",
+                                     "Pause when the window loses focus",
+                                     "&Help",
+                                     "&Help...",
+                                     "-",
+                                     "&About..."}));
     EXPECT_EQ(window.NewGame->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(window.Help->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window.Pause->shortcut(), QKeySequence(Qt::Key_P));
+    EXPECT_TRUE(window.Pause->isCheckable() && !window.Pause->isChecked());
+    EXPECT_TRUE(window.PauseOnFocusLoss->isCheckable() && window.PauseOnFocusLoss->isChecked());
     EXPECT_EQ(checkedLevel(), window.Beginner);
     EXPECT_TRUE(window.Marks->isCheckable() && window.Marks->isChecked());
 }

@@ -88,8 +88,8 @@ TEST_F(WindowLookTest, At8PixelBlocksTheMenusAndTheHeaderFitAndTheFieldIsCentred
     QTest::mouseClick(window.fieldView(), Qt::RightButton, {}, inFirst);
     EXPECT_EQ(window.game().field().State[0][0], bsFlagged) << "clicks land where blocks are drawn";
 
-    setTileSize(12, 12);
-    EXPECT_EQ(view->width(), 116) << "a field wide enough for both asks for its own width";
+    setTileSize(20, 20);
+    EXPECT_EQ(view->width(), 8 * 21 + 12) << "a field wide enough for both asks for its own width";
 }
 
 TEST_F(WindowLookTest, ALargerFieldMovesTheWindowBackOntoTheScreen) {
