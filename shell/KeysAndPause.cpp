@@ -131,26 +131,29 @@ void TVeltrane::showPaused(bool paused) {
     Pause->setChecked(paused);
 }
 
+// The buttons of the resuming click are counted here rather than read from the events,
+// which do not always agree on which buttons are still held.
 bool TVeltrane::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& mouse) {
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (type == QEvent::MouseButtonPress) {
         resumedByPress_ = false;
     }
-    if (game_.isPaused() && press) {
+    const bool resumes = game_.isPaused() && press;
+    const bool secondPressOfResumingClick =
+        type == QEvent::MouseButtonDblClick && resumedByPress_ && resumingButtons_ == 0;
+    if (resumes || secondPressOfResumingClick) {
         resumeGame();
-        resumingClick_ = true;
+        resumingButtons_ |= mouse.button();
         resumedByPress_ = true;
         return true;
     }
-    if (type == QEvent::MouseButtonDblClick && resumedByPress_) {
-        resumingClick_ = true;  // the second press of the click that resumed
-        return true;
+    if (resumingButtons_ == 0) {
+        return game_.isPaused();  // a move or a release on the hidden field
     }
-    if (!resumingClick_ && !game_.isPaused()) {
-        return false;
-    }
-    if (type == QEvent::MouseButtonRelease && mouse.buttons() == Qt::NoButton) {
-        resumingClick_ = false;
+    if (press) {
+        resumingButtons_ |= mouse.button();  // another button joins the resuming click
+    } else if (type == QEvent::MouseButtonRelease) {
+        resumingButtons_ &= ~mouse.button();
     }
     return true;
 }
@@ -221,9 +224,9 @@ void TVeltrane::gameEnded(bool won, std::int32_t seconds) {
 void TVeltrane::announceOutcome(const QString& text) {
     setAccessibleDescription(text);
     fieldView_->fieldArea()->setAccessibleDescription(text);
-    if (QAccessible::isActive()) {
+    if (AccessibilityListening()) {
         QAccessibleEvent alert(this, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        NotifyAccessibility(alert);
     }
 }
 

@@ -161,8 +161,8 @@ private:
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     QMenu* toolsMenu_ = nullptr;
     KeyboardCursor cursor_;
-    bool resumingClick_ = false;   // the click that resumed a pause is not over yet
-    bool resumedByPress_ = false;  // ... and a double-click's second press is part of it
+    Qt::MouseButtons resumingButtons_;  // the buttons of the click that resumed, still held
+    bool resumedByPress_ = false;       // a double-click's second press is part of that click
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
 };

@@ -53,10 +53,35 @@ HeaderNumber::HeaderNumber(const QString& accessibleName, QWidget* parent) : QLa
 
 void HeaderNumber::showNumber(std::int32_t value) {
     setText(QString::number(value));
-    if (QAccessible::isActive()) {
+    if (AccessibilityListening()) {
         QAccessibleValueChangeEvent event(this, value);
+        NotifyAccessibility(event);
+    }
+}
+
+namespace {
+
+std::function<void(QAccessibleEvent&)>& testListener() {
+    static std::function<void(QAccessibleEvent&)> listener;
+    return listener;
+}
+
+}  // namespace
+
+bool AccessibilityListening() {
+    return testListener() || QAccessible::isActive();
+}
+
+void NotifyAccessibility(QAccessibleEvent& event) {
+    if (testListener()) {
+        testListener()(event);
+    } else {
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void SetAccessibilityListenerForTests(std::function<void(QAccessibleEvent&)> listener) {
+    testListener() = std::move(listener);
 }
 
 namespace {

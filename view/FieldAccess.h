@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "engine/BlockImage.h"
 
@@ -47,5 +49,14 @@ public:
 
 // Makes the accessible interfaces of FieldArea and HeaderNumber; installs itself once.
 void InstallFieldAccessibility();
+
+// Whether anyone hears accessibility events: a screen reader, or a test's listener. Events
+// that cost something to make are made only then.
+[[nodiscard]] bool AccessibilityListening();
+// Hands an event to the screen reader, or to the test's listener when one is set.
+void NotifyAccessibility(QAccessibleEvent& event);
+// Tests listen here: the offscreen platform has no screen reader to turn Qt's own on with.
+// An empty function stops listening.
+void SetAccessibilityListenerForTests(std::function<void(QAccessibleEvent&)> listener);
 
 }  // namespace veltrane

@@ -166,16 +166,16 @@ void FieldView::noteShown(std::int32_t x, std::int32_t y, BlockImage image) {
         return;
     }
     shown = image;
-    if (quietRedraw_ || !QAccessible::isActive() || x > shownMaxX_ || y > shownMaxY_) {
+    if (quietRedraw_ || x > shownMaxX_ || y > shownMaxY_ || !AccessibilityListening()) {
         return;
     }
     const int index = y * (field_.MaxX + 1) + x;
     QAccessibleEvent nameChanged(fieldArea_, QAccessible::NameChanged);
     nameChanged.setChild(index);
-    QAccessible::updateAccessibility(&nameChanged);
+    NotifyAccessibility(nameChanged);
     QAccessibleValueChangeEvent valueChanged(fieldArea_, BlockText(image));
     valueChanged.setChild(index);
-    QAccessible::updateAccessibility(&valueChanged);
+    NotifyAccessibility(valueChanged);
 }
 
 void FieldView::showKeyboardCursor(std::int32_t x, std::int32_t y) {
@@ -195,10 +195,10 @@ void FieldView::showKeyboardCursor(std::int32_t x, std::int32_t y) {
         paintCursorFrame();
         requestUpdate(blockRect(x, y));
     }
-    if (moved && fieldArea_->hasFocus() && QAccessible::isActive()) {
+    if (moved && fieldArea_->hasFocus() && AccessibilityListening()) {
         QAccessibleEvent focus(fieldArea_, QAccessible::Focus);
         focus.setChild(y * (field_.MaxX + 1) + x);
-        QAccessible::updateAccessibility(&focus);
+        NotifyAccessibility(focus);
     }
 }
 
@@ -310,10 +310,10 @@ void FieldView::FieldRedraw() {
         shownMaxX_ = field_.MaxX;
         shownMaxY_ = field_.MaxY;
         quietRedraw_ = true;
-        if (QAccessible::isActive()) {
+        if (AccessibilityListening()) {
             QAccessibleTableModelChangeEvent reset(fieldArea_,
                                                    QAccessibleTableModelChangeEvent::ModelReset);
-            QAccessible::updateAccessibility(&reset);
+            NotifyAccessibility(reset);
         }
     }
     paintAllBlocks();

@@ -197,7 +197,9 @@ TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace
     window.InitGame();
     EXPECT_EQ(window.fieldView()->size(), beginner);
     EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(), beginner.width());
-    EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(), beginner.width() - 36);
+    EXPECT_EQ(
+        PartOf<Bevel>(*window.fieldView(), "TimeBevel")->x(),
+        HeaderPositionsFor(beginner.width(), CentredLeftMargin(beginner.width(), 7, 12)).timeBevel);
     EXPECT_EQ(window.layoutValues().LeftMargin, CentredLeftMargin(beginner.width(), 7, 12));
 }
 
