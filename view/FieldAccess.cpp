@@ -40,7 +40,10 @@ QString BlockName(std::int32_t x, std::int32_t y, BlockImage image) {
     return QStringLiteral("row %1, column %2, %3").arg(y + 1).arg(x + 1).arg(BlockText(image));
 }
 
+// The factory goes in before anything here asks for an interface: Qt keeps the first
+// interface made for an object, and would otherwise make a plain one.
 FieldArea::FieldArea(FieldView* view) : QWidget(view), view_(view) {
+    InstallFieldAccessibility();
     setObjectName(QStringLiteral("Field"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::StrongFocus);
@@ -48,6 +51,7 @@ FieldArea::FieldArea(FieldView* view) : QWidget(view), view_(view) {
 }
 
 HeaderNumber::HeaderNumber(const QString& accessibleName, QWidget* parent) : QLabel(parent) {
+    InstallFieldAccessibility();
     setAccessibleName(accessibleName);
 }
 
