@@ -56,10 +56,13 @@ sleep 1
 # pixel and light grey inside. The field starts 30 pixels below the menu bar.
 import -window "$window" "$work/window.png"
 menu_height=$(( $(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/{print $5}') - 140 ))
+# The field is centred when the menu bar makes the window wider than the field.
+window_width=$(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/{print $4}')
+left=$(( (window_width - 8 * 13) / 2 ))
 pixel() { convert "$work/window.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
             -crop "1x1+$1+$2" info:; }
-[ "$(pixel 6 $((menu_height + 30)))" = "255,255,255" ] || fail "no covered tile at block (0, 0)"
-[ "$(pixel 10 $((menu_height + 34)))" = "192,192,192" ] || fail "the tile's face is not grey"
+[ "$(pixel $left $((menu_height + 30)))" = "255,255,255" ] || fail "no covered tile at block (0, 0)"
+[ "$(pixel $((left + 4)) $((menu_height + 34)))" = "192,192,192" ] || fail "the tile's face is not grey"
 
 # The Help item opens the installed help file in the help window.
 # There is no window manager to activate windows: give the game the keyboard focus directly.
