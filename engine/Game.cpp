@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 
@@ -55,6 +56,10 @@ void Game::beginDealtGame() {
     field_.GameOver = false;
     clockStarted_ = false;
     clockEnded_ = false;
+    if (paused_) {
+        paused_ = false;
+        view_.showPaused(false);
+    }
     view_.resizeField();
 }
 
@@ -90,7 +95,7 @@ void Game::ExplodeBlock(std::int32_t x, std::int32_t y) {
 }
 
 void Game::startClockOnRelease() {
-    if (field_.GameOver || view_.clockRunning()) {
+    if (field_.GameOver || paused_ || view_.clockRunning()) {
         return;
     }
     view_.startClock();
@@ -102,7 +107,11 @@ std::int64_t Game::elapsedMs() const {
     if (!clockStarted_) {
         return 0;
     }
-    return (clockEnded_ ? clockEndMs_ : clock_.milliseconds()) - clockStartMs_;
+    // The clock stands still from the end of the game and during a pause.
+    const std::int64_t now = clockEnded_ ? clockEndMs_
+                             : paused_   ? pausedAtMs_
+                                         : clock_.milliseconds();
+    return now - clockStartMs_;
 }
 
 void Game::endGameClock() {
@@ -110,6 +119,36 @@ void Game::endGameClock() {
         clockEndMs_ = clock_.milliseconds();
         clockEnded_ = true;
     }
+}
+
+bool Game::canPause() const {
+    return clockStarted_ && !field_.GameOver && !paused_;
+}
+
+bool Game::pause() {
+    if (!canPause()) {
+        return paused_;
+    }
+    view_.stopClock();
+    paused_ = true;
+    pausedAtMs_ = clock_.milliseconds();
+    view_.showPaused(true);
+    return true;
+}
+
+void Game::resume() {
+    if (!paused_) {
+        return;
+    }
+    const std::int64_t now = clock_.milliseconds();
+    clockStartMs_ += now - pausedAtMs_;
+    paused_ = false;
+    view_.showPaused(false);
+    // The next tick is due when the clock's time reaches the second after the one shown. A
+    // tick that came late before the pause comes at once; one that came early, a second on.
+    const std::int64_t nextTickMs = (std::int64_t{field_.PlaySeconds} + 1) * 1000;
+    const std::int64_t wait = std::clamp<std::int64_t>(nextTickMs - (now - clockStartMs_), 0, 1000);
+    view_.resumeClock(static_cast<std::int32_t>(wait));
 }
 
 void Game::showPressed(std::int32_t x, std::int32_t y) {
@@ -131,6 +170,9 @@ void Game::showUnpressed(std::int32_t x, std::int32_t y) {
 }
 
 void Game::TimerTimer() {
+    if (paused_) {
+        return;  // a tick already queued when the clock stopped
+    }
     // The clock has no upper limit; it only refuses to wrap round after 68 years.
     if (field_.PlaySeconds < std::numeric_limits<std::int32_t>::max()) {
         ++field_.PlaySeconds;

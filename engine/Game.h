@@ -43,6 +43,7 @@ public:
     //   flags, every unflagged block of the square is opened, column offset outer and row
     //   offset inner, an unflagged mine exploding first; then GameOverCheck, in any case.
     // - NewGame: changeLevel(size) (kept as it is when refused), then InitGame.
+    // While the game is paused only NewGame is applied; the other moves are dropped unseen.
     void apply(const Move& move);
 
     // The observer told of every applied move, or nullptr for none. Must outlive its use.
@@ -83,6 +84,19 @@ public:
 
     // One tick of the running clock.
     void TimerTimer();
+
+    // The pause. Only a game whose clock runs can be paused: not before the first release on
+    // the field, not after the end. Pausing stops the clock and has the view cover the
+    // field; while paused, elapsedMs() stands still, the clock shows no ticks, every move
+    // but NewGame is refused (and not reported: a move made on a hidden field would be
+    // blind), and the clock does not start. Resuming shifts the clock's start by the time
+    // spent paused, so that it never counts, and has the first tick come when the second
+    // that was under way at the pause is complete: partial seconds are neither lost nor
+    // given. A new game ends a pause. pause() returns whether the game is now paused.
+    [[nodiscard]] bool canPause() const;
+    bool pause();
+    void resume();
+    [[nodiscard]] bool isPaused() const { return paused_; }
 
     // The rules the moves are made of. The program reaches them through apply(); tests call
     // them one at a time.
@@ -166,6 +180,8 @@ private:
     std::int64_t clockStartMs_ = 0;
     bool clockEnded_ = false;  // the game has ended: elapsedMs stands at clockEndMs_
     std::int64_t clockEndMs_ = 0;
+    bool paused_ = false;
+    std::int64_t pausedAtMs_ = 0;             // when the pause began, on the PlayClock
     bool changed_ = false;                    // the move being applied has changed the Playfield
     std::vector<OpeningFrame> openingStack_;  // kept to reuse its storage between openings
 };

@@ -18,6 +18,7 @@ void Game::GameOverCheck() {
     if (field_.GameOver) {
         revealLoss();
         view_.redrawField();
+        view_.gameEnded(false, field_.PlaySeconds);
         return;
     }
     if (!won) {
@@ -30,6 +31,7 @@ void Game::GameOverCheck() {
     const std::int32_t placed = flagCoveredBlocks();
     view_.showMineCounter(field_.MineCount - counts.flags - placed);
     view_.redrawField();
+    view_.gameEnded(true, field_.PlaySeconds);
     const int level = LevelIndex(field_.MaxX, field_.MaxY, field_.MineCount);
     if (level != NoLevel) {
         view_.recordWin(level);

@@ -31,6 +31,16 @@ public:
 
     // A game won at a fixed level; may show modal dialogs before it returns.
     virtual void recordWin(int levelIndex) = 0;
+
+    // Starts the one-second clock again after a pause, with its first tick after
+    // `firstTickMs` (0..1000) so that the part of a second played before the pause counts.
+    // A view that cannot delay its first tick may start as startClock does.
+    virtual void resumeClock(std::int32_t /*firstTickMs*/) { startClock(); }
+    // The game was paused (the field must show every block covered) or resumed.
+    virtual void showPaused(bool /*paused*/) {}
+    // The game has just ended, won or lost, after `seconds` on the clock. Comes after the
+    // final field has been drawn and before a win is handed to the highscores.
+    virtual void gameEnded(bool /*won*/, std::int32_t /*seconds*/) {}
 };
 
 }  // namespace veltrane

@@ -22,6 +22,9 @@ void Game::showSquareUnpressed(std::int32_t x, std::int32_t y) {
 }
 
 void Game::apply(const Move& move) {
+    if (paused_ && move.kind != MoveKind::NewGame) {
+        return;
+    }
     changed_ = false;
     if (move.kind == MoveKind::NewGame) {
         changeLevel(move.size);

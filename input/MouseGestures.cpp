@@ -98,6 +98,17 @@ void MouseGestures::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t
     }
 }
 
+void MouseGestures::cancel() {
+    if (AreaDown) {
+        game_.showSquareUnpressed(LastX, LastY);
+    } else if (LeftDown && LastX != -1 && LastY != -1) {
+        game_.showUnpressed(LastX, LastY);
+    }
+    LeftDown = false;
+    RightDown = false;
+    AreaDown = false;
+}
+
 // Completes an area press: the square shows covered again, and the Game opens around its
 // centre if the flags there match.
 void MouseGestures::releaseArea() {

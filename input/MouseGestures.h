@@ -33,6 +33,11 @@ public:
     void FormMouseMove(std::int32_t X, std::int32_t Y);
     void FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
 
+    // Forgets a press in progress, as when the game is paused while a button is held: what
+    // shows pressed shows covered again and the release, when it comes, completes nothing
+    // it began (a left release still opens, or opens nothing, as every left release does).
+    void cancel();
+
     // The state kept between events. A new game does not reset it.
     [[nodiscard]] bool isLeftDown() const { return LeftDown; }
     [[nodiscard]] bool isRightDown() const { return RightDown; }

@@ -57,12 +57,15 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
     codeLabel_ =
         PlacedLabel(this, QStringLiteral("CryptLabel"), QString(), {5, 104, 233, 17}, centred);
     codeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    PlacedLabel(this, QStringLiteral("Label2"), QStringLiteral("Please enter your name:"),
-                {21, 128, 200, 17}, centred);
+    QLabel* nameCaption =
+        PlacedLabel(this, QStringLiteral("Label2"), QStringLiteral("Please enter your name:"),
+                    {21, 128, 200, 17}, centred);
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("NameBox"));
     nameBox_->setGeometry(18, 147, 207, 21);
+    nameBox_->setAccessibleName(QStringLiteral("Your name"));
+    nameCaption->setBuddy(nameBox_);
     // The limit counts characters as the player sees them, not UTF-16 units as
     // QLineEdit::setMaxLength does, so an emoji is never cut in half.
     connect(nameBox_, &QLineEdit::textChanged, this, &TInputName::keepNameWithinLimit);

@@ -55,12 +55,15 @@ void TVeltrane::createMenu() {
     connect(Statistics, &QAction::triggered, this, [this] { StatisticsClick(); });
     addReplayItems();
     toolsMenu_->addSeparator();
+    addPauseItems();
+    toolsMenu_->addSeparator();
     NoGuessBoards = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
     NoGuessBoards->setCheckable(true);
     connect(NoGuessBoards, &QAction::triggered, this, [this] { NoGuessBoardsClick(); });
 
     QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     Help = HelpMenu->addAction(QStringLiteral("&Help..."));
+    Help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
     HelpMenu->addSeparator();  // N5
     About = HelpMenu->addAction(QStringLiteral("&About..."));

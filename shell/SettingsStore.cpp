@@ -12,6 +12,7 @@ namespace {
 const QString BlockWidthName = QStringLiteral("BlockWidth");
 const QString BlockHeightName = QStringLiteral("BlockHeight");
 const QString QueMarksName = QStringLiteral("QueMarks");
+const QString PauseOnFocusLossName = QStringLiteral("PauseOnFocusLoss");
 const QString HallOfFameUrlName = QStringLiteral("HallOfFameUrl");
 const QString NoGuessBoardsName = QStringLiteral("NoGuessBoards");
 
@@ -44,6 +45,9 @@ void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settin
     if (const std::optional<qlonglong> noGuess = storedInteger(store, NoGuessBoardsName)) {
         settings.NoGuessBoards = *noGuess != 0;
     }
+    if (const std::optional<qlonglong> pause = storedInteger(store, PauseOnFocusLossName)) {
+        settings.PauseOnFocusLoss = *pause != 0;
+    }
     const auto hallOfFame = store.constFind(HallOfFameUrlName);
     if (hallOfFame != store.cend() && IsUsableHallOfFameAddress(*hallOfFame)) {
         settings.HallOfFameUrl = *hallOfFame;
@@ -54,11 +58,16 @@ void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings&
     store.insert(BlockWidthName, QString::number(layout.BlockWidth));
     store.insert(BlockHeightName, QString::number(layout.BlockHeight));
     store.insert(QueMarksName, settings.QueMarks ? QStringLiteral("1") : QStringLiteral("0"));
+    store.insert(PauseOnFocusLossName,
+                 settings.PauseOnFocusLoss ? QStringLiteral("1") : QStringLiteral("0"));
     if (!settings.HallOfFameUrl.isEmpty()) {
         store.insert(HallOfFameUrlName, settings.HallOfFameUrl);
     }
+    // Kept only while on, so that turning it off leaves a classic player's store as it was.
     if (settings.NoGuessBoards) {
         store.insert(NoGuessBoardsName, QStringLiteral("1"));
+    } else {
+        store.remove(NoGuessBoardsName);
     }
 }
 

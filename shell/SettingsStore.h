@@ -12,6 +12,8 @@ namespace veltrane {
 // values (view/Geometry.h), and these, with their built-in defaults.
 struct GameSettings {
     bool QueMarks = true;
+    // Pause the game when another program takes the focus or the window is minimised.
+    bool PauseOnFocusLoss = true;
     // The hall of fame's page, when the store names one; empty means the build's address.
     QString HallOfFameUrl;
     // New games are dealt as no-guess boards at their first opening.
@@ -27,9 +29,10 @@ struct GameSettings {
 // address keeps what is there.
 void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settings);
 
-// Writes the three classic settings, the sizes as integers and QueMarks as 0 or 1, and
-// HallOfFameUrl only when one was stored, so that the build's address stays the default;
-// NoGuessBoards as 1 only when it is on, so that a store of the classic game stays as it was.
+// Writes the three classic settings, the sizes as integers and QueMarks as 0 or 1,
+// PauseOnFocusLoss as 0 or 1, HallOfFameUrl only when one was stored, so that the build's
+// address stays the default, and NoGuessBoards as 1 only while it is on (removed when off),
+// so that a store of the classic game stays as it was.
 void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings& settings);
 
 }  // namespace veltrane

@@ -24,6 +24,7 @@ TCustom::TCustom(Game& game, QWidget* parent)
                                            {25, 60, 31, 13});
     BombBox = NumberBox(this, QStringLiteral("BombBox"), QStringLiteral("0"), {67, 56, 57, 21});
     minesLabel->setBuddy(BombBox);
+    BombBox->setAccessibleName(QStringLiteral("Mines"));
     // The arrows stop at 100 mines; typing goes up to what three characters hold.
     MUpDown = PlacedSpinner(this, QStringLiteral("MUpDown"), BombBox, 0, 100, {124, 56, 12, 21});
 

@@ -66,9 +66,19 @@ TVeltrane::TVeltrane(QWidget* parent)
 
     Timer.setInterval(1000);
     Timer.setTimerType(Qt::PreciseTimer);
-    connect(&Timer, &QTimer::timeout, this, [this] { game_.TimerTimer(); });
+    connect(&Timer, &QTimer::timeout, this, [this] {
+        if (Timer.interval() != 1000) {
+            Timer.setInterval(1000);  // the first tick after a pause came early; the rest do not
+        }
+        game_.TimerTimer();
+    });
     connect(fieldView_, &FieldView::faceClicked, this, [this] { InitGame(); });
     game_.setMoveObserver(&recorder_);
+    fieldView_->setFocus();  // the keys of keyboard play go to the field
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                applicationFocusChanged(state == Qt::ApplicationActive);
+            });
 
     FormCreate();
     prepareDialogs();
@@ -91,6 +101,7 @@ void TVeltrane::FormCreate() {
     noGuessDealer_.reseed(seedFromClock());
     Marks->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
     NoGuessBoards->setChecked(settings_.NoGuessBoards);
+    PauseOnFocusLoss->setChecked(settings_.PauseOnFocusLoss);
     InitGame();
 }
 
@@ -198,6 +209,9 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (keepClickFromPausedField(type, *mouse)) {
+        return true;
+    }
     // Floor, not truncation: a pointer half a pixel left of the client area is off it.
     const auto X = static_cast<std::int32_t>(std::floor(mouse->position().x()));
     const auto Y = static_cast<std::int32_t>(std::floor(mouse->position().y()));
@@ -213,6 +227,8 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::MouseButtonRelease) {
         gestureRecorder_.FormMouseUp(*button, X, Y);
     } else {
+        cursor_.hide();  // the mouse has taken over until the next cursor key
+        showKeyboardCursor();
         gestureRecorder_.FormMouseDown(*button, X, Y);
     }
     return true;
@@ -263,6 +279,11 @@ void TVeltrane::redrawField() {
 
 void TVeltrane::resizeField() {
     FieldResize();
+    // A new game: the cursor stays where it was, on the field however its size changed, and
+    // the last outcome is no longer news.
+    cursor_.fitTo(game_.field());
+    showKeyboardCursor();
+    clearOutcome();
 }
 
 void TVeltrane::showMineCounter(std::int32_t value) {
@@ -274,7 +295,7 @@ void TVeltrane::showClock(std::int32_t seconds) {
 }
 
 void TVeltrane::startClock() {
-    Timer.start();
+    Timer.start(1000);
 }
 
 void TVeltrane::stopClock() {

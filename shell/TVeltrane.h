@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "NoGuessDealer.h"
@@ -13,6 +14,7 @@
 #include "engine/GameRecorder.h"
 #include "history/GameHistory.h"
 #include "input/GestureRecorder.h"
+#include "input/KeyboardCursor.h"
 #include "input/MouseGestures.h"
 #include "scores/HighscoreTable.h"
 #include "scores/THighscores.h"
@@ -76,6 +78,9 @@ public:
     // Tools: the replays of the history, and a board shared as an id.
     void ReplaysClick();
     void PlayBoardIdClick();
+    // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
+    void PauseClick();
+    void PauseOnFocusLossClick();
 
     // The menu items that tests and the level choice look at, named as in the menu's layout.
     QAction* NewGame = nullptr;
@@ -93,6 +98,8 @@ public:
     QAction* NoGuessBoards = nullptr;
     QAction* Replays = nullptr;
     QAction* PlayBoardId = nullptr;
+    QAction* Pause = nullptr;
+    QAction* PauseOnFocusLoss = nullptr;
     [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
     [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
 
@@ -107,6 +114,20 @@ public:
     // Places the window in the middle of its screen; called once before it is first shown.
     void centreOnScreen();
 
+    // The one place where a key's move reaches the game: the clock starts as at a release on
+    // the field, then the Game applies the move, which is the move of the mouse gesture the
+    // key stands for (Space a left click, F a right click, D and Return a click of both
+    // buttons) at the keyboard cursor.
+    void applyKeyboardMove(const Move& move);
+    [[nodiscard]] const KeyboardCursor& keyboardCursor() const { return cursor_; }
+
+    // Pauses the game when it can be paused (a press held on the field is let go first), or
+    // resumes it. A new game ends a pause by itself.
+    void pauseGame();
+    void resumeGame();
+    // The application lost or regained the focus: with the setting on, losing it pauses.
+    void applicationFocusChanged(bool active);
+
     // GameView
     void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) override;
     void redrawField() override;
@@ -117,10 +138,17 @@ public:
     void stopClock() override;
     [[nodiscard]] bool clockRunning() const override;
     void recordWin(int levelIndex) override;
+    void resumeClock(std::int32_t firstTickMs) override;
+    void showPaused(bool paused) override;
+    void gameEnded(bool won, std::int32_t seconds) override;
 
 protected:
     // Hands the client area's mouse events to the gestures.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keyboard play: the cursor keys, the action keys, P and Escape.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Minimising the window pauses, with the setting on.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -137,7 +165,16 @@ private:
     // Completes a game's record with what the window knows and writes it.
     void recordGame(GameRecord game);
     void addReplayItems();
+    void addPauseItems();
     [[nodiscard]] int menuBarWidthNeeded() const;
+    // While paused, a press on the field only resumes: it and the rest of its click (and a
+    // double-click's second press) are kept from the gestures. Returns whether it kept it.
+    bool keepClickFromPausedField(QEvent::Type type, const QMouseEvent& mouse);
+    // Shows the keyboard cursor where KeyboardCursor has it, or hides it.
+    void showKeyboardCursor();
+    // The outcome of the last game as screen readers read it, cleared by a new game.
+    void announceOutcome(const QString& text);
+    void clearOutcome();
 
     StoreFile store_{StoreFilePath()};
     // The one owner of each setting: the block size is written here, at start-up from the
@@ -162,6 +199,9 @@ private:
     NoGuessDealer noGuessDealer_{0, [this] { noGuessGaveUp(); }};
     // The no-guess generator gave up on this game's board: tell the player once it is dealt.
     void noGuessGaveUp();
+    KeyboardCursor cursor_;
+    Qt::MouseButtons resumingButtons_;  // the buttons of the click that resumed, still held
+    bool resumedByPress_ = false;       // a double-click's second press is part of that click
     MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
     QMenu* toolsMenu_ = nullptr;

@@ -1,5 +1,7 @@
 #include "FieldView.h"
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,8 +23,9 @@ namespace {
 constexpr int HeaderTop = 5;
 constexpr int LabelTop = 8;
 
-QLabel* makeCounterLabel(int height, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("00"), parent);
+HeaderNumber* makeCounterLabel(const QString& accessibleName, int height, QWidget* parent) {
+    auto* label = new HeaderNumber(accessibleName, parent);
+    label->setText(QStringLiteral("00"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setFixedSize(28, height);
@@ -63,10 +66,13 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
       tiles_(tiles),
       topLine_(new Bevel(Bevel::Shape::TopLine, this)),
       counterBevel_(new Bevel(Bevel::Shape::LoweredBox, this)),
-      counterLabel_(makeCounterLabel(15, this)),
+      counterLabel_(makeCounterLabel(QStringLiteral("Mines left"), 15, this)),
       clockBevel_(new Bevel(Bevel::Shape::LoweredBox, this)),
-      clockLabel_(makeCounterLabel(13, this)),
-      faceButton_(new FaceButton(this)) {
+      clockLabel_(makeCounterLabel(QStringLiteral("Seconds"), 13, this)),
+      faceButton_(new FaceButton(this)),
+      fieldArea_(new FieldArea(this)),
+      shown_(static_cast<std::size_t>(GridSize) * GridSize, {ImageSet::State, bsCovered}) {
+    InstallFieldAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setPalette(ClassicPalette());  // the header's controls take it over
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -87,15 +93,17 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
     faceButton_->setFixedSize(FaceButtonWidth, 19);
     faceButton_->move(0, HeaderTop);
     faceButton_->setFocusPolicy(Qt::NoFocus);
+    faceButton_->setAccessibleName(QStringLiteral("New game"));
+    setFocusProxy(fieldArea_);
     connect(faceButton_, &QToolButton::clicked, this, &FieldView::faceClicked);
 }
 
 void FieldView::showMineCounter(std::int32_t value) {
-    counterLabel_->setText(QString::number(value));
+    counterLabel_->showNumber(value);
 }
 
 void FieldView::showClock(std::int32_t seconds) {
-    clockLabel_->setText(QString::number(seconds));
+    clockLabel_->showNumber(seconds);
 }
 
 void FieldView::requestClientSizeForField() {
@@ -108,7 +116,7 @@ void FieldView::requestClientSizeForField() {
 }
 
 void FieldView::DrawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
-    if (canvas_.isNull()) {
+    if (canvas_.isNull() || paused_) {
         return;
     }
     paintBlock(x, y, image);
@@ -128,6 +136,140 @@ QRect FieldView::deviceRect(const PixelRect& r) const {
 void FieldView::paintBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     const QRect target = deviceRect(layout_.BlockRect(x, y));
     copyPixels(canvas_, target.left(), target.top(), tiles_.scaled(image, target.size()));
+    noteShown(x, y, image);
+    if (cursorShown_ && x == cursorX_ && y == cursorY_) {
+        paintCursorFrame();
+    }
+}
+
+BlockImage FieldView::imageToShow(std::int32_t x, std::int32_t y) const {
+    return paused_ ? BlockImage{ImageSet::State, bsCovered} : ImageOfBlock(field_, x, y);
+}
+
+BlockImage FieldView::shownImage(std::int32_t x, std::int32_t y) const {
+    if (!field_.inField(x, y)) {
+        return {ImageSet::State, bsCovered};
+    }
+    return shown_[static_cast<std::size_t>(y * GridSize + x)];
+}
+
+QRect FieldView::blockRect(std::int32_t x, std::int32_t y) const {
+    const PixelRect r = layout_.BlockRect(x, y);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+// Screen readers hear of a block only when what it shows changes, and only when one is
+// listening: an opening of a large field draws thousands of blocks.
+void FieldView::noteShown(std::int32_t x, std::int32_t y, BlockImage image) {
+    BlockImage& shown = shown_[static_cast<std::size_t>(y * GridSize + x)];
+    if (shown == image) {
+        return;
+    }
+    shown = image;
+    if (quietRedraw_ || x > shownMaxX_ || y > shownMaxY_ || !AccessibilityListening()) {
+        return;
+    }
+    const int index = y * (field_.MaxX + 1) + x;
+    QAccessibleEvent nameChanged(fieldArea_, QAccessible::NameChanged);
+    nameChanged.setChild(index);
+    NotifyAccessibility(nameChanged);
+    QAccessibleValueChangeEvent valueChanged(fieldArea_, BlockText(image));
+    valueChanged.setChild(index);
+    NotifyAccessibility(valueChanged);
+}
+
+void FieldView::showKeyboardCursor(std::int32_t x, std::int32_t y) {
+    if (!field_.inField(x, y)) {
+        return;
+    }
+    const bool moved = !cursorShown_ || x != cursorX_ || y != cursorY_;
+    if (cursorShown_ && moved && !canvas_.isNull() && field_.inField(cursorX_, cursorY_)) {
+        cursorShown_ = false;
+        paintBlock(cursorX_, cursorY_, shownImage(cursorX_, cursorY_));
+        requestUpdate(blockRect(cursorX_, cursorY_));
+    }
+    cursorShown_ = true;
+    cursorX_ = x;
+    cursorY_ = y;
+    if (!canvas_.isNull() && !paused_) {
+        paintCursorFrame();
+        requestUpdate(blockRect(x, y));
+    }
+    if (moved && fieldArea_->hasFocus() && AccessibilityListening()) {
+        QAccessibleEvent focus(fieldArea_, QAccessible::Focus);
+        focus.setChild(y * (field_.MaxX + 1) + x);
+        NotifyAccessibility(focus);
+    }
+}
+
+void FieldView::hideKeyboardCursor() {
+    if (!cursorShown_) {
+        return;
+    }
+    cursorShown_ = false;
+    if (!canvas_.isNull() && field_.inField(cursorX_, cursorY_)) {
+        paintBlock(cursorX_, cursorY_, shownImage(cursorX_, cursorY_));
+        requestUpdate(blockRect(cursorX_, cursorY_));
+    }
+}
+
+// Two device pixels whatever the scale: an outer ring of black, which reads on the grey,
+// the white bevel and the red flag, and an inner ring of yellow, which reads on the black
+// parts of the tiles (a mine, the flag's foot, the numbers' dark colours).
+void FieldView::paintCursorFrame() {
+    if (paused_ || !field_.inField(cursorX_, cursorY_)) {
+        return;
+    }
+    const QRect r = deviceRect(layout_.BlockRect(cursorX_, cursorY_));
+    QPainter painter(&canvas_);
+    painter.setPen(Qt::NoPen);
+    auto ring = [&painter](const QRect& box, const QColor& colour) {
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+    };
+    ring(r, Qt::black);
+    ring(r.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
+}
+
+void FieldView::setPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (!canvas_.isNull()) {
+        FieldRedraw();
+    }
+}
+
+// The word is as large as the field takes, within reason, and centred over it.
+void FieldView::paintPausedWord() {
+    const PixelRect r = layout_.BlockRect(0, 0);
+    const PixelRect last = layout_.BlockRect(field_.MaxX, field_.MaxY);
+    const QRect area = deviceRect({r.left, r.top, last.right, last.bottom});
+    const QString word = QStringLiteral("Paused");
+    QFont font = this->font();
+    font.setBold(true);
+    int pixels = std::clamp(area.height() / 3, 8, toDevice(48));
+    font.setPixelSize(pixels);
+    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(word) > area.width() - 4) {
+        font.setPixelSize(--pixels);
+    }
+    // On a plate of the window's grey, so that the block edges do not run through it.
+    const QFontMetrics metrics(font);
+    const int padding = std::max(2, pixels / 4);
+    QRect plate(0, 0, metrics.horizontalAdvance(word) + 2 * padding, metrics.height() + padding);
+    plate.moveCenter(area.center());
+    plate = plate.intersected(area);
+    QPainter painter(&canvas_);
+    painter.fillRect(plate, ButtonFace());
+    painter.setPen(ButtonShadow());
+    painter.drawRect(plate.adjusted(0, 0, -1, -1));
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(area, Qt::AlignCenter, word);
 }
 
 // An opening can draw thousands of blocks within one event. Handing each rectangle to the
@@ -163,7 +305,25 @@ void FieldView::FieldRedraw() {
     computeEdges();
 
     paintBackground();
+    if (field_.MaxX != shownMaxX_ || field_.MaxY != shownMaxY_) {
+        // Another size of field: screen readers start afresh rather than hear every block.
+        shownMaxX_ = field_.MaxX;
+        shownMaxY_ = field_.MaxY;
+        quietRedraw_ = true;
+        if (AccessibilityListening()) {
+            QAccessibleTableModelChangeEvent reset(fieldArea_,
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            NotifyAccessibility(reset);
+        }
+    }
     paintAllBlocks();
+    quietRedraw_ = false;
+    if (cursorShown_) {
+        paintCursorFrame();
+    }
+    if (paused_) {
+        paintPausedWord();
+    }
 
     // An etched groove: the highlight outline, drawn second, lies one pixel right of and
     // below the shadow outline.
@@ -214,7 +374,7 @@ void FieldView::paintAllBlocks() {
     if (!inside) {  // a client area smaller than the field: clip block by block
         for (std::int32_t y = 0; y <= field_.MaxY; ++y) {
             for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
-                paintBlock(x, y, ImageOfBlock(field_, x, y));
+                paintBlock(x, y, imageToShow(x, y));
             }
         }
         return;
@@ -226,8 +386,10 @@ void FieldView::paintAllBlocks() {
         const Span row = rows_[static_cast<std::size_t>(y)];
         for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
             const Span column = columns_[static_cast<std::size_t>(x)];
-            rowTiles[static_cast<std::size_t>(x)] = &tiles_.scaled(
-                ImageOfBlock(field_, x, y), QSize(column.to - column.from, row.to - row.from));
+            const BlockImage image = imageToShow(x, y);
+            noteShown(x, y, image);
+            rowTiles[static_cast<std::size_t>(x)] =
+                &tiles_.scaled(image, QSize(column.to - column.from, row.to - row.from));
         }
         for (int line = 0; line < row.to - row.from; ++line) {
             uchar* target = bits + qsizetype{row.from + line} * bytesPerLine;
@@ -288,6 +450,7 @@ void FieldView::moveHeaderControls() {
     clockBevel_->move(lefts.timeBevel, HeaderTop);
     clockLabel_->move(lefts.timeLabel, LabelTop);
     faceButton_->move(lefts.button, HeaderTop);
+    fieldArea_->setGeometry(blockRect(0, 0).united(blockRect(field_.MaxX, field_.MaxY)));
 }
 
 void FieldView::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Bevel.h"
+#include "FieldAccess.h"
 #include "Geometry.h"
 #include "TileSet.h"
 #include "engine/Playfield.h"
@@ -47,6 +48,28 @@ public:
     void showMineCounter(std::int32_t value);
     void showClock(std::int32_t seconds);
 
+    // The keyboard cursor: a frame two device pixels wide on the block under it, drawn in
+    // colours that read on every tile. Hidden at first.
+    void showKeyboardCursor(std::int32_t x, std::int32_t y);
+    void hideKeyboardCursor();
+    [[nodiscard]] bool keyboardCursorShown() const { return cursorShown_; }
+    [[nodiscard]] std::int32_t keyboardCursorColumn() const { return cursorX_; }
+    [[nodiscard]] std::int32_t keyboardCursorRow() const { return cursorY_; }
+
+    // A paused game: every block shows covered, whatever the Playfield records, with the
+    // word "Paused" over the field; blocks drawn meanwhile wait for the redraw at the end of
+    // the pause. The Playfield is not touched.
+    void setPaused(bool paused);
+    [[nodiscard]] bool isPaused() const { return paused_; }
+
+    // What screen readers are told: the Playfield, what each block shows now, and where.
+    [[nodiscard]] const Playfield& field() const { return field_; }
+    [[nodiscard]] BlockImage shownImage(std::int32_t x, std::int32_t y) const;
+    [[nodiscard]] QRect blockRect(std::int32_t x, std::int32_t y) const;
+    // The invisible widget over the blocks that holds the keyboard focus and is the field
+    // for screen readers.
+    [[nodiscard]] FieldArea* fieldArea() const { return fieldArea_; }
+
 signals:
     // The face button was clicked.
     void faceClicked();
@@ -57,6 +80,13 @@ protected:
 
 private:
     void paintBlock(std::int32_t x, std::int32_t y, BlockImage image);
+    // The picture a block is drawn with now: what the Playfield records, or covered while
+    // paused.
+    [[nodiscard]] BlockImage imageToShow(std::int32_t x, std::int32_t y) const;
+    // Records what block (x, y) shows and tells screen readers when that changed.
+    void noteShown(std::int32_t x, std::int32_t y, BlockImage image);
+    void paintCursorFrame();
+    void paintPausedWord();
     void paintBackground();
     void paintAllBlocks();
     void computeEdges();
@@ -75,10 +105,11 @@ private:
     // name: TopLine, FlagBevel, FlagLabel, TimeBevel, TimeLabel, Button.
     Bevel* topLine_;
     Bevel* counterBevel_;
-    QLabel* counterLabel_;
+    HeaderNumber* counterLabel_;
     Bevel* clockBevel_;
-    QLabel* clockLabel_;
+    HeaderNumber* clockLabel_;
     QToolButton* faceButton_;
+    FieldArea* fieldArea_;
     QSize requested_{116, 140};
     int leastClientWidth_ = 0;
     struct Span {
@@ -90,6 +121,16 @@ private:
     std::vector<Span> rows_;     // and by row
     QImage canvas_;
     QRect pendingUpdate_;  // blocks drawn since control last returned to the event loop
+    bool cursorShown_ = false;
+    std::int32_t cursorX_ = 0;
+    std::int32_t cursorY_ = 0;
+    bool paused_ = false;
+    // What each block shows, indexed y * GridSize + x, for screen readers; and the size of
+    // the field it was recorded for.
+    std::vector<BlockImage> shown_;
+    std::int32_t shownMaxX_ = -1;
+    std::int32_t shownMaxY_ = -1;
+    bool quietRedraw_ = false;  // a redraw for a field of another size tells no block apart
 };
 
 }  // namespace veltrane

@@ -73,6 +73,8 @@ SizeRows AddSizeRows(QWidget* dialog, const QString& boxText, std::int32_t minim
     rows.heightBox = NumberBox(dialog, QStringLiteral("HeightBox"), boxText, {67, 32, 57, 21});
     widthLabel->setBuddy(rows.widthBox);
     heightLabel->setBuddy(rows.heightBox);
+    rows.widthBox->setAccessibleName(QStringLiteral("Width"));
+    rows.heightBox->setAccessibleName(QStringLiteral("Height"));
     rows.widthSpinner = PlacedSpinner(dialog, QStringLiteral("WUpDown"), rows.widthBox, minimum,
                                       maximum, {124, 8, 12, 21});
     rows.heightSpinner = PlacedSpinner(dialog, QStringLiteral("HUpDown"), rows.heightBox, minimum,

@@ -49,7 +49,8 @@ UpDownSpinner* PlacedSpinner(QWidget* parent, const QString& name, QLineEdit* bo
 
 // The width and height rows that the two size dialogs share: the captions Label1 "Width:"
 // and Label2 "Height:", the boxes WidthBox and HeightBox holding `boxText`, and the arrows
-// WUpDown and HUpDown stepping within minimum..maximum. Each caption's buddy is its box.
+// WUpDown and HUpDown stepping within minimum..maximum. Each caption's buddy is its box,
+// and the boxes are named "Width" and "Height" for screen readers.
 struct SizeRows {
     QLineEdit* widthBox;
     QLineEdit* heightBox;

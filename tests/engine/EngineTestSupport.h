@@ -85,6 +85,22 @@ public:
         calls.push_back(call(ViewCall::RecordWin, levelIndex));
     }
 
+    // The pause and the end of a game, kept apart from `calls`.
+    std::vector<std::int32_t> resumedWithFirstTick;
+    std::vector<bool> pausedShown;
+    struct Ending {
+        bool won;
+        std::int32_t seconds;
+        friend bool operator==(const Ending&, const Ending&) = default;
+    };
+    std::vector<Ending> endings;
+    void resumeClock(std::int32_t firstTickMs) override {
+        running = true;
+        resumedWithFirstTick.push_back(firstTickMs);
+    }
+    void showPaused(bool paused) override { pausedShown.push_back(paused); }
+    void gameEnded(bool won, std::int32_t seconds) override { endings.push_back({won, seconds}); }
+
     [[nodiscard]] int count(ViewCall::Kind kind) const {
         int n = 0;
         for (const ViewCall& c : calls) {

@@ -72,7 +72,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
     EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toInt(), 1);
     // A run without a win still writes the whole table, as Clear leaves it on a first run.
     const StoreValues store = ParseStoreText(test::storeText()).values;
-    EXPECT_EQ(store.size(), 93);
+    EXPECT_EQ(store.size(), 94);
     EXPECT_EQ(store.value(QStringLiteral("Highscores/Level2/Time10")), QStringLiteral("999"));
     EXPECT_EQ(store.value(QStringLiteral("Highscores/Level1/Name4")), QStringLiteral("No entry"));
     EXPECT_EQ(store.value(QStringLiteral("Highscores/Level0/Date1")), ClearedDateText(Today()));
@@ -252,7 +252,7 @@ TEST(SignalCloserTest, SignalsDuringShutDownAreIgnoredAndTheStoreIsWrittenWhole)
     }
     const ParsedStore store = ParseStoreText(test::storeText());
     EXPECT_TRUE(store.whole);
-    EXPECT_EQ(store.values.size(), 93);
+    EXPECT_EQ(store.values.size(), 94);
     EXPECT_EQ(store.values.value(QStringLiteral("QueMarks")), QStringLiteral("0"));
 }
 

@@ -84,6 +84,9 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "&Replays...",
                                      "Play &board id...",
                                      "-",
+                                     "&Pause",
+                                     "Pause when the window loses focus",
+                                     "-",
                                      "&No-guess boards",
                                      "&Help",
                                      "&Help...",
@@ -91,6 +94,10 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "&About..."}));
     EXPECT_EQ(window.NewGame->shortcut(), QKeySequence(Qt::Key_F2));
     EXPECT_EQ(window.Statistics->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(window.Help->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window.Pause->shortcut(), QKeySequence(Qt::Key_P));
+    EXPECT_TRUE(window.Pause->isCheckable() && !window.Pause->isChecked());
+    EXPECT_TRUE(window.PauseOnFocusLoss->isCheckable() && window.PauseOnFocusLoss->isChecked());
     EXPECT_EQ(checkedLevel(), window.Beginner);
     EXPECT_TRUE(window.Marks->isCheckable() && window.Marks->isChecked());
 }

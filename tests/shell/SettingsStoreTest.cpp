@@ -75,8 +75,10 @@ TEST(WriteSettingsTest, WritesIntegersAndQueMarksAsZeroOrOne) {
     layout.BlockHeight = 8;
     GameSettings settings;
     settings.QueMarks = false;
+    settings.PauseOnFocusLoss = false;
     WriteSettings(store, layout, settings);
-    EXPECT_EQ(FormatStoreText(store), "[General]\nBlockHeight=8\nBlockWidth=24\nQueMarks=0\n");
+    EXPECT_EQ(FormatStoreText(store),
+              "[General]\nBlockHeight=8\nBlockWidth=24\nPauseOnFocusLoss=0\nQueMarks=0\n");
 }
 
 // The hall of fame's page may be set in the store; anything that is no web address leaves
@@ -173,7 +175,7 @@ TEST_P(DamagedStoreTest, EveryReadableValueSurvivesShutDownAndTheOldFileIsKept) 
 
     const ParsedStore written = ParseStoreText(test::storeText());
     EXPECT_TRUE(written.whole);
-    EXPECT_EQ(written.values.size(), 93) << "every value of ours, nothing else";
+    EXPECT_EQ(written.values.size(), 94) << "every value of ours, nothing else";
     EXPECT_LT(test::storeText().size(), 8000);
     for (auto it = c.survivors.cbegin(); it != c.survivors.cend(); ++it) {
         EXPECT_EQ(written.values.value(it.key()), it.value()) << it.key().toStdString();

@@ -64,7 +64,7 @@ TEST_F(SingleCopyTest, ASecondCopyEndsAndTheFirstWritesItsStoreAlone) {
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     QFile store(storePath());
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
-    EXPECT_EQ(ParseStoreText(store.readAll()).values.size(), 93);
+    EXPECT_EQ(ParseStoreText(store.readAll()).values.size(), 94);
 }
 
 TEST_F(SingleCopyTest, TheLockOfACopyThatDiedIsTakenOver) {

@@ -1,0 +1,84 @@
+#include "KeyboardCursor.h"
+
+#include <algorithm>
+
+namespace veltrane {
+
+void KeyboardCursor::fitTo(const Playfield& field) {
+    x_ = std::clamp(x_, 0, field.MaxX);
+    y_ = std::clamp(y_, 0, field.MaxY);
+}
+
+bool KeyboardCursor::show(const Playfield& field) {
+    if (visible_) {
+        return false;
+    }
+    if (!placed_) {
+        x_ = (field.MaxX + 1) / 2;
+        y_ = (field.MaxY + 1) / 2;
+        placed_ = true;
+    }
+    fitTo(field);
+    visible_ = true;
+    return true;
+}
+
+bool KeyboardCursor::move(CursorKey key, bool toEdge, const Playfield& field) {
+    if (show(field)) {
+        return true;
+    }
+    fitTo(field);
+    const std::int32_t oldX = x_;
+    const std::int32_t oldY = y_;
+    switch (key) {
+        case CursorKey::Left:
+            x_ = toEdge ? 0 : std::max(x_ - 1, 0);
+            break;
+        case CursorKey::Right:
+            x_ = toEdge ? field.MaxX : std::min(x_ + 1, field.MaxX);
+            break;
+        case CursorKey::Up:
+            y_ = toEdge ? 0 : std::max(y_ - 1, 0);
+            break;
+        case CursorKey::Down:
+            y_ = toEdge ? field.MaxY : std::min(y_ + 1, field.MaxY);
+            break;
+        case CursorKey::FirstColumn:
+            x_ = 0;
+            break;
+        case CursorKey::LastColumn:
+            x_ = field.MaxX;
+            break;
+        case CursorKey::FirstRow:
+            y_ = 0;
+            break;
+        case CursorKey::LastRow:
+            y_ = field.MaxY;
+            break;
+    }
+    return x_ != oldX || y_ != oldY;
+}
+
+// A key acts only on a block the player can see it on: a hidden cursor is shown first.
+std::optional<Move> KeyboardCursor::act(ActionKey key, const Playfield& field, bool questionMarks) {
+    if (show(field) || field.GameOver) {
+        return std::nullopt;
+    }
+    fitTo(field);
+    switch (key) {
+        case ActionKey::Open: {
+            // A left press shows a covered block pressed and its release opens what shows
+            // pressed, and a question mark; anything else it opens nothing on.
+            const std::int32_t state = field.State[x_][y_];
+            const bool opens = state == bsCovered || state == bsPressed || state == bsQuestion;
+            return opens ? Move::open(x_, y_) : Move::openNothing(x_, y_);
+        }
+        case ActionKey::CycleMark:
+            return Move::cycleMark(x_, y_, questionMarks);
+        case ActionKey::OpenAround:
+            return Move::openAround(x_, y_);
+    }
+    return std::nullopt;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,215 @@
+// The keyboard cursor's frame, the paused field, and the field as screen readers see it.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <vector>
+
+#include "ImageCompare.h"
+#include "WindowPart.h"
+#include "view/FieldView.h"
+
+namespace veltrane {
+namespace {
+
+// Every accessibility event while a test runs, as (kind, child index, object).
+struct HeardEvent {
+    QAccessible::Event type;
+    int child;
+    QObject* object;
+};
+
+// A Beginner field at 12 x 12: the top row open (0 1 2 3 empty, then 1, 2, mine, 8), the
+// second row marked (flag, question mark, wrong flag, exploded mine), the rest covered.
+class FieldAccessTest : public ::testing::Test {
+protected:
+    FieldAccessTest() {
+        tiles.LoadTileImages();
+        for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+            for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+                field.State[x][y] = bsCovered;
+            }
+        }
+        const std::int32_t top[8] = {0, 0, 0, 0, 1, 2, bcMine, 8};
+        for (std::int32_t x = 0; x <= 7; ++x) {
+            field.State[x][0] = bsOpen;
+            field.Content[x][0] = top[x];
+        }
+        field.State[0][1] = bsFlagged;
+        field.State[1][1] = bsQuestion;
+        field.State[2][1] = bsWrongFlag;
+        field.State[3][1] = bsOpen;
+        field.Content[3][1] = bcExploded;
+        view.requestClientSizeForField();
+        view.resize(view.sizeHint());
+        view.show();
+        view.FieldRedraw();
+        SetAccessibilityListenerForTests([this](QAccessibleEvent& event) {
+            events.push_back({event.type(), event.child(), event.object()});
+        });
+    }
+    ~FieldAccessTest() override { SetAccessibilityListenerForTests({}); }
+    FieldAccessTest(const FieldAccessTest&) = delete;
+    FieldAccessTest& operator=(const FieldAccessTest&) = delete;
+
+    [[nodiscard]] QImage block(std::int32_t x, std::int32_t y) {
+        return view.grab(view.blockRect(x, y)).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    [[nodiscard]] QAccessibleInterface* table() const {
+        return QAccessible::queryAccessibleInterface(view.fieldArea());
+    }
+    [[nodiscard]] QString nameOf(std::int32_t x, std::int32_t y) const {
+        return table()->tableInterface()->cellAt(y, x)->text(QAccessible::Name);
+    }
+    [[nodiscard]] int count(QAccessible::Event type) const {
+        int n = 0;
+        for (const HeardEvent& event : events) {
+            n += event.type == type ? 1 : 0;
+        }
+        return n;
+    }
+
+    Playfield field;
+    Layout layout;
+    TileSet tiles;
+    FieldView view{field, layout, tiles};
+    std::vector<HeardEvent> events;
+};
+
+// Two rings of one device pixel each: black outside, yellow inside, the tile within.
+TEST_F(FieldAccessTest, TheCursorFrameIsTwoPixelsOnAnyBlockAndLeavesNoTrace) {
+    for (const auto& [x, y] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {4, 4}, {0, 1}, {5, 0}, {6, 0}}) {  // covered, flagged, open, mine
+        const QImage before = block(x, y);
+        view.showKeyboardCursor(x, y);
+        const QImage framed = block(x, y);
+        const int last = framed.width() - 1;
+        for (int i = 0; i <= last; ++i) {
+            EXPECT_EQ(framed.pixel(i, 0), qRgb(0, 0, 0)) << x << "," << y;
+            EXPECT_EQ(framed.pixel(last, i), qRgb(0, 0, 0)) << x << "," << y;
+        }
+        for (int i = 1; i < last; ++i) {
+            EXPECT_EQ(framed.pixel(1, i), qRgb(255, 255, 0)) << x << "," << y;
+            EXPECT_EQ(framed.pixel(i, last - 1), qRgb(255, 255, 0)) << x << "," << y;
+        }
+        EXPECT_TRUE(test::SamePixels(framed.copy(2, 2, last - 3, last - 3),
+                                     before.copy(2, 2, last - 3, last - 3)));
+        view.hideKeyboardCursor();
+        EXPECT_TRUE(test::SamePixels(block(x, y), before)) << "gone without a trace";
+    }
+}
+
+TEST_F(FieldAccessTest, APausedFieldShowsEveryBlockCoveredAndTheRealOneAfter) {
+    const QImage covered = tiles.original({ImageSet::State, bsCovered});
+    const QImage open = block(7, 0);
+    view.showKeyboardCursor(7, 0);
+    view.setPaused(true);
+    // The corners, away from the word in the middle.
+    for (const auto& [x, y] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+             {0, 0}, {7, 0}, {0, 1}, {3, 1}, {7, 7}}) {
+        EXPECT_TRUE(test::SamePixels(block(x, y), covered)) << x << "," << y;
+        EXPECT_EQ(nameOf(x, y), QStringLiteral("row %1, column %2, covered").arg(y + 1).arg(x + 1))
+            << "a screen reader does not peek either";
+    }
+    view.DrawBlock(0, 0, {ImageSet::Content, 3});  // drawn meanwhile: waits
+    EXPECT_TRUE(test::SamePixels(block(0, 0), covered));
+
+    view.hideKeyboardCursor();
+    view.setPaused(false);
+    EXPECT_TRUE(test::SamePixels(block(7, 0), open));
+    EXPECT_FALSE(test::SamePixels(block(0, 0), covered));
+}
+
+TEST_F(FieldAccessTest, TheFieldIsATableWithOneNamedCellPerBlock) {
+    QAccessibleInterface* grid = table();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    EXPECT_EQ(grid->childCount(), 64);
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    EXPECT_EQ(grid->tableInterface()->rowCount(), 8);
+    EXPECT_EQ(grid->tableInterface()->columnCount(), 8);
+
+    const QStringList firstRow = {"empty", "empty", "empty", "empty", "1", "2", "mine", "8"};
+    for (std::int32_t x = 0; x <= 7; ++x) {
+        EXPECT_EQ(nameOf(x, 0), QStringLiteral("row 1, column %1, ").arg(x + 1) + firstRow[x]);
+    }
+    EXPECT_EQ(nameOf(0, 1), QStringLiteral("row 2, column 1, flagged"));
+    EXPECT_EQ(nameOf(1, 1), QStringLiteral("row 2, column 2, question mark"));
+    EXPECT_EQ(nameOf(2, 1), QStringLiteral("row 2, column 3, wrong flag"));
+    EXPECT_EQ(nameOf(3, 1), QStringLiteral("row 2, column 4, exploded mine"));
+    EXPECT_EQ(nameOf(4, 2), QStringLiteral("row 3, column 5, covered"));
+
+    QAccessibleInterface* cell = grid->child(2 * 8 + 4);
+    EXPECT_EQ(cell->role(), QAccessible::Cell);
+    EXPECT_EQ(cell->parent(), grid);
+    EXPECT_EQ(grid->indexOfChild(cell), 2 * 8 + 4);
+    EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 2);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), 4);
+    EXPECT_EQ(grid->child(64), nullptr);
+}
+
+TEST_F(FieldAccessTest, ABlockThatChangesIsToldAndItsNameFollows) {
+    events.clear();
+    field.State[4][2] = bsFlagged;
+    view.DrawBlock(4, 2, {ImageSet::State, bsFlagged});
+    EXPECT_EQ(nameOf(4, 2), QStringLiteral("row 3, column 5, flagged"));
+    ASSERT_EQ(count(QAccessible::NameChanged), 1);
+    ASSERT_EQ(count(QAccessible::ValueChanged), 1);
+    EXPECT_EQ(events[0].child, 2 * 8 + 4);
+    EXPECT_EQ(events[0].object, view.fieldArea());
+
+    events.clear();
+    view.DrawBlock(4, 2, {ImageSet::State, bsFlagged});
+    view.FieldRedraw();
+    EXPECT_EQ(count(QAccessible::NameChanged), 0) << "nothing changed, nothing told";
+
+    field.State[4][3] = bsOpen;
+    field.Content[4][3] = 5;
+    view.FieldRedraw();  // the end of a game redraws the whole field
+    EXPECT_EQ(count(QAccessible::NameChanged), 1);
+    EXPECT_EQ(nameOf(4, 3), QStringLiteral("row 4, column 5, 5"));
+}
+
+TEST_F(FieldAccessTest, FocusFollowsTheKeyboardCursor) {
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.fieldArea()->setFocus();
+    ASSERT_TRUE(view.fieldArea()->hasFocus());
+    EXPECT_EQ(table()->focusChild(), nullptr) << "no cursor yet";
+    events.clear();
+    view.showKeyboardCursor(4, 4);
+    view.showKeyboardCursor(5, 4);
+    ASSERT_EQ(count(QAccessible::Focus), 2);
+    EXPECT_EQ(events.back().child, 4 * 8 + 5);
+    QAccessibleInterface* focused = table()->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("row 5, column 6, covered"));
+    EXPECT_TRUE(focused->state().focused);
+    EXPECT_FALSE(table()->child(4 * 8 + 4)->state().focused);
+}
+
+TEST_F(FieldAccessTest, TheHeaderSaysWhatItsNumbersAre) {
+    view.showMineCounter(7);
+    view.showClock(42);
+    QAccessibleInterface* counter =
+        QAccessible::queryAccessibleInterface(test::PartOf<QLabel>(view, "FlagLabel"));
+    QAccessibleInterface* clock =
+        QAccessible::queryAccessibleInterface(test::PartOf<QLabel>(view, "TimeLabel"));
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(test::PartOf<QToolButton>(view, "Button"));
+    EXPECT_EQ(counter->text(QAccessible::Name), QStringLiteral("Mines left"));
+    EXPECT_EQ(counter->text(QAccessible::Value), QStringLiteral("7"));
+    EXPECT_EQ(clock->text(QAccessible::Name), QStringLiteral("Seconds"));
+    EXPECT_EQ(clock->text(QAccessible::Value), QStringLiteral("42"));
+    ASSERT_NE(clock->valueInterface(), nullptr);
+    EXPECT_EQ(clock->valueInterface()->currentValue().toInt(), 42);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("New game"));
+    EXPECT_GE(count(QAccessible::ValueChanged), 2);
+}
+
+}  // namespace
+}  // namespace veltrane
