@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -12,6 +15,7 @@
 #include "WindowPart.h"
 #include "engine/Board.h"
 #include "history/HistoryLocation.h"
+#include "input/GestureText.h"
 #include "shell/TVeltrane.h"
 
 namespace veltrane {
@@ -134,6 +138,53 @@ TEST_F(HistoryRecordingTest, AWinIsWrittenWithTheNameTypedForIt) {
     play.click(Qt::LeftButton, 3, 1);
     play.window.NewGame->trigger();
     EXPECT_EQ(storedGames().value(1), "abandoned|classic|beginner|8|1|0|1||" + Beginner);
+}
+
+// What the window adds to the record beyond the game's own moves: the mode of a board played
+// again, the gestures of mouse and keyboard, and the Statistics window that shows the game.
+TEST_F(HistoryRecordingTest, ABoardPlayedAgainIsRecordedAsReplayedWithItsGesturesAndShownAtF4) {
+    Played play;
+    play.window.PlayBoard(*ParseBoardText(BeginnerBoard));
+    ASSERT_EQ(play.window.currentGameMode(), GameMode::Replayed);
+    play.click(Qt::LeftButton, 3, 1);
+    QTest::keyClick(play.window.fieldView()->fieldArea(),
+                    Qt::Key_Right);                                    // shows the cursor at (4, 4)
+    QTest::keyClick(play.window.fieldView()->fieldArea(), Qt::Key_F);  // flags it
+    play.window.NewGame->trigger();
+    EXPECT_EQ(storedGames(), QStringList{"abandoned|replayed|beginner|8|1|1|1||" + Beginner});
+
+    const QString name = QStringLiteral("gesture-reader");
+    QString gestures;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(HistoryFilePath());
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT gestures FROM games")) && query.next());
+        gestures = query.value(0).toString();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    const std::optional<GestureRecording> recording = ParseGestureText(gestures.toStdString());
+    ASSERT_TRUE(recording.has_value()) << gestures.toStdString();
+    const auto at = [&](GestureKind kind, std::int32_t column, std::int32_t row) {
+        return std::any_of(recording->events.begin(), recording->events.end(),
+                           [&](const GestureEvent& e) {
+                               return e.kind == kind && e.column == column && e.row == row;
+                           });
+    };
+    EXPECT_TRUE(at(GestureKind::LeftRelease, 3, 1)) << gestures.toStdString();
+    EXPECT_TRUE(at(GestureKind::RightPress, 4, 4)) << "the keyboard's flag, as the mouse's";
+
+    EXPECT_EQ(play.window.currentGameMode(), GameMode::Classic) << "a board is played again once";
+    play.window.Statistics->trigger();  // F4
+    StatisticsWindow* statistics = play.window.statisticsWindow();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_EQ(statistics->shownLevel(), QStringLiteral("beginner"));
+    statistics->showPage(GameMode::Replayed, QStringLiteral("beginner"));
+    EXPECT_EQ(PartOf<QLabel>(*statistics, "PlayedValue")->text(), QStringLiteral("1"));
+    statistics->close();
 }
 
 }  // namespace
