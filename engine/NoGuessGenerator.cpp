@@ -16,6 +16,13 @@ namespace {
 constexpr std::int64_t GeneratorSearchBudget = 20'000;
 // How often a stuck region also trades mines with the rest of the field (every n-th round).
 constexpr std::int64_t ExchangeEvery = 4;
+// Whole deals tried before the local repair takes over.
+constexpr std::int32_t FreshDeals = 40;
+// Proposed mine moves per mine once the repair has found a board.
+constexpr std::int64_t ShuffleMovesPerMine = 4;
+// A cap on those moves in blocks replayed (moves times the field's blocks), so that a big
+// field spends about as long on them as a small one.
+constexpr std::int64_t ShuffleWork = 200'000;
 
 bool inSquare(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
     return x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1;
@@ -97,6 +104,48 @@ void dealAmong(MineLayout& layout, std::vector<std::int32_t>& cells, std::int32_
     }
 }
 
+// Moves mines of a board the player clears, one at a time, from a block drawn uniformly
+// among the mines to one drawn uniformly among the free blocks outside the first click's
+// square, and keeps a move only when the player still clears the board. A move and its undo
+// are equally likely, so the chain of moves treats every no-guess board alike: it wears off
+// the marks the local repair leaves (crowded mines, a denser rim) while never leaving the
+// no-guess boards. False when stopped on the way.
+template <typename Stopped>
+bool shuffleSolvable(MineLayout& layout, const NoGuessRequest& request,
+                     const std::vector<std::int32_t>& outside, SeededRandom& random,
+                     const Stopped& stopped) {
+    std::vector<std::int32_t> mines;
+    std::vector<std::int32_t> free;
+    for (const std::int32_t b : outside) {
+        (layout.mines[static_cast<std::size_t>(b)] != 0 ? mines : free).push_back(b);
+    }
+    if (mines.empty() || free.empty()) {
+        return true;
+    }
+    const std::int64_t blocks = std::int64_t{request.width} * request.height;
+    const std::int64_t moves =
+        std::min(ShuffleMovesPerMine * std::int64_t{request.mines}, ShuffleWork / blocks);
+    for (std::int64_t move = 0; move < moves; ++move) {
+        if (move % 16 == 0 && stopped()) {
+            return false;
+        }
+        const auto i = static_cast<std::size_t>(random.below(mines.size()));
+        const auto j = static_cast<std::size_t>(random.below(free.size()));
+        const auto from = static_cast<std::size_t>(mines[i]);
+        const auto to = static_cast<std::size_t>(free[j]);
+        layout.mines[from] = 0;
+        layout.mines[to] = 1;
+        Deduction deduction(request.width, request.height, request.mines);
+        if (play(layout, request.firstX, request.firstY, deduction, GeneratorSearchBudget)) {
+            std::swap(mines[i], free[j]);
+        } else {
+            layout.mines[from] = 1;
+            layout.mines[to] = 0;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::int32_t NoGuessFreeBlocks(const NoGuessRequest& request) {
@@ -132,10 +181,27 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
             outside.push_back(b);
         }
     }
+    const auto stopped = [&limits] {
+        return (limits.deadline && std::chrono::steady_clock::now() >= *limits.deadline) ||
+               (limits.cancelled && limits.cancelled());
+    };
     MineLayout layout = shape;
-    {
-        std::vector<std::int32_t> cells = outside;
+    std::vector<std::int32_t> cells;
+    // Whole deals first: the first that the player clears is drawn exactly as fairly as a
+    // classic deal among the no-guess ones. Most boards up to Expert density end here.
+    for (std::int32_t attempt = 0; attempt < FreshDeals; ++attempt) {
+        if (stopped()) {
+            result.status = NoGuessStatus::GaveUp;
+            return result;
+        }
+        cells = outside;
         dealAmong(layout, cells, request.mines, random);
+        Deduction deduction(request.width, request.height, request.mines);
+        if (play(layout, request.firstX, request.firstY, deduction, GeneratorSearchBudget)) {
+            result.status = NoGuessStatus::Done;
+            result.layout = std::move(layout);
+            return result;
+        }
     }
 
     std::vector<std::uint8_t> inRegion(static_cast<std::size_t>(blocks), 0);
@@ -143,13 +209,16 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
     std::vector<std::int32_t> region;
     std::vector<std::int32_t> elsewhere;
     for (std::int64_t round = 1;; ++round) {
-        if ((limits.deadline && std::chrono::steady_clock::now() >= *limits.deadline) ||
-            (limits.cancelled && limits.cancelled())) {
+        if (stopped()) {
             result.status = NoGuessStatus::GaveUp;
             return result;
         }
         Deduction deduction(request.width, request.height, request.mines);
         if (play(layout, request.firstX, request.firstY, deduction, GeneratorSearchBudget)) {
+            if (!shuffleSolvable(layout, request, outside, random, stopped)) {
+                result.status = NoGuessStatus::GaveUp;
+                return result;
+            }
             result.status = NoGuessStatus::Done;
             result.layout = std::move(layout);
             return result;
