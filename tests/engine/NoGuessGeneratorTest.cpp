@@ -77,7 +77,8 @@ struct Tally {
     double edgeBlocks = 0;
     double innerMines = 0;
     double innerBlocks = 0;
-    double fullPairs = 0;  // 2 x 2 squares of mines
+    double fullPairs = 0;    // 2 x 2 squares of mines
+    double fullSquares = 0;  // 3 x 3 squares of mines
 };
 
 void count(const MineLayout& layout, std::int32_t fx, std::int32_t fy, Tally& tally) {
@@ -93,35 +94,61 @@ void count(const MineLayout& layout, std::int32_t fx, std::int32_t fy, Tally& ta
                 layout.isMine(x + 1, y) && layout.isMine(x, y + 1) && layout.isMine(x + 1, y + 1)) {
                 tally.fullPairs += 1;
             }
+            bool full = x + 2 < layout.width && y + 2 < layout.height;
+            for (std::int32_t dy = 0; dy < 3 && full; ++dy) {
+                for (std::int32_t dx = 0; dx < 3 && full; ++dx) {
+                    full = layout.isMine(x + dx, y + dy);
+                }
+            }
+            tally.fullSquares += full ? 1 : 0;
         }
     }
 }
 
 TEST(NoGuessGeneratorTest, BoardsLookLikeFairDeals) {
-    const NoGuessRequest r{30, 16, 99, 14, 7};
-    Tally noGuess;
-    Tally classic;
-    SeededRandom random(5);
-    for (std::uint64_t seed = 0; seed < 300; ++seed) {
-        count(GenerateNoGuess(r, seed).layout, r.firstX, r.firstY, noGuess);
-        MineLayout deal = MineLayout::empty(r.width, r.height);
-        for (std::int32_t placed = 0; placed < r.mines;) {
-            const std::int32_t x = random.uniform(r.width);
-            const std::int32_t y = random.uniform(r.height);
-            if (!deal.isMine(x, y) && (std::abs(x - r.firstX) > 1 || std::abs(y - r.firstY) > 1)) {
-                deal.setMine(x, y, true);
-                ++placed;
+    // Expert and a denser 16 x 16 end mostly on whole deals; 30 x 16 with 130 mines always
+    // needs the repair and the shuffle after it.
+    struct Case {
+        NoGuessRequest request;
+        std::uint64_t boards;
+        double edgeTolerance;
+    };
+    const std::vector<Case> cases = {
+        {{30, 16, 99, 14, 7}, 300, 0.1},
+        {{16, 16, 55, 7, 7}, 300, 0.12},
+        {{30, 16, 130, 15, 8}, 30, 0.3},
+    };
+    for (const Case& c : cases) {
+        const NoGuessRequest& r = c.request;
+        SCOPED_TRACE(std::to_string(r.width) + "x" + std::to_string(r.height) + "/" +
+                     std::to_string(r.mines));
+        Tally noGuess;
+        Tally classic;
+        SeededRandom random(5);
+        for (std::uint64_t seed = 0; seed < c.boards; ++seed) {
+            count(GenerateNoGuess(r, seed).layout, r.firstX, r.firstY, noGuess);
+            MineLayout deal = MineLayout::empty(r.width, r.height);
+            for (std::int32_t placed = 0; placed < r.mines;) {
+                const std::int32_t x = random.uniform(r.width);
+                const std::int32_t y = random.uniform(r.height);
+                if (!deal.isMine(x, y) &&
+                    (std::abs(x - r.firstX) > 1 || std::abs(y - r.firstY) > 1)) {
+                    deal.setMine(x, y, true);
+                    ++placed;
+                }
             }
+            count(deal, r.firstX, r.firstY, classic);
         }
-        count(deal, r.firstX, r.firstY, classic);
+        const double edge = noGuess.edgeMines / noGuess.edgeBlocks;
+        const double inner = noGuess.innerMines / noGuess.innerBlocks;
+        EXPECT_NEAR(edge / inner, 1.0, c.edgeTolerance) << "edge " << edge << " inner " << inner;
+        // Packed mines are neither favoured nor shunned much by no-guess boards, and a solid
+        // 3 x 3 block, which a classic deal almost never has, must stay as rare.
+        EXPECT_NEAR(noGuess.fullPairs / classic.fullPairs, 1.0, 0.35)
+            << noGuess.fullPairs << " against " << classic.fullPairs;
+        EXPECT_LE(noGuess.fullSquares, classic.fullSquares + 1.0)
+            << noGuess.fullSquares << " against " << classic.fullSquares;
     }
-    const double edge = noGuess.edgeMines / noGuess.edgeBlocks;
-    const double inner = noGuess.innerMines / noGuess.innerBlocks;
-    EXPECT_NEAR(edge / inner, 1.0, 0.15) << "edge " << edge << " inner " << inner;
-    // Solvable boards favour mines packed together a little (a solid block is easy to read),
-    // so more 2 x 2 squares of mines are allowed than fewer, but not many more.
-    EXPECT_NEAR(noGuess.fullPairs / classic.fullPairs, 1.1, 0.4)
-        << noGuess.fullPairs << " against " << classic.fullPairs;
 }
 
 }  // namespace
