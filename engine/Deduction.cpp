@@ -11,27 +11,49 @@ namespace veltrane {
 Deduction::Deduction(std::int32_t width, std::int32_t height, std::int32_t mines)
     : width_(width),
       height_(height),
+      stride_(width + 2 * Frame),
       mines_(mines),
-      shown_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+      shown_(static_cast<std::size_t>(width + 2 * Frame) *
+                 static_cast<std::size_t>(height + 2 * Frame),
              SolverPosition::Covered),
-      mark_(shown_.size(), Undecided),
-      dirty_(shown_.size(), 0) {}
-
-template <typename Visit>
-void Deduction::forNeighbours(std::int32_t block, Visit visit) const {
-    const std::int32_t x = block % width_;
-    const std::int32_t y = block / width_;
-    for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, height_ - 1); ++ny) {
-        for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, width_ - 1); ++nx) {
-            if (nx != x || ny != y) {
-                visit(ny * width_ + nx);
+      mark_(shown_.size(), OffField),
+      undecidedNear_(shown_.size(), 0),
+      minesNear_(shown_.size(), 0),
+      dirty_(shown_.size(), 0),
+      pairDirty_(shown_.size(), 0) {
+    std::int32_t k = 0;
+    for (std::int32_t dy = -1; dy <= 1; ++dy) {
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            if (dx != 0 || dy != 0) {
+                neighbourOffset_[k++] = dy * stride_ + dx;
             }
         }
     }
+    for (std::int32_t b = 0; b < blocks(); ++b) {
+        mark_[cellOf(b)] = Undecided;
+    }
+    for (std::int32_t b = 0; b < blocks(); ++b) {
+        std::int8_t around = 0;
+        forNeighbours(static_cast<std::int32_t>(cellOf(b)), [&around, this](std::int32_t n) {
+            around = static_cast<std::int8_t>(around + (mark_[idx(n)] != OffField ? 1 : 0));
+        });
+        undecidedNear_[cellOf(b)] = around;
+    }
 }
 
-void Deduction::markDirtyAround(std::int32_t block) {
-    forNeighbours(block, [this](std::int32_t n) {
+template <typename Visit>
+void Deduction::forNeighbours(std::int32_t cell, Visit visit) const {
+    for (const std::int32_t offset : neighbourOffset_) {
+        visit(cell + offset);
+    }
+}
+
+void Deduction::leaveUndecided(std::int32_t cell) {
+    forNeighbours(cell, [this](std::int32_t n) { --undecidedNear_[idx(n)]; });
+}
+
+void Deduction::markDirtyAround(std::int32_t cell) {
+    forNeighbours(cell, [this](std::int32_t n) {
         if (shown_[idx(n)] >= 0 && dirty_[idx(n)] == 0) {
             dirty_[idx(n)] = 1;
             work_.push_back(n);
@@ -39,44 +61,53 @@ void Deduction::markDirtyAround(std::int32_t block) {
     });
 }
 
-void Deduction::reveal(std::int32_t block, std::int8_t number) {
-    shown_[idx(block)] = number;
-    if (mark_[idx(block)] == ProvenMine) {
+void Deduction::revealCell(std::size_t cell, std::int8_t number) {
+    const auto c = static_cast<std::int32_t>(cell);
+    shown_[cell] = number;
+    if (mark_[cell] == ProvenMine) {
         contradictory_ = true;
     }
-    mark_[idx(block)] = ProvenSafe;
-    if (number >= 0 && dirty_[idx(block)] == 0) {
-        dirty_[idx(block)] = 1;
-        work_.push_back(block);
+    if (mark_[cell] == Undecided) {
+        leaveUndecided(c);
     }
-    markDirtyAround(block);
+    mark_[cell] = ProvenSafe;
+    if (number >= 0 && dirty_[cell] == 0) {
+        dirty_[cell] = 1;
+        work_.push_back(c);
+    }
+    markDirtyAround(c);
 }
 
-void Deduction::proveSafe(std::int32_t block) {
-    if (mark_[idx(block)] != Undecided || isOpen(block)) {
+void Deduction::proveSafeCell(std::size_t cell) {
+    if (mark_[cell] != Undecided || shown_[cell] >= 0) {
         return;
     }
-    mark_[idx(block)] = ProvenSafe;
-    safeQueue_.push_back(block);
-    markDirtyAround(block);
+    const auto c = static_cast<std::int32_t>(cell);
+    mark_[cell] = ProvenSafe;
+    leaveUndecided(c);
+    safeQueue_.push_back(c);
+    markDirtyAround(c);
 }
 
-void Deduction::proveMine(std::int32_t block) {
-    if (mark_[idx(block)] != Undecided || isOpen(block)) {
+void Deduction::proveMineCell(std::size_t cell) {
+    if (mark_[cell] != Undecided || shown_[cell] >= 0) {
         return;
     }
-    mark_[idx(block)] = ProvenMine;
+    const auto c = static_cast<std::int32_t>(cell);
+    mark_[cell] = ProvenMine;
     ++provenMines_;
-    markDirtyAround(block);
+    leaveUndecided(c);
+    forNeighbours(c, [this](std::int32_t n) { ++minesNear_[idx(n)]; });
+    markDirtyAround(c);
 }
 
 std::int32_t Deduction::takeSafeToOpen() {
-    const std::int32_t block = safeQueue_[safeHead_++];
+    const std::int32_t cell = safeQueue_[safeHead_++];
     if (safeHead_ == safeQueue_.size()) {
         safeQueue_.clear();
         safeHead_ = 0;
     }
-    return block;
+    return blockOf(cell);
 }
 
 std::int32_t Deduction::undecidedAround(std::int32_t block, std::int32_t* out,
@@ -96,43 +127,50 @@ std::int32_t Deduction::undecidedAround(std::int32_t block, std::int32_t* out,
     return count;
 }
 
-// One opened number: the single-block rule, then the pair rule against every opened number
-// whose covered neighbours can overlap its own (those within two blocks).
-bool Deduction::examine(std::int32_t a) {
-    std::int32_t ownA[8];
-    std::int32_t missingA = 0;
-    const std::int32_t countA = undecidedAround(a, ownA, missingA);
-    if (countA == 0) {
-        if (missingA != 0) {
+bool Deduction::applySingleRule(std::int32_t a) {
+    if (undecidedNear_[idx(a)] == 0) {
+        if (shown_[idx(a)] != minesNear_[idx(a)]) {
             contradictory_ = true;
         }
         return false;
     }
-    if (missingA < 0 || missingA > countA) {
+    const std::int32_t missing = shown_[idx(a)] - minesNear_[idx(a)];
+    const std::int32_t count = undecidedNear_[idx(a)];
+    if (missing < 0 || missing > count) {
         contradictory_ = true;
         return false;
     }
-    if (missingA == 0 || missingA == countA) {
-        for (std::int32_t i = 0; i < countA; ++i) {
-            missingA == 0 ? proveSafe(ownA[i]) : proveMine(ownA[i]);
-        }
-        return true;
+    if (missing != 0 && missing != count) {
+        return false;
     }
-    const std::int32_t ax = a % width_;
-    const std::int32_t ay = a / width_;
+    std::int32_t own[8];
+    std::int32_t ignored = 0;
+    const std::int32_t n = undecidedAround(a, own, ignored);
+    for (std::int32_t i = 0; i < n; ++i) {
+        missing == 0 ? proveSafeCell(idx(own[i])) : proveMineCell(idx(own[i]));
+    }
+    return true;
+}
+
+// Against every opened number whose covered neighbours can overlap this one's (those
+// within two blocks).
+bool Deduction::applyPairRule(std::int32_t a) {
+    if (undecidedNear_[idx(a)] == 0) {
+        return false;
+    }
+    std::int32_t ownA[8];
+    std::int32_t missingA = 0;
+    const std::int32_t countA = undecidedAround(a, ownA, missingA);
     bool progress = false;
-    for (std::int32_t by = std::max(ay - 2, 0); by <= std::min(ay + 2, height_ - 1); ++by) {
-        for (std::int32_t bx = std::max(ax - 2, 0); bx <= std::min(ax + 2, width_ - 1); ++bx) {
-            const std::int32_t b = by * width_ + bx;
-            if (b == a || shown_[idx(b)] < 0) {
+    for (std::int32_t dy = -2; dy <= 2; ++dy) {
+        for (std::int32_t dx = -2; dx <= 2; ++dx) {
+            const std::int32_t b = a + dy * stride_ + dx;
+            if (b == a || shown_[idx(b)] < 0 || undecidedNear_[idx(b)] == 0) {
                 continue;
             }
             std::int32_t ownB[8];
             std::int32_t missingB = 0;
             const std::int32_t countB = undecidedAround(b, ownB, missingB);
-            if (countB == 0) {
-                continue;
-            }
             std::int32_t onlyA[8];
             std::int32_t onlyB[8];
             std::int32_t nOnlyA = 0;
@@ -160,38 +198,54 @@ bool Deduction::examine(std::int32_t a) {
                     return;
                 }
                 if (missing - leastShared == 0) {
-                    std::for_each(own, own + n, [this](std::int32_t c) { proveSafe(c); });
+                    std::for_each(own, own + n, [this](std::int32_t c) { proveSafeCell(idx(c)); });
                     progress = true;
                 } else if (missing - mostShared == n) {
-                    std::for_each(own, own + n, [this](std::int32_t c) { proveMine(c); });
+                    std::for_each(own, own + n, [this](std::int32_t c) { proveMineCell(idx(c)); });
                     progress = true;
                 }
             };
             settle(onlyA, nOnlyA, missingA);
             settle(onlyB, nOnlyB, missingB);
             if (progress) {
-                return true;  // the neighbourhoods changed: look again from the work list
+                return true;  // the neighbourhoods changed: look again from the work lists
             }
         }
     }
     return false;
 }
 
+void Deduction::queueForPairs(std::int32_t block) {
+    if (pairDirty_[idx(block)] == 0) {
+        pairDirty_[idx(block)] = 1;
+        pairWork_.push_back(block);
+    }
+}
+
 bool Deduction::applyLocalRules() {
     bool progress = false;
-    while (!work_.empty()) {
-        const std::int32_t block = work_.back();
-        work_.pop_back();
-        dirty_[idx(block)] = 0;
-        if (examine(block)) {
-            progress = true;
-            if (dirty_[idx(block)] == 0) {
-                dirty_[idx(block)] = 1;
-                work_.push_back(block);
+    for (;;) {
+        while (!work_.empty()) {
+            const std::int32_t block = work_.back();
+            work_.pop_back();
+            dirty_[idx(block)] = 0;
+            if (applySingleRule(block)) {
+                progress = true;
+            } else if (undecidedNear_[idx(block)] > 0) {
+                queueForPairs(block);
             }
         }
+        if (pairWork_.empty()) {
+            return progress;
+        }
+        const std::int32_t block = pairWork_.back();
+        pairWork_.pop_back();
+        pairDirty_[idx(block)] = 0;
+        if (applyPairRule(block)) {
+            progress = true;
+            queueForPairs(block);  // its other partners are still to be looked at
+        }
     }
-    return progress;
 }
 
 namespace {
@@ -411,10 +465,10 @@ bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints, st
 
 bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* probabilities) {
     const auto blockCount = static_cast<std::size_t>(blocks());
-    // The numbers with undecided neighbours, and the blocks they touch.
+    // The numbers with undecided neighbours, and the cells they touch.
     std::vector<Constraint> constraints;
-    std::vector<std::vector<std::int32_t>> constraintsOf(blockCount);
-    for (std::int32_t b = 0; b < blocks(); ++b) {
+    std::vector<std::vector<std::int32_t>> constraintsOf(shown_.size());
+    for (std::int32_t b = 0; b < cells(); ++b) {
         if (shown_[idx(b)] < 0) {
             continue;
         }
@@ -431,8 +485,8 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
         constraints.push_back(std::move(c));
     }
     std::vector<std::int32_t> interior;
-    for (std::int32_t b = 0; b < blocks(); ++b) {
-        if (!isOpen(b) && mark_[idx(b)] == Undecided && constraintsOf[idx(b)].empty()) {
+    for (std::int32_t b = 0; b < cells(); ++b) {
+        if (!isOpenCell(b) && mark_[idx(b)] == Undecided && constraintsOf[idx(b)].empty()) {
             interior.push_back(b);
         }
     }
@@ -524,7 +578,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
         }
         if (inside > 0 && (!interiorCanMine || !interiorCanSafe)) {
             for (const std::int32_t b : interior) {
-                interiorCanMine ? proveMine(b) : proveSafe(b);
+                interiorCanMine ? proveMineCell(idx(b)) : proveSafeCell(idx(b));
             }
             progress = true;
         }
@@ -572,7 +626,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
             }
             if (!canMine || !canSafe) {
                 for (const std::int32_t b : piece.groups[g]) {
-                    canMine ? proveMine(b) : proveSafe(b);
+                    canMine ? proveMineCell(idx(b)) : proveSafeCell(idx(b));
                 }
                 progress = true;
             }
@@ -613,9 +667,9 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
     const double logTotal = logSumExp(terms);
     std::vector<double>& chance = *probabilities;
     chance.assign(blockCount, 0.0);
-    for (std::size_t b = 0; b < blockCount; ++b) {
-        if (!isOpen(static_cast<std::int32_t>(b)) && mark_[b] == ProvenMine) {
-            chance[b] = 1.0;
+    for (std::int32_t b = 0; b < blocks(); ++b) {
+        if (!isOpen(b) && mark(b) == ProvenMine) {
+            chance[idx(b)] = 1.0;
         }
     }
     if (inside > 0) {
@@ -630,7 +684,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
         const double p = std::exp(logSumExp(terms) - logTotal);
         for (const std::int32_t b : interior) {
             if (mark_[idx(b)] == Undecided) {
-                chance[idx(b)] = p;
+                chance[idx(blockOf(b))] = p;
             }
         }
     }
@@ -659,7 +713,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
             }
             for (const std::int32_t b : piece.groups[g]) {
                 if (mark_[idx(b)] == Undecided) {
-                    chance[idx(b)] = std::clamp(sum / groupSize, 0.0, 1.0);
+                    chance[idx(blockOf(b))] = std::clamp(sum / groupSize, 0.0, 1.0);
                 }
             }
         }

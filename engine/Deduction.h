@@ -19,14 +19,14 @@ public:
     Deduction(std::int32_t width, std::int32_t height, std::int32_t mines);
 
     [[nodiscard]] std::int32_t blocks() const { return width_ * height_; }
-    [[nodiscard]] bool isOpen(std::int32_t block) const { return shown_[idx(block)] >= 0; }
-    [[nodiscard]] std::uint8_t mark(std::int32_t block) const { return mark_[idx(block)]; }
+    [[nodiscard]] bool isOpen(std::int32_t block) const { return shown_[cellOf(block)] >= 0; }
+    [[nodiscard]] std::uint8_t mark(std::int32_t block) const { return mark_[cellOf(block)]; }
 
     // Opens a block that shows `number`. Its covered neighbours become worth another look.
-    void reveal(std::int32_t block, std::int8_t number);
+    void reveal(std::int32_t block, std::int8_t number) { revealCell(cellOf(block), number); }
     // Records a proven verdict on a covered block. A safe one is also queued for openSafe.
-    void proveSafe(std::int32_t block);
-    void proveMine(std::int32_t block);
+    void proveSafe(std::int32_t block) { proveSafeCell(cellOf(block)); }
+    void proveMine(std::int32_t block) { proveMineCell(cellOf(block)); }
 
     // Covered blocks proven safe and not yet handed out, in the order they were proven.
     [[nodiscard]] bool hasSafeToOpen() const { return !safeQueue_.empty(); }
@@ -45,25 +45,62 @@ public:
     [[nodiscard]] bool contradictory() const { return contradictory_; }
 
 private:
-    [[nodiscard]] static std::size_t idx(std::int32_t block) {
-        return static_cast<std::size_t>(block);
+    // Inside, the field sits in a frame two cells wide that never opens and never holds a
+    // verdict, so that every block has all its neighbours, and the pair rule all its
+    // partners, at fixed offsets without tests at the edges. Cells index that framed grid;
+    // blocks, as everywhere else, the field row by row.
+    static constexpr std::int32_t Frame = 2;
+    static constexpr std::uint8_t OffField = 3;  // the mark of the frame's cells
+
+    [[nodiscard]] std::size_t cellOf(std::int32_t block) const {
+        return static_cast<std::size_t>((block / width_ + Frame) * stride_ + block % width_ +
+                                        Frame);
     }
+    [[nodiscard]] std::int32_t blockOf(std::int32_t cell) const {
+        return (cell / stride_ - Frame) * width_ + cell % stride_ - Frame;
+    }
+    [[nodiscard]] static std::size_t idx(std::int32_t cell) {
+        return static_cast<std::size_t>(cell);
+    }
+    [[nodiscard]] std::int32_t cells() const { return static_cast<std::int32_t>(shown_.size()); }
+    [[nodiscard]] bool isOpenCell(std::int32_t cell) const { return shown_[idx(cell)] >= 0; }
+    void revealCell(std::size_t cell, std::int8_t number);
+    void proveSafeCell(std::size_t cell);
+    void proveMineCell(std::size_t cell);
     template <typename Visit>
-    void forNeighbours(std::int32_t block, Visit visit) const;
+    void forNeighbours(std::int32_t cell, Visit visit) const;
     void markDirtyAround(std::int32_t block);
-    bool examine(std::int32_t block);
+    // Called once when a covered block stops being undecided (proven, or opened unproven).
+    void leaveUndecided(std::int32_t block);
+    // The single-block rule on one opened number; true when it proved something.
+    bool applySingleRule(std::int32_t block);
+    // The pair rule between one opened number and those within two blocks of it.
+    bool applyPairRule(std::int32_t block);
+    void queueForPairs(std::int32_t block);
     // The undecided covered neighbours of an opened block and the mines still missing there.
     std::int32_t undecidedAround(std::int32_t block, std::int32_t* out,
                                  std::int32_t& missing) const;
 
     std::int32_t width_;
     std::int32_t height_;
+    std::int32_t stride_;                   // cells per row of the framed grid
+    std::int32_t neighbourOffset_[8] = {};  // from a cell to its eight neighbours
     std::int32_t mines_;
     std::int32_t provenMines_ = 0;
     std::vector<std::int8_t> shown_;  // SolverPosition::Covered or the number
     std::vector<std::uint8_t> mark_;
+    // Per block, kept up to date as verdicts come in, so that the rules can pass over numbers
+    // that have nothing left to decide without looking at their neighbours: how many
+    // neighbours are covered and undecided, and how many are proven mines.
+    std::vector<std::int8_t> undecidedNear_;
+    std::vector<std::int8_t> minesNear_;
+    // Numbers whose neighbourhood changed since the single rule last looked at them, and
+    // since the pair rule last did: the pair rule is dearer, so it waits until the single
+    // rule has nothing left.
     std::vector<std::uint8_t> dirty_;
     std::vector<std::int32_t> work_;
+    std::vector<std::uint8_t> pairDirty_;
+    std::vector<std::int32_t> pairWork_;
     std::vector<std::int32_t> safeQueue_;
     std::size_t safeHead_ = 0;
     bool complete_ = true;
