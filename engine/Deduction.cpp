@@ -1,6 +1,7 @@
 #include "Deduction.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -154,54 +155,87 @@ bool Deduction::applySingleRule(std::int32_t a) {
 
 // Against every opened number whose covered neighbours can overlap this one's (those
 // within two blocks).
+namespace {
+
+// The pair rule works on bit masks over the 7 x 7 cells around a number: its neighbours and
+// those of any partner within two cells fit there. Bit (dy + 3) * 7 + (dx + 3) is the cell
+// at (dx, dy) from the number.
+constexpr std::int32_t WindowReach = 3;
+constexpr std::int32_t WindowSide = 2 * WindowReach + 1;
+
+constexpr std::uint64_t windowBit(std::int32_t dx, std::int32_t dy) {
+    return std::uint64_t{1} << ((dy + WindowReach) * WindowSide + dx + WindowReach);
+}
+
+// The eight neighbours of the cell at (dx, dy), for |dx|, |dy| <= 2.
+constexpr std::uint64_t neighbourMask(std::int32_t dx, std::int32_t dy) {
+    std::uint64_t mask = 0;
+    for (std::int32_t ny = dy - 1; ny <= dy + 1; ++ny) {
+        for (std::int32_t nx = dx - 1; nx <= dx + 1; ++nx) {
+            if (nx != dx || ny != dy) {
+                mask |= windowBit(nx, ny);
+            }
+        }
+    }
+    return mask;
+}
+
+}  // namespace
+
 bool Deduction::applyPairRule(std::int32_t a) {
     if (undecidedNear_[idx(a)] == 0) {
         return false;
     }
-    std::int32_t ownA[8];
-    std::int32_t missingA = 0;
-    const std::int32_t countA = undecidedAround(a, ownA, missingA);
-    bool progress = false;
+    // Which cells of the window are covered and undecided.
+    std::uint64_t undecided = 0;
+    for (std::int32_t dy = -WindowReach; dy <= WindowReach; ++dy) {
+        const std::int32_t row = a + dy * stride_;
+        for (std::int32_t dx = -WindowReach; dx <= WindowReach; ++dx) {
+            if (mark_[idx(row + dx)] == Undecided) {
+                undecided |= windowBit(dx, dy);
+            }
+        }
+    }
+    const std::uint64_t ownA = undecided & neighbourMask(0, 0);
+    const std::int32_t missingA = shown_[idx(a)] - minesNear_[idx(a)];
+    auto prove = [&](std::uint64_t mask, bool mines) {
+        for (; mask != 0; mask &= mask - 1) {
+            const std::int32_t bit = std::countr_zero(mask);
+            const std::int32_t cell =
+                a + (bit / WindowSide - WindowReach) * stride_ + bit % WindowSide - WindowReach;
+            mines ? proveMineCell(idx(cell)) : proveSafeCell(idx(cell));
+        }
+    };
     for (std::int32_t dy = -2; dy <= 2; ++dy) {
         for (std::int32_t dx = -2; dx <= 2; ++dx) {
             const std::int32_t b = a + dy * stride_ + dx;
             if (b == a || shown_[idx(b)] < 0 || undecidedNear_[idx(b)] == 0) {
                 continue;
             }
-            std::int32_t ownB[8];
-            std::int32_t missingB = 0;
-            const std::int32_t countB = undecidedAround(b, ownB, missingB);
-            std::int32_t onlyA[8];
-            std::int32_t onlyB[8];
-            std::int32_t nOnlyA = 0;
-            std::int32_t nOnlyB = 0;
-            for (std::int32_t i = 0; i < countA; ++i) {
-                if (std::find(ownB, ownB + countB, ownA[i]) == ownB + countB) {
-                    onlyA[nOnlyA++] = ownA[i];
-                }
-            }
-            const std::int32_t both = countA - nOnlyA;
+            const std::uint64_t ownB = undecided & neighbourMask(dx, dy);
+            const auto both = static_cast<std::int32_t>(std::popcount(ownA & ownB));
             if (both == 0) {
                 continue;
             }
-            for (std::int32_t i = 0; i < countB; ++i) {
-                if (std::find(ownA, ownA + countA, ownB[i]) == ownA + countA) {
-                    onlyB[nOnlyB++] = ownB[i];
-                }
-            }
+            const std::uint64_t onlyA = ownA & ~ownB;
+            const std::uint64_t onlyB = ownB & ~ownA;
+            const auto nOnlyA = static_cast<std::int32_t>(std::popcount(onlyA));
+            const auto nOnlyB = static_cast<std::int32_t>(std::popcount(onlyB));
+            const std::int32_t missingB = shown_[idx(b)] - minesNear_[idx(b)];
             // The mines in the shared blocks lie between these bounds; each side's own blocks
             // hold the rest of its number.
             const std::int32_t leastShared = std::max({0, missingA - nOnlyA, missingB - nOnlyB});
             const std::int32_t mostShared = std::min({both, missingA, missingB});
-            auto settle = [&](const std::int32_t* own, std::int32_t n, std::int32_t missing) {
+            bool progress = false;
+            auto settle = [&](std::uint64_t only, std::int32_t n, std::int32_t missing) {
                 if (n == 0) {
                     return;
                 }
                 if (missing - leastShared == 0) {
-                    std::for_each(own, own + n, [this](std::int32_t c) { proveSafeCell(idx(c)); });
+                    prove(only, false);
                     progress = true;
                 } else if (missing - mostShared == n) {
-                    std::for_each(own, own + n, [this](std::int32_t c) { proveMineCell(idx(c)); });
+                    prove(only, true);
                     progress = true;
                 }
             };

@@ -45,11 +45,11 @@ public:
     [[nodiscard]] bool contradictory() const { return contradictory_; }
 
 private:
-    // Inside, the field sits in a frame two cells wide that never opens and never holds a
+    // Inside, the field sits in a frame three cells wide that never opens and never holds a
     // verdict, so that every block has all its neighbours, and the pair rule all its
-    // partners, at fixed offsets without tests at the edges. Cells index that framed grid;
-    // blocks, as everywhere else, the field row by row.
-    static constexpr std::int32_t Frame = 2;
+    // partners and theirs, at fixed offsets without tests at the edges. Cells index that framed
+    // grid; blocks, as everywhere else, the field row by row.
+    static constexpr std::int32_t Frame = 3;
     static constexpr std::uint8_t OffField = 3;  // the mark of the frame's cells
 
     [[nodiscard]] std::size_t cellOf(std::int32_t block) const {
