@@ -1,6 +1,7 @@
 #include "NoGuessGenerator.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,17 +13,8 @@ namespace veltrane {
 namespace {
 
 // Search steps per frontier piece while generating: a piece that needs more is treated as
-// a place where the player is stuck, and dealt again, which is faster than searching on.
+// a place where the player is stuck, and repaired, which is faster than searching on.
 constexpr std::int64_t GeneratorSearchBudget = 20'000;
-// How often a stuck region also trades mines with the rest of the field (every n-th round).
-constexpr std::int64_t ExchangeEvery = 4;
-// Whole deals tried before the local repair takes over.
-constexpr std::int32_t FreshDeals = 40;
-// Proposed mine moves per mine once the repair has found a board.
-constexpr std::int64_t ShuffleMovesPerMine = 4;
-// A cap on those moves in blocks replayed (moves times the field's blocks), so that a big
-// field spends about as long on them as a small one.
-constexpr std::int64_t ShuffleWork = 200'000;
 
 bool inSquare(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
     return x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1;
@@ -104,46 +96,98 @@ void dealAmong(MineLayout& layout, std::vector<std::int32_t>& cells, std::int32_
     }
 }
 
-// Moves mines of a board the player clears, one at a time, from a block drawn uniformly
-// among the mines to one drawn uniformly among the free blocks outside the first click's
-// square, and keeps a move only when the player still clears the board. A move and its undo
-// are equally likely, so the chain of moves treats every no-guess board alike: it wears off
-// the marks the local repair leaves (crowded mines, a denser rim) while never leaving the
-// no-guess boards. False when stopped on the way.
-template <typename Stopped>
-bool shuffleSolvable(MineLayout& layout, const NoGuessRequest& request,
-                     const std::vector<std::int32_t>& outside, SeededRandom& random,
-                     const Stopped& stopped) {
+// Where the player is stuck: the undecided covered blocks beside opened ones or, when none
+// is (covered blocks walled in by proven mines, which nothing opened touches), every
+// undecided covered block.
+void stuckBlocks(const Deduction& deduction, const NoGuessRequest& request,
+                 std::vector<std::int32_t>& stuck) {
+    stuck.clear();
+    const std::int32_t blocks = request.width * request.height;
+    for (std::int32_t b = 0; b < blocks; ++b) {
+        if (deduction.isOpen(b) || deduction.mark(b) != Deduction::Undecided) {
+            continue;
+        }
+        const std::int32_t x = b % request.width;
+        const std::int32_t y = b / request.width;
+        bool besideOpened = false;
+        for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, request.height - 1);
+             ++ny) {
+            for (std::int32_t nx = std::max(x - 1, 0);
+                 nx <= std::min(x + 1, request.width - 1) && !besideOpened; ++nx) {
+                besideOpened = deduction.isOpen(ny * request.width + nx);
+            }
+        }
+        if (besideOpened) {
+            stuck.push_back(b);
+        }
+    }
+    if (stuck.empty()) {
+        for (std::int32_t b = 0; b < blocks; ++b) {
+            if (!deduction.isOpen(b) && deduction.mark(b) == Deduction::Undecided) {
+                stuck.push_back(b);
+            }
+        }
+    }
+}
+
+// The stuck blocks grouped into places: blocks touching each other, corners included.
+std::vector<std::vector<std::int32_t>> placesOf(const std::vector<std::int32_t>& stuck,
+                                                std::vector<std::uint8_t>& isStuck,
+                                                std::int32_t width) {
+    const auto height = static_cast<std::int32_t>(isStuck.size()) / width;
+    std::vector<std::vector<std::int32_t>> places;
+    for (const std::int32_t start : stuck) {
+        if (isStuck[static_cast<std::size_t>(start)] != 1) {
+            continue;
+        }
+        std::vector<std::int32_t>& place = places.emplace_back();
+        isStuck[static_cast<std::size_t>(start)] = 2;  // 2: already in a place
+        place.push_back(start);
+        for (std::size_t next = 0; next < place.size(); ++next) {
+            const std::int32_t x = place[next] % width;
+            const std::int32_t y = place[next] / width;
+            for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
+                for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
+                    const auto n = static_cast<std::size_t>(ny * width + nx);
+                    if (isStuck[n] == 1) {
+                        isStuck[n] = 2;
+                        place.push_back(ny * width + nx);
+                    }
+                }
+            }
+        }
+    }
+    return places;
+}
+
+// A mine drawn uniformly from those on the place's blocks or, when it holds none, from the
+// nearest ones around it. None when the field holds no mine at all.
+std::optional<std::int32_t> mineNear(const std::vector<std::int32_t>& place,
+                                     const MineLayout& layout, SeededRandom& random) {
     std::vector<std::int32_t> mines;
-    std::vector<std::int32_t> free;
-    for (const std::int32_t b : outside) {
-        (layout.mines[static_cast<std::size_t>(b)] != 0 ? mines : free).push_back(b);
-    }
-    if (mines.empty() || free.empty()) {
-        return true;
-    }
-    const std::int64_t blocks = std::int64_t{request.width} * request.height;
-    const std::int64_t moves =
-        std::min(ShuffleMovesPerMine * std::int64_t{request.mines}, ShuffleWork / blocks);
-    for (std::int64_t move = 0; move < moves; ++move) {
-        if (move % 16 == 0 && stopped()) {
-            return false;
-        }
-        const auto i = static_cast<std::size_t>(random.below(mines.size()));
-        const auto j = static_cast<std::size_t>(random.below(free.size()));
-        const auto from = static_cast<std::size_t>(mines[i]);
-        const auto to = static_cast<std::size_t>(free[j]);
-        layout.mines[from] = 0;
-        layout.mines[to] = 1;
-        Deduction deduction(request.width, request.height, request.mines);
-        if (play(layout, request.firstX, request.firstY, deduction, GeneratorSearchBudget)) {
-            std::swap(mines[i], free[j]);
-        } else {
-            layout.mines[from] = 1;
-            layout.mines[to] = 0;
+    std::vector<std::uint8_t> seen(layout.mines.size(), 0);
+    for (std::int32_t reach = 0; mines.empty() && reach <= std::max(layout.width, layout.height);
+         ++reach) {
+        for (const std::int32_t b : place) {
+            const std::int32_t x = b % layout.width;
+            const std::int32_t y = b / layout.width;
+            for (std::int32_t ny = std::max(y - reach, 0);
+                 ny <= std::min(y + reach, layout.height - 1); ++ny) {
+                for (std::int32_t nx = std::max(x - reach, 0);
+                     nx <= std::min(x + reach, layout.width - 1); ++nx) {
+                    const auto n = static_cast<std::size_t>(ny * layout.width + nx);
+                    if (seen[n] == 0 && layout.mines[n] != 0) {
+                        seen[n] = 1;
+                        mines.push_back(ny * layout.width + nx);
+                    }
+                }
+            }
         }
     }
-    return true;
+    if (mines.empty()) {
+        return std::nullopt;
+    }
+    return mines[static_cast<std::size_t>(random.below(mines.size()))];
 }
 
 }  // namespace
@@ -185,128 +229,52 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
         return (limits.deadline && std::chrono::steady_clock::now() >= *limits.deadline) ||
                (limits.cancelled && limits.cancelled());
     };
+    // One uniform deal outside the square, then repairs until the player clears it.
     MineLayout layout = shape;
-    std::vector<std::int32_t> cells;
-    // Whole deals first: the first that the player clears is drawn exactly as fairly as a
-    // classic deal among the no-guess ones. Most boards up to Expert density end here.
-    for (std::int32_t attempt = 0; attempt < FreshDeals; ++attempt) {
-        if (stopped()) {
-            result.status = NoGuessStatus::GaveUp;
-            return result;
-        }
-        cells = outside;
-        dealAmong(layout, cells, request.mines, random);
-        Deduction deduction(request.width, request.height, request.mines);
-        if (play(layout, request.firstX, request.firstY, deduction, GeneratorSearchBudget)) {
-            result.status = NoGuessStatus::Done;
-            result.layout = std::move(layout);
-            return result;
-        }
-    }
+    std::vector<std::int32_t> cells = outside;
+    dealAmong(layout, cells, request.mines, random);
 
-    std::vector<std::uint8_t> inRegion(static_cast<std::size_t>(blocks), 0);
     std::vector<std::int32_t> stuck;
-    std::vector<std::int32_t> region;
-    std::vector<std::int32_t> elsewhere;
-    for (std::int64_t round = 1;; ++round) {
+    std::vector<std::int32_t> destinations;
+    for (;;) {
         if (stopped()) {
             result.status = NoGuessStatus::GaveUp;
             return result;
         }
         Deduction deduction(request.width, request.height, request.mines);
         if (play(layout, request.firstX, request.firstY, deduction, GeneratorSearchBudget)) {
-            if (!shuffleSolvable(layout, request, outside, random, stopped)) {
-                result.status = NoGuessStatus::GaveUp;
-                return result;
-            }
             result.status = NoGuessStatus::Done;
             result.layout = std::move(layout);
             return result;
         }
-        // Where the player is stuck: the undecided covered blocks beside opened ones.
-        stuck.clear();
-        for (std::int32_t b = 0; b < blocks; ++b) {
-            if (deduction.isOpen(b) || deduction.mark(b) != Deduction::Undecided) {
-                continue;
-            }
-            const std::int32_t x = b % request.width;
-            const std::int32_t y = b / request.width;
-            bool besideOpened = false;
-            for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, request.height - 1);
-                 ++ny) {
-                for (std::int32_t nx = std::max(x - 1, 0);
-                     nx <= std::min(x + 1, request.width - 1) && !besideOpened; ++nx) {
-                    besideOpened = deduction.isOpen(ny * request.width + nx);
-                }
-            }
-            if (besideOpened) {
-                stuck.push_back(b);
+        // The repair: from each place where the player is stuck, one mine goes to a free
+        // block drawn uniformly from the rest of the field (a different one for each place).
+        // Mines leave only the places that force a guess and land anywhere with equal chance,
+        // so no part of the field (the rim, a crowded corner) gathers them, and the board
+        // stays the deal it was wherever the player got through.
+        stuckBlocks(deduction, request, stuck);
+        std::vector<std::uint8_t> isStuck(static_cast<std::size_t>(blocks), 0);
+        for (const std::int32_t b : stuck) {
+            isStuck[static_cast<std::size_t>(b)] = 1;
+        }
+        destinations.clear();
+        for (const std::int32_t b : outside) {
+            if (layout.mines[static_cast<std::size_t>(b)] == 0 &&
+                isStuck[static_cast<std::size_t>(b)] == 0) {
+                destinations.push_back(b);
             }
         }
-        if (stuck.empty()) {
-            // Covered blocks walled in by proven mines: nothing opened touches them.
-            for (std::int32_t b = 0; b < blocks; ++b) {
-                if (!deduction.isOpen(b) && deduction.mark(b) == Deduction::Undecided) {
-                    stuck.push_back(b);
-                }
+        for (const std::vector<std::int32_t>& place : placesOf(stuck, isStuck, request.width)) {
+            const std::optional<std::int32_t> from = mineNear(place, layout, random);
+            if (!from || destinations.empty()) {
+                break;  // no mine to move, or nowhere to put it: not met on a board that sticks
             }
+            const auto pick = static_cast<std::size_t>(random.below(destinations.size()));
+            layout.mines[static_cast<std::size_t>(*from)] = 0;
+            layout.mines[static_cast<std::size_t>(destinations[pick])] = 1;
+            destinations[pick] = destinations.back();
+            destinations.pop_back();
         }
-        // The blocks within `reach` of a stuck one, the first click's square aside, are dealt
-        // again with the mines they hold: the mines stay where they were on the whole, so the
-        // density of no part of the field drifts. A reach that holds only mines or none is
-        // widened, up to the whole field.
-        for (std::int32_t reach = 1;; ++reach) {
-            region.clear();
-            std::fill(inRegion.begin(), inRegion.end(), std::uint8_t{0});
-            for (const std::int32_t b : stuck) {
-                const std::int32_t x = b % request.width;
-                const std::int32_t y = b / request.width;
-                for (std::int32_t ny = std::max(y - reach, 0);
-                     ny <= std::min(y + reach, request.height - 1); ++ny) {
-                    for (std::int32_t nx = std::max(x - reach, 0);
-                         nx <= std::min(x + reach, request.width - 1); ++nx) {
-                        const std::int32_t n = ny * request.width + nx;
-                        if (inRegion[static_cast<std::size_t>(n)] == 0 &&
-                            !inSquare(nx, ny, request.firstX, request.firstY)) {
-                            inRegion[static_cast<std::size_t>(n)] = 1;
-                            region.push_back(n);
-                        }
-                    }
-                }
-            }
-            std::int32_t mines = 0;
-            for (const std::int32_t b : region) {
-                mines += layout.mines[static_cast<std::size_t>(b)];
-            }
-            const auto size = static_cast<std::int32_t>(region.size());
-            if ((mines > 0 && mines < size) || size == static_cast<std::int32_t>(outside.size()) ||
-                reach > std::max(request.width, request.height)) {
-                break;
-            }
-        }
-        // Some places cannot be solved with the mines they hold. Every few rounds the region
-        // also trades with as many blocks drawn from the rest of the field, so that its
-        // count can change while mines still land anywhere with equal chance.
-        if (round % ExchangeEvery == 0) {
-            elsewhere.clear();
-            for (const std::int32_t b : outside) {
-                if (inRegion[static_cast<std::size_t>(b)] == 0) {
-                    elsewhere.push_back(b);
-                }
-            }
-            const std::size_t take = std::min(elsewhere.size(), region.size());
-            for (std::size_t i = 0; i < take; ++i) {
-                const std::size_t j =
-                    i + static_cast<std::size_t>(random.below(elsewhere.size() - i));
-                std::swap(elsewhere[i], elsewhere[j]);
-                region.push_back(elsewhere[i]);
-            }
-        }
-        std::int32_t mines = 0;
-        for (const std::int32_t b : region) {
-            mines += layout.mines[static_cast<std::size_t>(b)];
-        }
-        dealAmong(layout, region, mines, random);
     }
 }
 

@@ -50,16 +50,15 @@ struct NoGuessLimits {
 // SolvesWithoutGuessing holds. The same request and seed give the same board on every
 // machine (the deadline only decides whether one is returned).
 //
-// Method: whole uniform deals outside the 3 x 3 square, each checked by a simulated player
-// (the solver) from the first click, for a bounded number of tries: the first that the player
-// clears is as fair as a classic deal can be among no-guess boards, and up to Expert density
-// most boards end here. Failing that, the last deal is repaired: where the player is stuck,
-// the blocks around the stuck frontier are dealt again with the mines they hold, and every
-// fourth round the region also trades with as many blocks drawn uniformly from the rest of the
-// field; then the player starts again. A repaired board is then shuffled by single mine moves
-// that keep it no-guess (each move and its undo equally likely), which wears off the repair's
-// traces. There is no bound on the rounds in principle: the deadline or the cancel test is the
-// budget, and the caller decides what to do without a board.
+// Method: one uniform deal outside the 3 x 3 square, checked by a simulated player (the
+// solver) from the first click. Where the player is stuck, each stuck place (covered blocks
+// it cannot decide, touching each other) gives up one mine, drawn from its blocks or the
+// nearest mines around it, to a free block drawn uniformly from the rest of the field; then
+// the player starts again. Mines only ever leave places that force a guess and land
+// anywhere with equal chance, so the board stays the deal it was wherever the player got
+// through, and neither the rim nor clumps gather mines. There is no bound on the rounds in
+// principle: the deadline or the cancel test is the budget, and the caller decides what to
+// do without a board.
 [[nodiscard]] NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
                                             const NoGuessLimits& limits = {});
 

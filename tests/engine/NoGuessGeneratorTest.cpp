@@ -106,8 +106,8 @@ void count(const MineLayout& layout, std::int32_t fx, std::int32_t fy, Tally& ta
 }
 
 TEST(NoGuessGeneratorTest, BoardsLookLikeFairDeals) {
-    // Expert and a denser 16 x 16 end mostly on whole deals; 30 x 16 with 130 mines always
-    // needs the repair and the shuffle after it.
+    // Expert and a denser 16 x 16 need a few repairs at most; 30 x 16 with 130 mines and
+    // 48 x 48 at a quarter mines need many.
     struct Case {
         NoGuessRequest request;
         std::uint64_t boards;
@@ -116,7 +116,8 @@ TEST(NoGuessGeneratorTest, BoardsLookLikeFairDeals) {
     const std::vector<Case> cases = {
         {{30, 16, 99, 14, 7}, 300, 0.1},
         {{16, 16, 55, 7, 7}, 300, 0.12},
-        {{30, 16, 130, 15, 8}, 30, 0.3},
+        {{30, 16, 130, 15, 8}, 300, 0.1},
+        {{48, 48, 576, 30, 12}, 60, 0.1},
     };
     for (const Case& c : cases) {
         const NoGuessRequest& r = c.request;
