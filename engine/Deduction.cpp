@@ -503,7 +503,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
     std::vector<Constraint> constraints;
     std::vector<std::vector<std::int32_t>> constraintsOf(shown_.size());
     for (std::int32_t b = 0; b < cells(); ++b) {
-        if (shown_[idx(b)] < 0) {
+        if (shown_[idx(b)] < 0 || undecidedNear_[idx(b)] == 0) {
             continue;
         }
         Constraint c;
@@ -527,8 +527,9 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
     const std::int32_t minesLeft = mines_ - provenMines_;
     const auto inside = static_cast<std::int32_t>(interior.size());
 
-    // Pieces: numbers joined through shared blocks, found with an explicit stack.
+    // Pieces: numbers joined through shared blocks.
     std::vector<std::int32_t> pieceOf(constraints.size(), -1);
+    std::vector<std::uint8_t> grouped(shown_.size(), 0);
     std::vector<Piece> pieces;
     for (std::size_t start = 0; start < constraints.size(); ++start) {
         if (pieceOf[start] >= 0) {
@@ -536,26 +537,24 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
         }
         Piece piece;
         const auto id = static_cast<std::int32_t>(pieces.size());
-        std::vector<std::int32_t> stack{static_cast<std::int32_t>(start)};
+        // Breadth first: the order only needs to keep neighbours close.
+        std::vector<std::int32_t> queue{static_cast<std::int32_t>(start)};
         pieceOf[start] = id;
         std::map<std::vector<std::int32_t>, std::size_t> groupOf;
-        std::vector<std::int32_t> seenCell;
-        while (!stack.empty()) {
-            // Breadth would do as well; the order only needs to keep neighbours close.
-            const std::int32_t c = stack.front();
-            stack.erase(stack.begin());
+        for (std::size_t next = 0; next < queue.size(); ++next) {
+            const std::int32_t c = queue[next];
             piece.constraints.push_back(c);
             for (const std::int32_t cell : constraints[static_cast<std::size_t>(c)].cells) {
                 for (const std::int32_t other : constraintsOf[idx(cell)]) {
                     if (pieceOf[static_cast<std::size_t>(other)] < 0) {
                         pieceOf[static_cast<std::size_t>(other)] = id;
-                        stack.push_back(other);
+                        queue.push_back(other);
                     }
                 }
-                if (std::find(seenCell.begin(), seenCell.end(), cell) != seenCell.end()) {
+                if (grouped[idx(cell)] != 0) {
                     continue;
                 }
-                seenCell.push_back(cell);
+                grouped[idx(cell)] = 1;
                 const std::vector<std::int32_t>& signature = constraintsOf[idx(cell)];
                 const auto found = groupOf.find(signature);
                 if (found == groupOf.end()) {

@@ -165,9 +165,15 @@ std::vector<std::vector<std::int32_t>> placesOf(const std::vector<std::int32_t>&
 std::optional<std::int32_t> mineNear(const std::vector<std::int32_t>& place,
                                      const MineLayout& layout, SeededRandom& random) {
     std::vector<std::int32_t> mines;
-    std::vector<std::uint8_t> seen(layout.mines.size(), 0);
-    for (std::int32_t reach = 0; mines.empty() && reach <= std::max(layout.width, layout.height);
+    for (const std::int32_t b : place) {
+        if (layout.mines[static_cast<std::size_t>(b)] != 0) {
+            mines.push_back(b);
+        }
+    }
+    std::vector<std::uint8_t> seen;
+    for (std::int32_t reach = 1; mines.empty() && reach <= std::max(layout.width, layout.height);
          ++reach) {
+        seen.assign(layout.mines.size(), 0);
         for (const std::int32_t b : place) {
             const std::int32_t x = b % layout.width;
             const std::int32_t y = b / layout.width;
@@ -235,6 +241,7 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
     dealAmong(layout, cells, request.mines, random);
 
     std::vector<std::int32_t> stuck;
+    std::vector<std::uint8_t> isStuck(static_cast<std::size_t>(blocks), 0);
     std::vector<std::int32_t> destinations;
     for (;;) {
         if (stopped()) {
@@ -253,7 +260,7 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
         // so no part of the field (the rim, a crowded corner) gathers them, and the board
         // stays the deal it was wherever the player got through.
         stuckBlocks(deduction, request, stuck);
-        std::vector<std::uint8_t> isStuck(static_cast<std::size_t>(blocks), 0);
+        std::fill(isStuck.begin(), isStuck.end(), std::uint8_t{0});
         for (const std::int32_t b : stuck) {
             isStuck[static_cast<std::size_t>(b)] = 1;
         }
