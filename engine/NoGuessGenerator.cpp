@@ -96,15 +96,16 @@ void dealAmong(MineLayout& layout, std::vector<std::int32_t>& cells, std::int32_
     }
 }
 
-// Where the player is stuck: the undecided covered blocks beside opened ones or, when none
-// is (covered blocks walled in by proven mines, which nothing opened touches), every
-// undecided covered block.
+// Where the player is stuck: the undecided covered blocks beside opened ones or, when there
+// is none, the proven mines beside them: the opened blocks are then walled in, and what is
+// left undecided lies behind the wall, where no number reaches.
 void stuckBlocks(const Deduction& deduction, const NoGuessRequest& request,
                  std::vector<std::int32_t>& stuck) {
     stuck.clear();
+    std::vector<std::int32_t> wall;
     const std::int32_t blocks = request.width * request.height;
     for (std::int32_t b = 0; b < blocks; ++b) {
-        if (deduction.isOpen(b) || deduction.mark(b) != Deduction::Undecided) {
+        if (deduction.isOpen(b) || deduction.mark(b) == Deduction::ProvenSafe) {
             continue;
         }
         const std::int32_t x = b % request.width;
@@ -118,15 +119,11 @@ void stuckBlocks(const Deduction& deduction, const NoGuessRequest& request,
             }
         }
         if (besideOpened) {
-            stuck.push_back(b);
+            (deduction.mark(b) == Deduction::Undecided ? stuck : wall).push_back(b);
         }
     }
     if (stuck.empty()) {
-        for (std::int32_t b = 0; b < blocks; ++b) {
-            if (!deduction.isOpen(b) && deduction.mark(b) == Deduction::Undecided) {
-                stuck.push_back(b);
-            }
-        }
+        stuck = std::move(wall);
     }
 }
 

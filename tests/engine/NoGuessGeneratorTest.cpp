@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Board.h"
@@ -68,6 +69,23 @@ TEST(NoGuessGeneratorTest, GivesUpWhenCancelled) {
     limits = {};
     limits.deadline = std::chrono::steady_clock::now();
     EXPECT_EQ(GenerateNoGuess({48, 48, 600, 24, 24}, 1, limits).status, NoGuessStatus::GaveUp);
+}
+
+TEST(NoGuessGeneratorTest, RepairsAnOpeningWalledInByMines) {
+    // Corner clicks whose first deal walls the opening in with mines that the numbers
+    // prove, leaving nothing undecided beside it: the wall itself must give way. The
+    // deadline only turns a repair that goes round in circles into a failure.
+    struct Case {
+        NoGuessRequest request;
+        std::uint64_t seed;
+    };
+    for (const Case& c : {Case{{8, 16, 32, 0, 0}, 3}, Case{{16, 40, 160, 0, 0}, 15}}) {
+        NoGuessLimits limits;
+        limits.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const NoGuessResult made = GenerateNoGuess(c.request, c.seed, limits);
+        ASSERT_EQ(made.status, NoGuessStatus::Done) << c.request.width << "x" << c.request.height;
+        EXPECT_TRUE(SolvesWithoutGuessing(made.layout, 0, 0));
+    }
 }
 
 // Mine frequencies over many boards from fixed seeds, against plain uniform deals with the
@@ -144,10 +162,14 @@ TEST(NoGuessGeneratorTest, BoardsLookLikeFairDeals) {
         const double inner = noGuess.innerMines / noGuess.innerBlocks;
         EXPECT_NEAR(edge / inner, 1.0, c.edgeTolerance) << "edge " << edge << " inner " << inner;
         // Packed mines are neither favoured nor shunned much by no-guess boards, and a solid
-        // 3 x 3 block, which a classic deal almost never has, must stay as rare.
+        // 3 x 3 block, which a classic deal almost never has, must stay as rare: both counts
+        // are rare events, so they may differ by chance by about three times the square root
+        // of their sum.
         EXPECT_NEAR(noGuess.fullPairs / classic.fullPairs, 1.0, 0.35)
             << noGuess.fullPairs << " against " << classic.fullPairs;
-        EXPECT_LE(noGuess.fullSquares, classic.fullSquares + 1.0)
+        EXPECT_LE(
+            noGuess.fullSquares,
+            classic.fullSquares + 3.0 * std::sqrt(noGuess.fullSquares + classic.fullSquares) + 1.0)
             << noGuess.fullSquares << " against " << classic.fullSquares;
     }
 }
