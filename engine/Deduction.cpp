@@ -102,13 +102,41 @@ void Deduction::proveMineCell(std::size_t cell) {
     markDirtyAround(c);
 }
 
-std::int32_t Deduction::takeSafeToOpen() {
-    const std::int32_t cell = safeQueue_[safeHead_++];
-    if (safeHead_ == safeQueue_.size()) {
-        safeQueue_.clear();
-        safeHead_ = 0;
+void Deduction::coveredBesideOpened(std::vector<std::int32_t>& undecided,
+                                    std::vector<std::int32_t>& provenMines) const {
+    undecided.clear();
+    provenMines.clear();
+    for (std::int32_t b = 0; b < blocks(); ++b) {
+        const auto cell = static_cast<std::int32_t>(cellOf(b));
+        const std::uint8_t verdict = mark_[idx(cell)];
+        if (shown_[idx(cell)] >= 0 || verdict == ProvenSafe) {
+            continue;
+        }
+        bool besideOpened = false;
+        forNeighbours(cell, [&](std::int32_t n) { besideOpened |= shown_[idx(n)] >= 0; });
+        if (besideOpened) {
+            (verdict == Undecided ? undecided : provenMines).push_back(b);
+        }
     }
-    return blockOf(cell);
+}
+
+std::int32_t Deduction::openProvenSafe(const std::vector<std::int8_t>& numbers) {
+    std::int32_t opened = 0;
+    for (; safeHead_ < safeQueue_.size(); ++safeHead_) {
+        const std::int32_t cell = safeQueue_[safeHead_];
+        if (shown_[idx(cell)] >= 0) {
+            continue;
+        }
+        const std::int8_t number = numbers[static_cast<std::size_t>(blockOf(cell))];
+        revealCell(idx(cell), number);
+        ++opened;
+        if (number == 0) {
+            forNeighbours(cell, [this](std::int32_t n) { proveSafeCell(idx(n)); });
+        }
+    }
+    safeQueue_.clear();
+    safeHead_ = 0;
+    return opened;
 }
 
 std::int32_t Deduction::undecidedAround(std::int32_t block, std::int32_t* out,

@@ -24,13 +24,14 @@ public:
 
     // Opens a block that shows `number`. Its covered neighbours become worth another look.
     void reveal(std::int32_t block, std::int8_t number) { revealCell(cellOf(block), number); }
-    // Records a proven verdict on a covered block. A safe one is also queued for openSafe.
+    // Records a proven verdict on a covered block. A safe one is also queued for
+    // openProvenSafe.
     void proveSafe(std::int32_t block) { proveSafeCell(cellOf(block)); }
     void proveMine(std::int32_t block) { proveMineCell(cellOf(block)); }
 
-    // Covered blocks proven safe and not yet handed out, in the order they were proven.
-    [[nodiscard]] bool hasSafeToOpen() const { return !safeQueue_.empty(); }
-    std::int32_t takeSafeToOpen();
+    // Opens every block proven safe, showing its entry of `numbers` (row-major); a 0 proves
+    // its neighbours safe, and they are opened in turn. Returns how many blocks it opened.
+    std::int32_t openProvenSafe(const std::vector<std::int8_t>& numbers);
 
     // The single-block and pair rules, until they find nothing more. True when they proved
     // something.
@@ -39,6 +40,11 @@ public:
     // Exact reasoning over the frontier with the global mine count. True when it proved
     // something. `probabilities`, when given, receives a chance per block (row-major).
     bool applyExactReasoning(std::int64_t budget, std::vector<double>* probabilities);
+
+    // The covered blocks beside opened ones: undecided ones into `undecided`, proven mines
+    // into `provenMines` (both cleared first), each in row-major order.
+    void coveredBesideOpened(std::vector<std::int32_t>& undecided,
+                             std::vector<std::int32_t>& provenMines) const;
 
     // False once a search ran out of budget; true again after reset by the caller.
     [[nodiscard]] bool complete() const { return complete_; }

@@ -20,56 +20,51 @@ bool inSquare(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) 
     return x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1;
 }
 
+void addAround(std::vector<std::int8_t>& counts, const MineLayout& layout, std::int32_t x,
+               std::int32_t y, std::int8_t change) {
+    for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, layout.height - 1); ++ny) {
+        for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, layout.width - 1); ++nx) {
+            std::int8_t& count = counts[static_cast<std::size_t>(ny * layout.width + nx)];
+            count = static_cast<std::int8_t>(count + change);
+        }
+    }
+}
+
+// What each block shows once opened: the mines among its neighbours.
 std::vector<std::int8_t> neighbourCounts(const MineLayout& layout) {
     std::vector<std::int8_t> counts(layout.mines.size(), 0);
     for (std::int32_t y = 0; y < layout.height; ++y) {
         for (std::int32_t x = 0; x < layout.width; ++x) {
-            std::int8_t n = 0;
-            for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, layout.height - 1);
-                 ++ny) {
-                for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, layout.width - 1);
-                     ++nx) {
-                    n = static_cast<std::int8_t>(n + (layout.isMine(nx, ny) ? 1 : 0));
-                }
+            if (layout.isMine(x, y)) {
+                addAround(counts, layout, x, y, 1);
             }
-            counts[static_cast<std::size_t>(y * layout.width + x)] = n;
         }
     }
     return counts;
 }
 
+// Moves a mine and keeps `counts` (from neighbourCounts) up to date.
+void moveMine(MineLayout& layout, std::vector<std::int8_t>& counts, std::int32_t from,
+              std::int32_t to) {
+    layout.mines[static_cast<std::size_t>(from)] = 0;
+    addAround(counts, layout, from % layout.width, from / layout.width, -1);
+    layout.mines[static_cast<std::size_t>(to)] = 1;
+    addAround(counts, layout, to % layout.width, to / layout.width, 1);
+}
+
 // The simulated player: opens what is proven safe, from the first click on, until the field
-// is cleared (true) or nothing more can be proven (false). `deduction` keeps what it saw.
-bool play(const MineLayout& layout, std::int32_t firstX, std::int32_t firstY, Deduction& deduction,
-          std::int64_t budget) {
+// is cleared (true) or nothing more can be proven (false). `deduction` starts blank and keeps
+// what the player saw; `counts` are the layout's neighbourCounts.
+bool play(const MineLayout& layout, const std::vector<std::int8_t>& counts, std::int32_t firstX,
+          std::int32_t firstY, std::int32_t mines, Deduction& deduction, std::int64_t budget) {
     if (layout.isMine(firstX, firstY)) {
         return false;
     }
-    const std::vector<std::int8_t> counts = neighbourCounts(layout);
-    const std::int32_t safeBlocks = deduction.blocks() - layout.mineCount();
+    const std::int32_t safeBlocks = deduction.blocks() - mines;
     std::int32_t opened = 0;
     deduction.proveSafe(firstY * layout.width + firstX);
     for (;;) {
-        while (deduction.hasSafeToOpen()) {
-            const std::int32_t b = deduction.takeSafeToOpen();
-            const auto i = static_cast<std::size_t>(b);
-            if (deduction.isOpen(b)) {
-                continue;
-            }
-            deduction.reveal(b, counts[i]);
-            ++opened;
-            if (counts[i] == 0) {
-                const std::int32_t x = b % layout.width;
-                const std::int32_t y = b / layout.width;
-                for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, layout.height - 1);
-                     ++ny) {
-                    for (std::int32_t nx = std::max(x - 1, 0);
-                         nx <= std::min(x + 1, layout.width - 1); ++nx) {
-                        deduction.proveSafe(ny * layout.width + nx);
-                    }
-                }
-            }
-        }
+        opened += deduction.openProvenSafe(counts);
         if (opened == safeBlocks) {
             return true;
         }
@@ -99,31 +94,11 @@ void dealAmong(MineLayout& layout, std::vector<std::int32_t>& cells, std::int32_
 // Where the player is stuck: the undecided covered blocks beside opened ones or, when there
 // is none, the proven mines beside them: the opened blocks are then walled in, and what is
 // left undecided lies behind the wall, where no number reaches.
-void stuckBlocks(const Deduction& deduction, const NoGuessRequest& request,
-                 std::vector<std::int32_t>& stuck) {
-    stuck.clear();
-    std::vector<std::int32_t> wall;
-    const std::int32_t blocks = request.width * request.height;
-    for (std::int32_t b = 0; b < blocks; ++b) {
-        if (deduction.isOpen(b) || deduction.mark(b) == Deduction::ProvenSafe) {
-            continue;
-        }
-        const std::int32_t x = b % request.width;
-        const std::int32_t y = b / request.width;
-        bool besideOpened = false;
-        for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, request.height - 1);
-             ++ny) {
-            for (std::int32_t nx = std::max(x - 1, 0);
-                 nx <= std::min(x + 1, request.width - 1) && !besideOpened; ++nx) {
-                besideOpened = deduction.isOpen(ny * request.width + nx);
-            }
-        }
-        if (besideOpened) {
-            (deduction.mark(b) == Deduction::Undecided ? stuck : wall).push_back(b);
-        }
-    }
+void stuckBlocks(const Deduction& deduction, std::vector<std::int32_t>& stuck,
+                 std::vector<std::int32_t>& wall) {
+    deduction.coveredBesideOpened(stuck, wall);
     if (stuck.empty()) {
-        stuck = std::move(wall);
+        stuck.swap(wall);
     }
 }
 
@@ -206,8 +181,10 @@ std::int32_t NoGuessFreeBlocks(const NoGuessRequest& request) {
 }
 
 bool SolvesWithoutGuessing(const MineLayout& layout, std::int32_t firstX, std::int32_t firstY) {
-    Deduction deduction(layout.width, layout.height, layout.mineCount());
-    return play(layout, firstX, firstY, deduction, SolverOptions{}.searchBudget);
+    const std::int32_t mines = layout.mineCount();
+    Deduction deduction(layout.width, layout.height, mines);
+    return play(layout, neighbourCounts(layout), firstX, firstY, mines, deduction,
+                SolverOptions{}.searchBudget);
 }
 
 NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
@@ -237,7 +214,10 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
     std::vector<std::int32_t> cells = outside;
     dealAmong(layout, cells, request.mines, random);
 
+    std::vector<std::int8_t> counts = neighbourCounts(layout);
+    const Deduction blank(request.width, request.height, request.mines);
     std::vector<std::int32_t> stuck;
+    std::vector<std::int32_t> wall;
     std::vector<std::uint8_t> isStuck(static_cast<std::size_t>(blocks), 0);
     std::vector<std::int32_t> destinations;
     for (;;) {
@@ -245,8 +225,9 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
             result.status = NoGuessStatus::GaveUp;
             return result;
         }
-        Deduction deduction(request.width, request.height, request.mines);
-        if (play(layout, request.firstX, request.firstY, deduction, GeneratorSearchBudget)) {
+        Deduction deduction = blank;
+        if (play(layout, counts, request.firstX, request.firstY, request.mines, deduction,
+                 GeneratorSearchBudget)) {
             result.status = NoGuessStatus::Done;
             result.layout = std::move(layout);
             return result;
@@ -256,7 +237,7 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
         // Mines leave only the places that force a guess and land anywhere with equal chance,
         // so no part of the field (the rim, a crowded corner) gathers them, and the board
         // stays the deal it was wherever the player got through.
-        stuckBlocks(deduction, request, stuck);
+        stuckBlocks(deduction, stuck, wall);
         std::fill(isStuck.begin(), isStuck.end(), std::uint8_t{0});
         for (const std::int32_t b : stuck) {
             isStuck[static_cast<std::size_t>(b)] = 1;
@@ -274,8 +255,7 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
                 break;  // no mine to move, or nowhere to put it: not met on a board that sticks
             }
             const auto pick = static_cast<std::size_t>(random.below(destinations.size()));
-            layout.mines[static_cast<std::size_t>(*from)] = 0;
-            layout.mines[static_cast<std::size_t>(destinations[pick])] = 1;
+            moveMine(layout, counts, *from, destinations[pick]);
             destinations[pick] = destinations.back();
             destinations.pop_back();
         }
