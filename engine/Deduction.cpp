@@ -1,10 +1,10 @@
 #include "Deduction.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <numeric>
 
 namespace veltrane {
@@ -383,38 +383,60 @@ ScaledWeights combine(const ScaledWeights& a, const ScaledWeights& b) {
 // One connected piece of the frontier: the covered blocks that its numbers touch, grouped by
 // which of those numbers touch them (blocks of a group are interchangeable, so only how many
 // mines a group holds is searched).
+// The numbers of a block's neighbourhood, or the neighbours of a number: at most eight.
+struct SmallList {
+    std::array<std::int32_t, 8> items{};
+    std::int32_t count = 0;
+
+    [[nodiscard]] const std::int32_t* begin() const { return items.data(); }
+    [[nodiscard]] const std::int32_t* end() const { return items.data() + count; }
+    void push(std::int32_t item) { items[static_cast<std::size_t>(count++)] = item; }
+    friend bool operator==(const SmallList& a, const SmallList& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+};
+
 struct Piece {
     std::vector<std::int32_t> constraints;  // indexes into the constraint list
     std::vector<std::vector<std::int32_t>> groups;
-    std::vector<std::vector<std::int32_t>> groupConstraints;
+    std::vector<const SmallList*> groupConstraints;  // the numbers touching each group
     bool resolved = false;
-    // Indexed by the mine count m of the whole piece:
-    std::vector<double> weight;                      // layouts with m mines
-    std::vector<std::vector<double>> groupMines;     // [group][m]: mines of the group, summed
-    std::vector<std::vector<std::uint8_t>> canMine;  // [group][m]: some layout puts one there
-    std::vector<std::vector<std::uint8_t>> canSafe;  // [group][m]: some layout leaves one free
-    std::vector<std::uint8_t> feasible;              // [m]
+    // Indexed by the mine count m of the whole piece, and for a group g at g * (blocks + 1) + m:
+    std::vector<double> weight;          // layouts with m mines
+    std::vector<double> groupMines;      // mines of the group, summed over those layouts
+    std::vector<std::uint8_t> canMine;   // some layout puts a mine in the group
+    std::vector<std::uint8_t> canSafe;   // some layout leaves a block of the group free
+    std::vector<std::uint8_t> feasible;  // [m]
     std::int32_t blocks = 0;
 };
 
 struct Constraint {
     std::int32_t missing = 0;
-    std::vector<std::int32_t> cells;
+    SmallList cells;
 };
+
+// Binomial coefficients up to 8 choose k, the most a group of blocks can hold.
+constexpr std::array<std::array<double, 9>, 9> SmallBinomials = [] {
+    std::array<std::array<double, 9>, 9> table{};
+    for (std::size_t n = 0; n <= 8; ++n) {
+        table[n][0] = 1.0;
+        for (std::size_t k = 1; k <= n; ++k) {
+            table[n][k] = table[n - 1][k - 1] + (k < n ? table[n - 1][k] : 0.0);
+        }
+    }
+    return table;
+}();
 
 // Every layout of the piece, found by backtracking over its groups in an order that
 // completes numbers early. The stack is explicit: its depth grows with the field.
-bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints, std::int64_t& budget,
+bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints,
+                    const std::vector<std::int32_t>& indexInPiece, std::int64_t& budget,
                     std::int32_t minesLeft) {
     const std::size_t groupCount = piece.groups.size();
     std::vector<std::int32_t> size(groupCount);
     for (std::size_t g = 0; g < groupCount; ++g) {
         size[g] = static_cast<std::int32_t>(piece.groups[g].size());
         piece.blocks += size[g];
-    }
-    std::map<std::int32_t, std::int32_t> local;  // constraint id -> index in need/room
-    for (std::size_t i = 0; i < piece.constraints.size(); ++i) {
-        local[piece.constraints[i]] = static_cast<std::int32_t>(i);
     }
     std::vector<std::int32_t> need(piece.constraints.size());
     std::vector<std::int32_t> room(piece.constraints.size(), 0);
@@ -423,30 +445,22 @@ bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints, st
     }
     std::vector<std::vector<std::int32_t>> touches(groupCount);
     for (std::size_t g = 0; g < groupCount; ++g) {
-        for (const std::int32_t c : piece.groupConstraints[g]) {
-            touches[g].push_back(local[c]);
-            room[static_cast<std::size_t>(local[c])] += size[g];
+        for (const std::int32_t c : *piece.groupConstraints[g]) {
+            const std::int32_t local = indexInPiece[static_cast<std::size_t>(c)];
+            touches[g].push_back(local);
+            room[static_cast<std::size_t>(local)] += size[g];
         }
     }
     const auto width = static_cast<std::size_t>(piece.blocks) + 1;
     piece.weight.assign(width, 0.0);
-    piece.groupMines.assign(groupCount, std::vector<double>(width, 0.0));
-    piece.canMine.assign(groupCount, std::vector<std::uint8_t>(width, 0));
-    piece.canSafe.assign(groupCount, std::vector<std::uint8_t>(width, 0));
+    piece.groupMines.assign(groupCount * width, 0.0);
+    piece.canMine.assign(groupCount * width, 0);
+    piece.canSafe.assign(groupCount * width, 0);
 
     std::vector<std::int32_t> value(groupCount, -1);
-    std::vector<std::vector<double>> choose(9);
-    for (std::int32_t n = 0; n <= 8; ++n) {
-        choose[static_cast<std::size_t>(n)].assign(static_cast<std::size_t>(n) + 1, 1.0);
-        for (std::int32_t k = 1; k < n; ++k) {
-            choose[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
-                choose[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k - 1)] +
-                choose[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(k)];
-        }
-    }
-    auto chooseOf = [&](std::int32_t n, std::int32_t k) {
+    auto chooseOf = [](std::int32_t n, std::int32_t k) {
         if (n <= 8) {
-            return choose[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
+            return SmallBinomials[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)];
         }
         return std::exp(logBinomial(n, k));
     };
@@ -504,9 +518,10 @@ bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints, st
         const auto m = static_cast<std::size_t>(placed);
         piece.weight[m] += w;
         for (std::size_t h = 0; h < groupCount; ++h) {
-            piece.groupMines[h][m] += w * value[h];
-            piece.canMine[h][m] |= static_cast<std::uint8_t>(value[h] > 0);
-            piece.canSafe[h][m] |= static_cast<std::uint8_t>(value[h] < size[h]);
+            const std::size_t at = h * width + m;
+            piece.groupMines[at] += w * value[h];
+            piece.canMine[at] |= static_cast<std::uint8_t>(value[h] > 0);
+            piece.canSafe[at] |= static_cast<std::uint8_t>(value[h] < size[h]);
         }
     }
     piece.feasible.assign(width, 0);
@@ -529,26 +544,35 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
     const auto blockCount = static_cast<std::size_t>(blocks());
     // The numbers with undecided neighbours, and the cells they touch.
     std::vector<Constraint> constraints;
-    std::vector<std::vector<std::int32_t>> constraintsOf(shown_.size());
+    // For each covered cell a number touches, the slot of its list of those numbers.
+    std::vector<std::int32_t> slotOf(shown_.size(), -1);
+    std::vector<SmallList> constraintsOf;
     for (std::int32_t b = 0; b < cells(); ++b) {
         if (shown_[idx(b)] < 0 || undecidedNear_[idx(b)] == 0) {
             continue;
         }
         Constraint c;
-        std::int32_t cells[8];
-        const std::int32_t n = undecidedAround(b, cells, c.missing);
-        if (n == 0) {
+        c.cells.count = undecidedAround(b, c.cells.items.data(), c.missing);
+        if (c.cells.count == 0) {
             continue;
         }
-        c.cells.assign(cells, cells + n);
         for (const std::int32_t cell : c.cells) {
-            constraintsOf[idx(cell)].push_back(static_cast<std::int32_t>(constraints.size()));
+            std::int32_t& slot = slotOf[idx(cell)];
+            if (slot < 0) {
+                slot = static_cast<std::int32_t>(constraintsOf.size());
+                constraintsOf.emplace_back();
+            }
+            constraintsOf[static_cast<std::size_t>(slot)].push(
+                static_cast<std::int32_t>(constraints.size()));
         }
-        constraints.push_back(std::move(c));
+        constraints.push_back(c);
     }
+    auto numbersAround = [&](std::int32_t cell) -> const SmallList& {
+        return constraintsOf[static_cast<std::size_t>(slotOf[idx(cell)])];
+    };
     std::vector<std::int32_t> interior;
     for (std::int32_t b = 0; b < cells(); ++b) {
-        if (!isOpenCell(b) && mark_[idx(b)] == Undecided && constraintsOf[idx(b)].empty()) {
+        if (!isOpenCell(b) && mark_[idx(b)] == Undecided && slotOf[idx(b)] < 0) {
             interior.push_back(b);
         }
     }
@@ -557,6 +581,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
 
     // Pieces: numbers joined through shared blocks.
     std::vector<std::int32_t> pieceOf(constraints.size(), -1);
+    std::vector<std::int32_t> indexInPiece(constraints.size(), 0);
     std::vector<std::uint8_t> grouped(shown_.size(), 0);
     std::vector<Piece> pieces;
     for (std::size_t start = 0; start < constraints.size(); ++start) {
@@ -568,12 +593,14 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
         // Breadth first: the order only needs to keep neighbours close.
         std::vector<std::int32_t> queue{static_cast<std::int32_t>(start)};
         pieceOf[start] = id;
-        std::map<std::vector<std::int32_t>, std::size_t> groupOf;
         for (std::size_t next = 0; next < queue.size(); ++next) {
             const std::int32_t c = queue[next];
+            indexInPiece[static_cast<std::size_t>(c)] =
+                static_cast<std::int32_t>(piece.constraints.size());
             piece.constraints.push_back(c);
             for (const std::int32_t cell : constraints[static_cast<std::size_t>(c)].cells) {
-                for (const std::int32_t other : constraintsOf[idx(cell)]) {
+                const SmallList& signature = numbersAround(cell);
+                for (const std::int32_t other : signature) {
                     if (pieceOf[static_cast<std::size_t>(other)] < 0) {
                         pieceOf[static_cast<std::size_t>(other)] = id;
                         queue.push_back(other);
@@ -583,14 +610,16 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
                     continue;
                 }
                 grouped[idx(cell)] = 1;
-                const std::vector<std::int32_t>& signature = constraintsOf[idx(cell)];
-                const auto found = groupOf.find(signature);
-                if (found == groupOf.end()) {
-                    groupOf.emplace(signature, piece.groups.size());
+                // Pieces have few groups, so a look through them beats any index.
+                const auto found =
+                    std::find_if(piece.groupConstraints.begin(), piece.groupConstraints.end(),
+                                 [&signature](const SmallList* g) { return *g == signature; });
+                if (found == piece.groupConstraints.end()) {
                     piece.groups.push_back({cell});
-                    piece.groupConstraints.push_back(signature);
+                    piece.groupConstraints.push_back(&signature);
                 } else {
-                    piece.groups[found->second].push_back(cell);
+                    piece.groups[static_cast<std::size_t>(found - piece.groupConstraints.begin())]
+                        .push_back(cell);
                 }
             }
         }
@@ -600,7 +629,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
         // Each piece has the whole budget, so that one piece too large to search does not
         // keep the others from being settled.
         std::int64_t pieceBudget = budget;
-        if (!enumeratePiece(piece, constraints, pieceBudget, minesLeft)) {
+        if (!enumeratePiece(piece, constraints, indexInPiece, pieceBudget, minesLeft)) {
             complete_ = false;
         }
     }
@@ -681,8 +710,8 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
             bool canSafe = false;
             for (std::size_t m = 0; m < possible[p].size(); ++m) {
                 if (possible[p][m] != 0) {
-                    canMine |= piece.canMine[g][m] != 0;
-                    canSafe |= piece.canSafe[g][m] != 0;
+                    canMine |= piece.canMine[g * possible[p].size() + m] != 0;
+                    canSafe |= piece.canSafe[g * possible[p].size() + m] != 0;
                 }
             }
             if (!canMine || !canSafe) {
@@ -765,7 +794,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
             double sum = 0.0;
             const auto groupSize = static_cast<double>(piece.groups[g].size());
             for (std::size_t m = 0; m < rest.size(); ++m) {
-                const double mines = piece.resolved ? piece.groupMines[g][m]
+                const double mines = piece.resolved ? piece.groupMines[g * rest.size() + m]
                                                     : weights[p].value[m] * static_cast<double>(m) /
                                                           piece.blocks * groupSize;
                 if (mines > 0.0 && !std::isinf(rest[m])) {
