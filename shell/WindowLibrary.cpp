@@ -10,7 +10,7 @@ namespace veltrane {
 
 std::filesystem::path WindowLibraryPath(const std::filesystem::path& executable) {
     const std::filesystem::path folder = executable.parent_path();
-    const std::filesystem::path beside = folder / VELTRANE_WINDOW_LIBRARY_NAME;
+    std::filesystem::path beside = folder / VELTRANE_WINDOW_LIBRARY_NAME;
     std::error_code error;
     if (std::filesystem::exists(beside, error)) {
         return beside;
