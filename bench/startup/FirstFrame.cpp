@@ -1,5 +1,6 @@
 // The game's real start-up, ending as soon as the field has been painted once: what a
-// player waits for. Timed from outside against MinimalWindow by bench/startup.sh.
+// player waits for. Timed from outside against MinimalWindow by bench/startup.sh. This is the
+// window library of the benchmark's executable, which loads it as `veltrane` loads the game's.
 
 #include <QApplication>
 #include <QEvent>
@@ -7,6 +8,7 @@
 
 #include "shell/Application.h"
 #include "shell/TVeltrane.h"
+#include "shell/WindowEntry.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+extern "C" __attribute__((visibility("default"))) int veltrane_window_main(int argc, char* argv[]) {
     return veltrane::RunVeltrane(argc, argv, [](veltrane::TVeltrane& window) {
         window.fieldView()->installEventFilter(new QuitAfterFirstPaint(&window));
     });
