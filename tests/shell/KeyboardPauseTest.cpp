@@ -226,15 +226,21 @@ TEST_F(KeyboardPauseTest, TheOutcomeIsAnnounced) {
     window.InitGame();
     EXPECT_TRUE(window.accessibleDescription().isEmpty()) << "no longer news";
     field().FirstClick = false;
+    // Every safe block open but the first of the deal's: opening that one wins.
+    std::int32_t lastX = -1;
+    std::int32_t lastY = -1;
     for (std::int32_t x = 0; x <= field().MaxX; ++x) {
         for (std::int32_t y = 0; y <= field().MaxY; ++y) {
-            field().State[x][y] = field().Content[x][y] == bcMine ? bsCovered : bsOpen;
+            const bool mine = field().Content[x][y] == bcMine;
+            if (!mine && lastX < 0) {
+                lastX = x;
+                lastY = y;
+            }
+            field().State[x][y] = mine || (x == lastX && y == lastY) ? bsCovered : bsOpen;
         }
     }
-    field().State[0][0] = bsCovered;
-    field().Content[0][0] = 1;  // the last safe block, whatever the deal
     field().PlaySeconds = 42;
-    window.game().apply(Move::open(0, 0));
+    window.game().apply(Move::open(lastX, lastY));
     EXPECT_EQ(window.accessibleDescription(), QStringLiteral("Game won in 42 seconds"));
 }
 
