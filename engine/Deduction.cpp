@@ -142,6 +142,7 @@ std::int32_t Deduction::openProvenSafe(const std::vector<std::int8_t>& numbers) 
 std::int32_t Deduction::undecidedAround(std::int32_t block, std::int32_t* out,
                                         std::int32_t& missing) const {
     std::int32_t count = 0;
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): a block's number, not a character
     missing = shown_[idx(block)];
     forNeighbours(block, [&](std::int32_t n) {
         if (shown_[idx(n)] >= 0) {
@@ -163,8 +164,11 @@ bool Deduction::applySingleRule(std::int32_t a) {
         }
         return false;
     }
+    // Small signed numbers, not characters.
+    // NOLINTBEGIN(bugprone-signed-char-misuse)
     const std::int32_t missing = shown_[idx(a)] - minesNear_[idx(a)];
     const std::int32_t count = undecidedNear_[idx(a)];
+    // NOLINTEND(bugprone-signed-char-misuse)
     if (missing < 0 || missing > count) {
         contradictory_ = true;
         return false;

@@ -59,8 +59,8 @@ private:
     static constexpr std::uint8_t OffField = 3;  // the mark of the frame's cells
 
     [[nodiscard]] std::size_t cellOf(std::int32_t block) const {
-        return static_cast<std::size_t>((block / width_ + Frame) * stride_ + block % width_ +
-                                        Frame);
+        const std::int32_t cell = (block / width_ + Frame) * stride_ + block % width_ + Frame;
+        return static_cast<std::size_t>(cell);
     }
     [[nodiscard]] std::int32_t blockOf(std::int32_t cell) const {
         return (cell / stride_ - Frame) * width_ + cell % stride_ - Frame;

@@ -24,7 +24,8 @@ void addAround(std::vector<std::int8_t>& counts, const MineLayout& layout, std::
                std::int32_t y, std::int8_t change) {
     for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, layout.height - 1); ++ny) {
         for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, layout.width - 1); ++nx) {
-            std::int8_t& count = counts[static_cast<std::size_t>(ny * layout.width + nx)];
+            const std::int32_t n = ny * layout.width + nx;
+            std::int8_t& count = counts[static_cast<std::size_t>(n)];
             count = static_cast<std::int8_t>(count + change);
         }
     }
@@ -120,10 +121,10 @@ std::vector<std::vector<std::int32_t>> placesOf(const std::vector<std::int32_t>&
             const std::int32_t y = place[next] / width;
             for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
                 for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
-                    const auto n = static_cast<std::size_t>(ny * width + nx);
-                    if (isStuck[n] == 1) {
-                        isStuck[n] = 2;
-                        place.push_back(ny * width + nx);
+                    const std::int32_t n = ny * width + nx;
+                    if (isStuck[static_cast<std::size_t>(n)] == 1) {
+                        isStuck[static_cast<std::size_t>(n)] = 2;
+                        place.push_back(n);
                     }
                 }
             }
@@ -153,10 +154,11 @@ std::optional<std::int32_t> mineNear(const std::vector<std::int32_t>& place,
                  ny <= std::min(y + reach, layout.height - 1); ++ny) {
                 for (std::int32_t nx = std::max(x - reach, 0);
                      nx <= std::min(x + reach, layout.width - 1); ++nx) {
-                    const auto n = static_cast<std::size_t>(ny * layout.width + nx);
-                    if (seen[n] == 0 && layout.mines[n] != 0) {
-                        seen[n] = 1;
-                        mines.push_back(ny * layout.width + nx);
+                    const std::int32_t n = ny * layout.width + nx;
+                    const auto at = static_cast<std::size_t>(n);
+                    if (seen[at] == 0 && layout.mines[at] != 0) {
+                        seen[at] = 1;
+                        mines.push_back(n);
                     }
                 }
             }
