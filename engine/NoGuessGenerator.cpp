@@ -15,6 +15,8 @@ namespace {
 // Search steps per frontier piece while generating: a piece that needs more is treated as
 // a place where the player is stuck, and repaired, which is faster than searching on.
 constexpr std::int64_t GeneratorSearchBudget = 20'000;
+// A stuck place gives up one mine per repair, and one more for each of these many blocks.
+constexpr std::size_t StuckBlocksPerExtraMove = 16;
 
 bool inSquare(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
     return x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1;
@@ -234,8 +236,8 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
             result.layout = std::move(layout);
             return result;
         }
-        // The repair: from each place where the player is stuck, one mine goes to a free
-        // block drawn uniformly from the rest of the field (a different one for each place).
+        // The repair: from each place where the player is stuck, a mine goes to a free block
+        // drawn uniformly from the rest of the field (a different one for each mine).
         // Mines leave only the places that force a guess and land anywhere with equal chance,
         // so no part of the field (the rim, a crowded corner) gathers them, and the board
         // stays the deal it was wherever the player got through.
@@ -252,14 +254,18 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
             }
         }
         for (const std::vector<std::int32_t>& place : placesOf(stuck, isStuck, request.width)) {
-            const std::optional<std::int32_t> from = mineNear(place, layout, random);
-            if (!from || destinations.empty()) {
-                break;  // no mine to move, or nowhere to put it: not met on a board that sticks
+            // A long stuck place, a whole side of the opening, often holds several guesses.
+            const std::size_t moves = 1 + place.size() / StuckBlocksPerExtraMove;
+            for (std::size_t move = 0; move < moves; ++move) {
+                const std::optional<std::int32_t> from = mineNear(place, layout, random);
+                if (!from || destinations.empty()) {
+                    break;  // no mine to move, or nowhere to put it: not met on a stuck board
+                }
+                const auto pick = static_cast<std::size_t>(random.below(destinations.size()));
+                moveMine(layout, counts, *from, destinations[pick]);
+                destinations[pick] = destinations.back();
+                destinations.pop_back();
             }
-            const auto pick = static_cast<std::size_t>(random.below(destinations.size()));
-            moveMine(layout, counts, *from, destinations[pick]);
-            destinations[pick] = destinations.back();
-            destinations.pop_back();
         }
     }
 }

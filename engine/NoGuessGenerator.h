@@ -52,9 +52,9 @@ struct NoGuessLimits {
 //
 // Method: one uniform deal outside the 3 x 3 square, checked by a simulated player (the
 // solver) from the first click. Where the player is stuck, each stuck place (covered blocks
-// it cannot decide, touching each other) gives up one mine, drawn from its blocks or the
-// nearest mines around it, to a free block drawn uniformly from the rest of the field; then
-// the player starts again. Mines only ever leave places that force a guess and land
+// it cannot decide, touching each other) gives up a mine (more when it is long), drawn from its
+// blocks or the nearest mines around it, to a free block drawn uniformly from the rest of the
+// field; then the player starts again. Mines only ever leave places that force a guess and land
 // anywhere with equal chance, so the board stays the deal it was wherever the player got
 // through, and neither the rim nor clumps gather mines. There is no bound on the rounds in
 // principle: the deadline or the cancel test is the budget, and the caller decides what to
