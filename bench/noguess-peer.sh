@@ -9,8 +9,8 @@
 # The time per board is what N more boards cost: (time for N + 1 boards - time for 1) / N,
 # each time the median of three runs. That leaves out what a run costs whatever it makes
 # (starting the process, and the clock around it), which is shown apart as "start ms": the
-# time of a one-board run. N is chosen per size so that a run of the slower program takes
-# about a second; SCALE (default 1) multiplies it. A size the peer does not finish within
+# time of a one-board run. N is chosen per size so that a run of the slower program takes one
+# to two seconds; SCALE (default 1) multiplies it. A size the peer does not finish within
 # PEER_TIMEOUT seconds (default 60) is shown as such.
 set -euo pipefail
 
@@ -52,8 +52,8 @@ ms() { printf '%.3f' "$(echo "1000 * $1" | bc -l)"; }
 
 printf '%-10s %6s %12s %12s %8s %10s %10s\n' size boards "veltrane ms" "sgt-mines ms" ratio \
     "start ms" "peer start"
-for case in 8x8:10:4000 16x16:40:2000 30x16:99:200 30x16:130:150 48x48:400:60 48x48:576:30 \
-    48x48:600:25; do
+for case in 8x8:10:4000 16x16:40:2000 30x16:99:300 30x16:130:400 48x48:400:100 48x48:576:60 \
+    48x48:600:50; do
     IFS=: read -r dims mines boards <<<"$case"
     boards=$((boards * scale))
     ours=("$veltrane" --size "$dims" --mines "$mines" --no-guess --seed 1 --generate)
