@@ -16,7 +16,7 @@ namespace {
 // a place where the player is stuck, and repaired, which is faster than searching on.
 constexpr std::int64_t GeneratorSearchBudget = 20'000;
 // A stuck place gives up one mine per repair, and one more for each of these many blocks.
-constexpr std::size_t StuckBlocksPerExtraMove = 16;
+constexpr std::size_t StuckBlocksPerExtraMove = 10;
 
 bool inSquare(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) {
     return x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1;
