@@ -402,7 +402,7 @@ struct SmallList {
 
 struct Piece {
     std::vector<std::int32_t> constraints;  // indexes into the constraint list
-    std::vector<std::vector<std::int32_t>> groups;
+    std::vector<SmallList> groups;          // a group lies around one number: eight blocks at most
     std::vector<const SmallList*> groupConstraints;  // the numbers touching each group
     bool resolved = false;
     // Indexed by the mine count m of the whole piece, and for a group g at g * (blocks + 1) + m:
@@ -439,7 +439,7 @@ bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints,
     const std::size_t groupCount = piece.groups.size();
     std::vector<std::int32_t> size(groupCount);
     for (std::size_t g = 0; g < groupCount; ++g) {
-        size[g] = static_cast<std::int32_t>(piece.groups[g].size());
+        size[g] = piece.groups[g].count;
         piece.blocks += size[g];
     }
     std::vector<std::int32_t> need(piece.constraints.size());
@@ -447,11 +447,11 @@ bool enumeratePiece(Piece& piece, const std::vector<Constraint>& constraints,
     for (std::size_t i = 0; i < piece.constraints.size(); ++i) {
         need[i] = constraints[static_cast<std::size_t>(piece.constraints[i])].missing;
     }
-    std::vector<std::vector<std::int32_t>> touches(groupCount);
+    std::vector<SmallList> touches(groupCount);  // a block has eight numbers around at most
     for (std::size_t g = 0; g < groupCount; ++g) {
         for (const std::int32_t c : *piece.groupConstraints[g]) {
             const std::int32_t local = indexInPiece[static_cast<std::size_t>(c)];
-            touches[g].push_back(local);
+            touches[g].push(local);
             room[static_cast<std::size_t>(local)] += size[g];
         }
     }
@@ -619,11 +619,11 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
                     std::find_if(piece.groupConstraints.begin(), piece.groupConstraints.end(),
                                  [&signature](const SmallList* g) { return *g == signature; });
                 if (found == piece.groupConstraints.end()) {
-                    piece.groups.push_back({cell});
+                    piece.groups.emplace_back().push(cell);
                     piece.groupConstraints.push_back(&signature);
                 } else {
                     piece.groups[static_cast<std::size_t>(found - piece.groupConstraints.begin())]
-                        .push_back(cell);
+                        .push(cell);
                 }
             }
         }
@@ -796,7 +796,7 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
         }
         for (std::size_t g = 0; g < piece.groups.size(); ++g) {
             double sum = 0.0;
-            const auto groupSize = static_cast<double>(piece.groups[g].size());
+            const auto groupSize = static_cast<double>(piece.groups[g].count);
             for (std::size_t m = 0; m < rest.size(); ++m) {
                 const double mines = piece.resolved ? piece.groupMines[g * rest.size() + m]
                                                     : weights[p].value[m] * static_cast<double>(m) /
