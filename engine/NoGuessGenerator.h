@@ -22,9 +22,9 @@ struct NoGuessRequest {
 [[nodiscard]] std::int32_t NoGuessFreeBlocks(const NoGuessRequest& request);
 
 // Whether a player who opens only blocks proven safe from the opened numbers and the mine
-// count, starting at (firstX, firstY), opens every block without a mine. `complete`, when
-// given, is set false when the search budget ran out somewhere (the answer is then false
-// unless the board was solved anyway).
+// count, starting at (firstX, firstY), opens every block without a mine. Where the search
+// budget runs out on some part of the frontier, nothing there counts as proven, so the
+// answer is false unless the board is cleared anyway.
 [[nodiscard]] bool SolvesWithoutGuessing(const MineLayout& layout, std::int32_t firstX,
                                          std::int32_t firstY);
 
