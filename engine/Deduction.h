@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "NoGuessSolver.h"
 
 namespace veltrane {
+
+// The exact reasoning's working parts (DeductionExact.cpp).
+struct Frontier;
+struct FrontierPiece;
 
 // The working state of the solver, shared by AnalysePosition (a position from a game) and
 // the no-guess generator's check (a player simulated on a known layout). Every verdict it
@@ -37,8 +42,10 @@ public:
     // something.
     bool applyLocalRules();
 
-    // Exact reasoning over the frontier with the global mine count. True when it proved
-    // something. `probabilities`, when given, receives a chance per block (row-major).
+    // Exact reasoning over the frontier with the global mine count (DeductionExact.cpp
+    // describes the method). True when it proved something. `probabilities`, when given,
+    // receives a chance per block (row-major). Each connected piece of the frontier may take
+    // `budget` search steps; one that needs more proves nothing and clears complete().
     bool applyExactReasoning(std::int64_t budget, std::vector<double>* probabilities);
 
     // The covered blocks beside opened ones: undecided ones into `undecided`, proven mines
@@ -83,9 +90,21 @@ private:
     // The pair rule between one opened number and those within two blocks of it.
     bool applyPairRule(std::int32_t block);
     void queueForPairs(std::int32_t block);
-    // The undecided covered neighbours of an opened block and the mines still missing there.
+    // The undecided covered neighbours of an opened block (into `out`, room for eight) and
+    // the mines still missing there.
     std::int32_t undecidedAround(std::int32_t block, std::int32_t* out,
                                  std::int32_t& missing) const;
+
+    // The exact reasoning's steps. The numbers with undecided neighbours, the blocks they
+    // touch and the interior no number touches:
+    [[nodiscard]] Frontier gatherFrontier() const;
+    // What the searched pieces prove once joined through the mine count: whether anything
+    // was, or nothing at all when no layout fits.
+    [[nodiscard]] std::optional<bool> proveThroughMineCount(
+        const Frontier& frontier, const std::vector<FrontierPiece>& pieces);
+    // The chance of a mine per block (row-major), every fitting layout equally likely.
+    void fillChances(const Frontier& frontier, const std::vector<FrontierPiece>& pieces,
+                     std::vector<double>& chance) const;
 
     std::int32_t width_;
     std::int32_t height_;
