@@ -1,19 +1,24 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "WindowLibrary.h"
+#include "Application.h"
 #include "engine/GenerateCommand.h"
+#include "replay/ExportReplay.h"
 
-// The executable links the engine only: the board generator, run in bulk by scripts, pays
-// for no toolkit at all. Everything with a window is loaded from the window library.
 int main(int argc, char* argv[]) {
+    // The board generator and the replay export open no window, so they run before the
+    // application object that would want a display.
     if (veltrane::IsGenerateCommand(argc, argv)) {
         const std::vector<std::string> args(argv + 1, argv + argc);
         const auto clockSeed =
             static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         return veltrane::RunGenerateCommand(args, std::cout, std::cerr, clockSeed);
     }
-    return veltrane::RunWindowLibrary(argc, argv, std::cerr);
+    if (argc > 1 && std::string_view(argv[1]) == "--export-replay") {
+        return veltrane::RunExportReplayCommand(argc, argv);
+    }
+    return veltrane::RunVeltrane(argc, argv);
 }

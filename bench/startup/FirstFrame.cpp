@@ -1,6 +1,5 @@
 // The game's real start-up, ending as soon as the field has been painted once: what a
-// player waits for. Timed from outside against MinimalWindow by bench/startup.sh. This is the
-// window library of the benchmark's executable, which loads it as `veltrane` loads the game's.
+// player waits for. Timed from outside against MinimalWindow by bench/startup.sh.
 
 #include <QApplication>
 #include <QEvent>
@@ -8,7 +7,6 @@
 
 #include "shell/Application.h"
 #include "shell/TVeltrane.h"
-#include "shell/WindowEntry.h"
 
 namespace {
 
@@ -31,7 +29,7 @@ private:
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int veltrane_window_main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) {
     return veltrane::RunVeltrane(argc, argv, [](veltrane::TVeltrane& window) {
         window.fieldView()->installEventFilter(new QuitAfterFirstPaint(&window));
     });

@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and starts the installed game under a headless
 # X server: its window must show the tiles, its Help item must open the installed help
-# file, and a terminate signal must close it normally, writing its settings. The prefix is
-# not the configured one, so the executable finds its window library only through its own
-# place.
-#   InstallTest.sh BUILD_FOLDER WINDOW_LIBRARY_UNDER_PREFIX
+# file, and a terminate signal must close it normally, writing its settings.
+#   InstallTest.sh BUILD_FOLDER
 set -euo pipefail
 
 build=$1
-window_library=$2
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
@@ -23,7 +20,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/veltrane "$window_library" share/veltrane/Veltrane.hlp \
+for file in bin/veltrane share/veltrane/Veltrane.hlp \
             share/applications/com.quillark.Veltrane.desktop \
             share/metainfo/com.quillark.Veltrane.metainfo.xml \
             share/icons/hicolor/32x32/apps/com.quillark.Veltrane.png \
