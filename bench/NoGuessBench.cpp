@@ -1,5 +1,5 @@
-// Time to generate one no-guess board at the fixed levels and at high custom densities, and
-// the solver alone on Expert boards.
+// Time to generate one no-guess board at the fixed levels and at high custom densities, with
+// the median, the worst board and the rounds of repair, and the solver alone on Expert boards.
 
 #include <benchmark/benchmark.h>
 
@@ -14,15 +14,26 @@
 namespace veltrane {
 namespace {
 
-// Boards differ a lot in how long they take, so the median over the boards is reported
-// (as median_ms) besides Google Benchmark's mean.
-void setMedian(benchmark::State& state, std::vector<double>& millis) {
+// The generator's own figures per board: boards differ a lot in how long they take, so
+// besides Google Benchmark's mean time the median and the worst board are reported, and how
+// many rounds (the deal, then one more after each repair) the boards took, on average and
+// at worst. A board that was not found counts under `failed`.
+void reportBoards(benchmark::State& state, std::vector<double>& millis,
+                  const std::vector<std::int32_t>& rounds, std::int64_t failed) {
     if (millis.empty()) {
         return;
     }
     std::nth_element(millis.begin(),
                      millis.begin() + static_cast<std::ptrdiff_t>(millis.size() / 2), millis.end());
     state.counters["median_ms"] = millis[millis.size() / 2];
+    state.counters["worst_ms"] = *std::max_element(millis.begin(), millis.end());
+    double totalRounds = 0;
+    for (const std::int32_t r : rounds) {
+        totalRounds += r;
+    }
+    state.counters["rounds"] = totalRounds / static_cast<double>(rounds.size());
+    state.counters["worst_rounds"] = *std::max_element(rounds.begin(), rounds.end());
+    state.counters["failed"] = static_cast<double>(failed);
 }
 
 void BM_GenerateNoGuess(benchmark::State& state) {
@@ -32,6 +43,7 @@ void BM_GenerateNoGuess(benchmark::State& state) {
     SeededRandom clicks(1);
     std::uint64_t seed = 0;
     std::vector<double> millis;
+    std::vector<std::int32_t> rounds;
     std::int64_t failed = 0;
     for (auto _ : state) {
         const NoGuessRequest request{width, height, mines, clicks.uniform(width),
@@ -41,11 +53,11 @@ void BM_GenerateNoGuess(benchmark::State& state) {
         millis.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count());
+        rounds.push_back(made.rounds);
         failed += made.status == NoGuessStatus::Done ? 0 : 1;
         benchmark::DoNotOptimize(made.layout.mines.data());
     }
-    setMedian(state, millis);
-    state.counters["failed"] = static_cast<double>(failed);
+    reportBoards(state, millis, rounds, failed);
 }
 BENCHMARK(BM_GenerateNoGuess)
     ->Args({8, 8, 10})

@@ -230,6 +230,7 @@ NoGuessResult GenerateNoGuess(const NoGuessRequest& request, std::uint64_t seed,
             return result;
         }
         Deduction deduction = blank;
+        ++result.rounds;
         if (play(layout, counts, request.firstX, request.firstY, request.mines, deduction,
                  GeneratorSearchBudget)) {
             result.status = NoGuessStatus::Done;

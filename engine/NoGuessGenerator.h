@@ -37,6 +37,8 @@ enum class NoGuessStatus : std::uint8_t {
 struct NoGuessResult {
     NoGuessStatus status = NoGuessStatus::GaveUp;
     MineLayout layout;  // when Done
+    // How many times the simulated player ran: once for the deal, and once after each repair.
+    std::int32_t rounds = 0;
 };
 
 struct NoGuessLimits {
