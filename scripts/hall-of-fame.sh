@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup-debian.sh
-cmake --preset default >/dev/null
+bash scripts/setup-debian.sh all
+cmake --preset default -DVELTRANE_BUILD_HALL_OF_FAME=ON >/dev/null
 cmake --build --preset default --target veltrane-hall-of-fame
 data="${VELTRANE_HALL_OF_FAME_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/veltrane-hall-of-fame}"
 mkdir -p "$data"

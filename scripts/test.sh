@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 preset="${1:-default}"
-bash scripts/setup-debian.sh
-cmake --preset "$preset" -DVELTRANE_WERROR="${VELTRANE_WERROR:-OFF}"
+bash scripts/setup-debian.sh all
+cmake --preset "$preset" -DVELTRANE_WERROR="${VELTRANE_WERROR:-OFF}" -DVELTRANE_BUILD_HALL_OF_FAME=ON
 cmake --build --preset "$preset"
 ctest --preset "$preset"
