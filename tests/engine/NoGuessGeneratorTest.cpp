@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,15 @@ bool squareIsFree(const MineLayout& layout, std::int32_t x, std::int32_t y) {
     return true;
 }
 
+// The generator with a deadline far beyond what any board here takes even in a debug build
+// under the sanitizers, so that a fault that keeps it repairing for ever fails the test
+// instead of hanging it until CTest's timeout.
+NoGuessResult generate(const NoGuessRequest& request, std::uint64_t seed) {
+    NoGuessLimits limits;
+    limits.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    return GenerateNoGuess(request, seed, limits);
+}
+
 TEST(NoGuessGeneratorTest, MakesBoardsTheSolverClearsAtEveryLevelAndHighDensity) {
     const std::vector<NoGuessRequest> requests = {
         {8, 8, 10, 3, 4},     {16, 16, 40, 0, 0},    {30, 16, 99, 29, 15}, {30, 16, 99, 12, 0},
@@ -30,7 +40,7 @@ TEST(NoGuessGeneratorTest, MakesBoardsTheSolverClearsAtEveryLevelAndHighDensity)
         for (std::uint64_t seed : {1U, 2U}) {
             SCOPED_TRACE(std::to_string(r.width) + "x" + std::to_string(r.height) + "/" +
                          std::to_string(r.mines) + " seed " + std::to_string(seed));
-            const NoGuessResult made = GenerateNoGuess(r, seed);
+            const NoGuessResult made = generate(r, seed);
             ASSERT_EQ(made.status, NoGuessStatus::Done);
             EXPECT_EQ(made.layout.width, r.width);
             EXPECT_EQ(made.layout.height, r.height);
@@ -43,9 +53,10 @@ TEST(NoGuessGeneratorTest, MakesBoardsTheSolverClearsAtEveryLevelAndHighDensity)
 
 TEST(NoGuessGeneratorTest, TheSameSeedGivesTheSameBoard) {
     const NoGuessRequest r{30, 16, 99, 5, 5};
-    const MineLayout a = GenerateNoGuess(r, 77).layout;
-    EXPECT_EQ(GenerateNoGuess(r, 77).layout, a);
-    EXPECT_NE(GenerateNoGuess(r, 78).layout, a);
+    const NoGuessResult a = generate(r, 77);
+    ASSERT_EQ(a.status, NoGuessStatus::Done);
+    EXPECT_EQ(generate(r, 77).layout, a.layout);
+    EXPECT_NE(generate(r, 78).layout, a.layout);
 }
 
 TEST(NoGuessGeneratorTest, RefusesAtOnceWhatCannotFit) {
@@ -57,9 +68,10 @@ TEST(NoGuessGeneratorTest, RefusesAtOnceWhatCannotFit) {
     EXPECT_EQ(GenerateNoGuess({8, 8, 56, 3, 3}, 1).status, NoGuessStatus::Impossible);
     EXPECT_EQ(GenerateNoGuess({8, 8, 10, 8, 0}, 1).status, NoGuessStatus::Impossible);
     // Every block outside the square a mine: the opening is the whole game.
-    const NoGuessResult full = GenerateNoGuess({8, 8, 60, 0, 0}, 1);
+    const NoGuessResult full = generate({8, 8, 60, 0, 0}, 1);
     ASSERT_EQ(full.status, NoGuessStatus::Done);
     EXPECT_EQ(full.layout.mineCount(), 60);
+    EXPECT_EQ(full.rounds, 1);
 }
 
 TEST(NoGuessGeneratorTest, GivesUpWhenCancelled) {
@@ -80,10 +92,9 @@ TEST(NoGuessGeneratorTest, RepairsAnOpeningWalledInByMines) {
         std::uint64_t seed;
     };
     for (const Case& c : {Case{{8, 16, 32, 0, 0}, 3}, Case{{16, 40, 160, 0, 0}, 15}}) {
-        NoGuessLimits limits;
-        limits.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        const NoGuessResult made = GenerateNoGuess(c.request, c.seed, limits);
+        const NoGuessResult made = generate(c.request, c.seed);
         ASSERT_EQ(made.status, NoGuessStatus::Done) << c.request.width << "x" << c.request.height;
+        EXPECT_GT(made.rounds, 1);
         EXPECT_TRUE(SolvesWithoutGuessing(made.layout, 0, 0));
     }
 }
@@ -145,7 +156,9 @@ TEST(NoGuessGeneratorTest, BoardsLookLikeFairDeals) {
         Tally classic;
         SeededRandom random(5);
         for (std::uint64_t seed = 0; seed < c.boards; ++seed) {
-            count(GenerateNoGuess(r, seed).layout, r.firstX, r.firstY, noGuess);
+            const NoGuessResult made = generate(r, seed);
+            ASSERT_EQ(made.status, NoGuessStatus::Done) << "seed " << seed;
+            count(made.layout, r.firstX, r.firstY, noGuess);
             MineLayout deal = MineLayout::empty(r.width, r.height);
             for (std::int32_t placed = 0; placed < r.mines;) {
                 const std::int32_t x = random.uniform(r.width);
