@@ -3,11 +3,13 @@
 # the time from process start to the first painted frame, and the resident memory then.
 # Both programs run under one X server (Xvfb) with a throw-away settings store.
 # Needs: xvfb, hyperfine, and for the instruction counts valgrind (Debian packages); a release
-# build (cmake --preset release && cmake --build --preset release).
+# build (cmake --preset release && cmake --build --preset release), or another build folder
+# with the benchmarks in it:
+#   bench/startup.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bin=build/release/bench
+bin=${1:-build/release}/bench
 game="$bin/veltrane_first_frame"
 minimal="$bin/minimal_first_frame"
 [ -x "$game" ] && [ -x "$minimal" ] || { echo "build the release preset first" >&2; exit 1; }
