@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -86,6 +87,10 @@ private:
 
 const PreparedHistory& HistoryOf(int games) {
     static std::map<int, std::unique_ptr<PreparedHistory>> histories;
+    if (histories.empty()) {
+        // Closed while the application still exists, as Qt SQL's connections must be.
+        qAddPostRoutine([] { histories.clear(); });
+    }
     auto& history = histories[games];
     if (!history) {
         history = std::make_unique<PreparedHistory>(games);
