@@ -5,11 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QVariant>
 #include <random>
+#include <vector>
 
 #include "engine/Bbbv.h"
 #include "engine/Board.h"
@@ -63,26 +61,14 @@ GameRecord ExpertGame(unsigned seed) {
 // Fills a history with `games` games in one transaction (the program writes one per
 // transaction; that is what the write benchmark measures).
 void Fill(GameHistory& history, int games) {
-    (void)history.record(ExpertGame(0));
-    QSqlDatabase database = history.database();
-    database.transaction();
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral(
-        "INSERT INTO games (started_utc, mode, level, width, height, mines, board, result,"
-        " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
-        " moves) VALUES (?, 'classic', 'expert', 30, 16, 99, ?, ?, ?, 96, ?, ?, 120, 60, 30, ?)"));
-    for (int i = 1; i < games; ++i) {
-        const GameRecord game = ExpertGame(static_cast<unsigned>(i));
-        query.addBindValue(QString::fromStdString(game.startedUtc));
-        query.addBindValue(QString::fromStdString(game.board));
-        query.addBindValue(i % 3 == 0 ? QStringLiteral("won") : QStringLiteral("lost"));
-        query.addBindValue(static_cast<qint64>(game.durationMs));
-        query.addBindValue(game.bbbv);
-        query.addBindValue(game.bbbvDone);
-        query.addBindValue(QString::fromStdString(game.moves));
-        query.exec();
+    std::vector<GameRecord> all;
+    all.reserve(static_cast<std::size_t>(games));
+    for (int i = 0; i < games; ++i) {
+        all.push_back(ExpertGame(static_cast<unsigned>(i)));
     }
-    database.commit();
+    if (!history.recordAll(all)) {
+        qFatal("cannot fill the history: %s", qPrintable(history.problem()));
+    }
 }
 
 void WriteOneGame(benchmark::State& state) {
@@ -105,7 +91,7 @@ void OpenHistory(benchmark::State& state) {
     }
     for (auto _ : state) {
         GameHistory history(path);
-        benchmark::DoNotOptimize(history.database().isOpen());
+        benchmark::DoNotOptimize(history.isReadable());
     }
 }
 BENCHMARK(OpenHistory)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

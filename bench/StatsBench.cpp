@@ -5,78 +5,92 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
 #include <random>
+#include <vector>
 
-#include "history/HistorySchema.h"
-#include "stats/HistoryFigures.h"
+#include "history/GameHistory.h"
 #include "stats/StatisticsWindow.h"
 
 namespace {
 
+using veltrane::GameHistory;
 using veltrane::GameMode;
+using veltrane::GameRecord;
+using veltrane::GameResult;
 
 constexpr int MovesLength = 1'500;     // about 120 moves of an Expert game
 constexpr int GesturesLength = 4'000;  // its mouse gestures with their times
 
 // A history of `games` games in a temporary folder, made once per size and kept for the run.
+// The games are written through the history; the benchmarks change the file behind its back
+// (to drop what it keeps) on a connection of their own.
 class PreparedHistory {
 public:
-    explicit PreparedHistory(int games) : connection_(QStringLiteral("bench-%1").arg(games)) {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-        database.setDatabaseName(folder_.filePath(QStringLiteral("history.sqlite")));
-        database.open();
-        QString error;
-        if (!veltrane::MigrateHistory(database, &error)) {
-            qFatal("cannot prepare the history: %s", qPrintable(error));
-        }
+    explicit PreparedHistory(int games)
+        : history_(std::make_unique<GameHistory>(path())),
+          connection_(QStringLiteral("bench-%1").arg(games)) {
         std::mt19937 random(7);
         std::uniform_int_distribution<int> result(0, 9);
         std::uniform_int_distribution<int> duration(40'000, 250'000);
-        database.transaction();
-        QSqlQuery insert(database);
-        insert.prepare(QStringLiteral(
-            "INSERT INTO games (started_utc, mode, level, width, height, mines, board, result,"
-            " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
-            " moves, gestures) VALUES ('2026-12-14T10:00:00Z', 'classic', 'expert', 30, 16, 99,"
-            " ?, ?, ?, ?, 150, ?, 160, 60, 30, ?, ?)"));
-        const QString board = QString(480, u'.');
-        const QString moves(MovesLength, u'm');
-        const QString gestures(GesturesLength, u'g');
-        for (int game = 0; game < games; ++game) {
+        GameRecord game;
+        game.startedUtc = "2026-12-14T10:00:00Z";
+        game.level = "expert";
+        game.width = 30;
+        game.height = 16;
+        game.mines = 99;
+        game.board = std::string(480, '.');
+        game.bbbv = 150;
+        game.leftClicks = 160;
+        game.rightClicks = 60;
+        game.chordClicks = 30;
+        game.moves = std::string(MovesLength, 'm');
+        game.gestures = std::string(GesturesLength, 'g');
+        std::vector<GameRecord> all(static_cast<std::size_t>(games), game);
+        for (GameRecord& one : all) {
             const int roll = result(random);
             const bool won = roll < 4;
-            const int durationMs = duration(random);
-            insert.addBindValue(board);
-            insert.addBindValue(won        ? QStringLiteral("won")
-                                : roll < 9 ? QStringLiteral("lost")
-                                           : QStringLiteral("abandoned"));
-            insert.addBindValue(durationMs);
-            insert.addBindValue(durationMs / 1000 + 1);
-            insert.addBindValue(won ? 150 : 60);
-            insert.addBindValue(moves);
-            insert.addBindValue(gestures);
-            if (!insert.exec()) {
-                qFatal("cannot write a game");
-            }
+            one.result = won        ? GameResult::Won
+                         : roll < 9 ? GameResult::Lost
+                                    : GameResult::Abandoned;
+            one.durationMs = duration(random);
+            one.seconds = static_cast<std::int32_t>(one.durationMs / 1000 + 1);
+            one.bbbvDone = won ? 150 : 60;
         }
-        database.commit();
-        veltrane::PrepareFiguresCache(database);
+        if (!history_->recordAll(all)) {
+            qFatal("cannot prepare the history: %s", qPrintable(history_->problem()));
+        }
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+        database.setDatabaseName(path());
+        database.open();
     }
 
-    [[nodiscard]] const QString& connection() const { return connection_; }
+    [[nodiscard]] GameHistory& history() const { return *history_; }
+    [[nodiscard]] QString path() const {
+        return folder_.filePath(QStringLiteral("history.sqlite"));
+    }
+    // A connection of the benchmark's own to the same file.
+    [[nodiscard]] QSqlDatabase database() const {
+        return QSqlDatabase::database(connection_, false);
+    }
 
 private:
     QTemporaryDir folder_;
+    std::unique_ptr<GameHistory> history_;
     QString connection_;
 };
 
 const PreparedHistory& HistoryOf(int games) {
     static std::map<int, std::unique_ptr<PreparedHistory>> histories;
+    if (histories.empty()) {
+        // Closed while the application still exists, as Qt SQL's connections must be.
+        qAddPostRoutine([] { histories.clear(); });
+    }
     auto& history = histories[games];
     if (!history) {
         history = std::make_unique<PreparedHistory>(games);
@@ -89,7 +103,7 @@ const PreparedHistory& HistoryOf(int games) {
 void BM_OpenStatisticsWindow(benchmark::State& state) {
     const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        veltrane::StatisticsWindow window(history.connection());
+        veltrane::StatisticsWindow window(history.history());
         window.showPage(GameMode::Classic, QStringLiteral("expert"));
         window.show();
         benchmark::DoNotOptimize(&window);
@@ -100,11 +114,10 @@ BENCHMARK(BM_OpenStatisticsWindow)->Arg(10'000)->Arg(100'000)->Unit(benchmark::k
 // The figures of the page alone, without the window.
 void BM_ReadLevelFigures(benchmark::State& state) {
     const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
-    QSqlDatabase database = QSqlDatabase::database(history.connection());
     for (auto _ : state) {
         QString error;
-        auto figures = veltrane::ReadLevelFigures(database, GameMode::Classic,
-                                                  QStringLiteral("expert"), &error);
+        auto figures =
+            history.history().pageFigures(GameMode::Classic, QStringLiteral("expert"), &error);
         benchmark::DoNotOptimize(figures);
     }
 }
@@ -114,14 +127,13 @@ BENCHMARK(BM_ReadLevelFigures)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMill
 // was added, or after a game of the page was changed): every game of the page is read.
 void BM_ReadLevelFiguresWhole(benchmark::State& state) {
     const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
-    QSqlDatabase database = QSqlDatabase::database(history.connection());
     for (auto _ : state) {
         state.PauseTiming();
-        QSqlQuery(database).exec(QStringLiteral("DELETE FROM statistics_pages"));
+        QSqlQuery(history.database()).exec(QStringLiteral("DELETE FROM statistics_pages"));
         state.ResumeTiming();
         QString error;
-        auto figures = veltrane::ReadLevelFigures(database, GameMode::Classic,
-                                                  QStringLiteral("expert"), &error);
+        auto figures =
+            history.history().pageFigures(GameMode::Classic, QStringLiteral("expert"), &error);
         benchmark::DoNotOptimize(figures);
     }
 }
@@ -130,36 +142,32 @@ BENCHMARK(BM_ReadLevelFiguresWhole)->Arg(10'000)->Arg(100'000)->Unit(benchmark::
 // A refresh after a game: one new game folded into the kept totals.
 void BM_RefreshAfterOneGame(benchmark::State& state) {
     const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
-    QSqlDatabase database = QSqlDatabase::database(history.connection());
-    veltrane::StatisticsWindow window(history.connection());
+    veltrane::StatisticsWindow window(history.history());
     window.showPage(GameMode::Classic, QStringLiteral("expert"));
     window.show();
+    const std::optional<veltrane::HistoryGame> first = history.history().game(1);
     for (auto _ : state) {
         state.PauseTiming();
-        QSqlQuery(database).exec(QStringLiteral(
-            "INSERT INTO games (started_utc, mode, level, width, height, mines, board, result,"
-            " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
-            " moves) SELECT started_utc, mode, level, width, height, mines, board, result,"
-            " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
-            " moves FROM games WHERE id = 1"));
+        (void)history.history().record(first->record);
         state.ResumeTiming();
         window.refresh();
     }
 }
 BENCHMARK(BM_RefreshAfterOneGame)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// Adding the figures index to a history that lacks it: once, on the first opening of the
-// window after an older copy of the game wrote the history.
-void BM_PrepareFiguresCache(benchmark::State& state) {
+// Adding the figures index to a history that lacks it: once, when a history written by an
+// older copy of the game is first opened (the migration to the version with the cache).
+void BM_MigrateToFiguresCache(benchmark::State& state) {
     const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
-    QSqlDatabase database = QSqlDatabase::database(history.connection());
     for (auto _ : state) {
         state.PauseTiming();
-        QSqlQuery(database).exec(QStringLiteral("DROP INDEX games_figures"));
+        QSqlQuery(history.database()).exec(QStringLiteral("DROP INDEX games_figures"));
+        QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA user_version = 1"));
+        GameHistory older(history.path());
         state.ResumeTiming();
-        veltrane::PrepareFiguresCache(database);
+        benchmark::DoNotOptimize(older.isReadable());
     }
 }
-BENCHMARK(BM_PrepareFiguresCache)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MigrateToFiguresCache)->Arg(100'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -41,7 +41,13 @@ QString text(const std::string& value) {
 GameHistory::GameHistory(QObject* parent) : GameHistory(QString(), parent) {}
 
 GameHistory::GameHistory(QString filePath, QObject* parent)
-    : QObject(parent), explicitPath_(std::move(filePath)), connectionName_(nextConnectionName()) {}
+    : GameHistory(std::move(filePath), Access::Record, parent) {}
+
+GameHistory::GameHistory(QString filePath, Access access, QObject* parent)
+    : QObject(parent),
+      explicitPath_(std::move(filePath)),
+      access_(access),
+      connectionName_(nextConnectionName()) {}
 
 GameHistory::~GameHistory() {
     closeConnection();
@@ -58,9 +64,8 @@ void GameHistory::closeConnection() {
     open_ = false;
 }
 
-QSqlDatabase GameHistory::database() {
-    open();
-    return QSqlDatabase::database(connectionName_, false);
+bool GameHistory::isReadable() {
+    return open() || (access_ == Access::ReadExisting && problem_.isEmpty());
 }
 
 bool GameHistory::open() {
@@ -68,6 +73,19 @@ bool GameHistory::open() {
         return true;
     }
     path_ = explicitPath_.isEmpty() ? HistoryFilePath() : explicitPath_;
+    if (access_ == Access::ReadExisting) {
+        problem_.clear();
+        if (!QFileInfo::exists(path_)) {
+            return false;  // nothing recorded yet: an empty history, and no file made for it
+        }
+        const Opened opened = openConnection();
+        if (opened == Opened::Damaged) {
+            closeConnection();
+            problem_ = QStringLiteral("the file is not a game history or is damaged");
+        }
+        open_ = opened == Opened::Ready;
+        return open_;
+    }
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
         problem_ = QStringLiteral(
@@ -108,6 +126,10 @@ GameHistory::Opened GameHistory::openConnection() {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     database.setDatabaseName(path_);
     const auto fail = [&](const QString& reason) {
+        if (access_ == Access::ReadExisting) {
+            problem_ = reason;
+            return Opened::Failed;
+        }
         problem_ = QStringLiteral(
                        "The history file %1 cannot be opened (%2), so new games are "
                        "not recorded.")
@@ -131,6 +153,9 @@ GameHistory::Opened GameHistory::openConnection() {
                                            : fail(query.lastError().databaseText());
     }
     if (query.value(0).toInt() > HistorySchemaVersion || query.value(0).toInt() < 0) {
+        if (access_ == Access::ReadExisting) {
+            return fail(QStringLiteral("the history was written by a newer version of Veltrane"));
+        }
         problem_ = QStringLiteral(
                        "The history file %1 was written by a newer version of "
                        "Veltrane, so new games are not recorded in it.")
@@ -182,31 +207,57 @@ std::optional<qint64> GameHistory::record(const GameRecord& game) {
         return std::nullopt;
     }
     bool damaged = false;
-    std::optional<qint64> id = insert(game, &damaged);
-    if (!id && damaged && moveAside()) {
+    qint64 id = 0;
+    bool written = insert({&game, 1}, &id, &damaged);
+    if (!written && damaged && access_ == Access::Record && moveAside()) {
         // Damage found only by the write: the game goes into a fresh history.
         if (openConnection() == Opened::Ready) {
             open_ = true;
-            id = insert(game, &damaged);
+            written = insert({&game, 1}, &id, &damaged);
         }
     }
-    if (id) {
-        problem_.clear();
-        emit gameRecorded(*id);
+    if (!written) {
+        return std::nullopt;
     }
+    problem_.clear();
+    emit gameRecorded(id);
     return id;
 }
 
-std::optional<qint64> GameHistory::insert(const GameRecord& game, bool* damaged) {
+bool GameHistory::recordAll(const std::vector<GameRecord>& games) {
+    qint64 lastId = 0;
+    bool damaged = false;
+    return open() && insert(games, &lastId, &damaged);
+}
+
+bool GameHistory::setPlayer(qint64 id, const std::string& player) {
+    if (!open()) {
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.prepare(QStringLiteral("UPDATE games SET player = ? WHERE id = ?"));
+    query.addBindValue(text(player));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        problem_ = QStringLiteral(
+                       "The player's name could not be written to the history file %1"
+                       " (%2).")
+                       .arg(QDir::toNativeSeparators(path_), query.lastError().databaseText());
+        return false;
+    }
+    return query.numRowsAffected() == 1;
+}
+
+bool GameHistory::insert(std::span<const GameRecord> games, qint64* lastId, bool* damaged) {
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    const auto fail = [&](const QSqlError& error) -> std::optional<qint64> {
+    const auto fail = [&](const QSqlError& error) {
         *damaged = isDamage(error);
         database.rollback();
         problem_ = QStringLiteral(
                        "The last game could not be written to the history file %1 "
                        "(%2).")
                        .arg(QDir::toNativeSeparators(path_), error.databaseText());
-        return std::nullopt;
+        return false;
     };
     if (!database.transaction()) {
         return fail(database.lastError());
@@ -217,35 +268,37 @@ std::optional<qint64> GameHistory::insert(const GameRecord& game, bool* damaged)
         " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
         " moves, gestures, question_marks, player, in_statistics)"
         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(text(game.startedUtc));
-    query.addBindValue(text(GameModeName(game.mode)));
-    query.addBindValue(text(game.level));
-    query.addBindValue(game.width);
-    query.addBindValue(game.height);
-    query.addBindValue(game.mines);
-    query.addBindValue(text(game.board));
-    query.addBindValue(text(GameResultName(game.result)));
-    query.addBindValue(static_cast<qint64>(game.durationMs));
-    query.addBindValue(game.seconds);
-    query.addBindValue(game.bbbv);
-    query.addBindValue(game.bbbvDone);
-    query.addBindValue(game.leftClicks);
-    query.addBindValue(game.rightClicks);
-    query.addBindValue(game.chordClicks);
-    query.addBindValue(text(game.moves));
-    query.addBindValue(text(game.gestures));
-    query.addBindValue(game.questionMarks ? 1 : 0);
-    query.addBindValue(text(game.player));
-    query.addBindValue(game.inStatistics ? 1 : 0);
-    if (!query.exec()) {
-        return fail(query.lastError());
+    for (const GameRecord& game : games) {
+        query.addBindValue(text(game.startedUtc));
+        query.addBindValue(text(GameModeName(game.mode)));
+        query.addBindValue(text(game.level));
+        query.addBindValue(game.width);
+        query.addBindValue(game.height);
+        query.addBindValue(game.mines);
+        query.addBindValue(text(game.board));
+        query.addBindValue(text(GameResultName(game.result)));
+        query.addBindValue(static_cast<qint64>(game.durationMs));
+        query.addBindValue(game.seconds);
+        query.addBindValue(game.bbbv);
+        query.addBindValue(game.bbbvDone);
+        query.addBindValue(game.leftClicks);
+        query.addBindValue(game.rightClicks);
+        query.addBindValue(game.chordClicks);
+        query.addBindValue(text(game.moves));
+        query.addBindValue(text(game.gestures));
+        query.addBindValue(game.questionMarks ? 1 : 0);
+        query.addBindValue(text(game.player));
+        query.addBindValue(game.inStatistics ? 1 : 0);
+        if (!query.exec()) {
+            return fail(query.lastError());
+        }
+        *lastId = query.lastInsertId().toLongLong();
     }
-    const qint64 id = query.lastInsertId().toLongLong();
     query.finish();
     if (!database.commit()) {
         return fail(database.lastError());
     }
-    return id;
+    return true;
 }
 
 }  // namespace veltrane

@@ -1,13 +1,41 @@
 #pragma once
 
 #include <QObject>
-#include <QSqlDatabase>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "LevelFigures.h"
+#include "engine/GameMode.h"
 #include "engine/GameRecord.h"
 
 namespace veltrane {
+
+// A game read back from the history: its id there and the record that was written. A mode
+// or result the program does not know reads as Classic or Abandoned.
+struct HistoryGame {
+    qint64 id = 0;
+    GameRecord record;
+};
+
+// The levels of the statistics pages, as the history names them.
+inline const std::array<QString, 4>& StatisticsLevels() {
+    static const std::array<QString, 4> levels{QStringLiteral("beginner"),
+                                               QStringLiteral("intermediate"),
+                                               QStringLiteral("expert"), QStringLiteral("custom")};
+    return levels;
+}
+
+// A page's figures carry at most this many of its latest wins, for the chart.
+inline constexpr std::int32_t ChartWinLimit = 1000;
+
+// Writing a page's totals costs a write to the disk, far more than folding in a few hundred
+// games: they are kept again only once this many games have been read beyond them.
+inline constexpr std::int32_t KeepTotalsAfterGames = 500;
 
 // The player's game history: one SQLite file (HistoryFilePath(), docs/history.md), opened
 // the first time it is needed rather than at start-up, and one game written per transaction.
@@ -18,14 +46,27 @@ namespace veltrane {
 // aside as history.sqlite.<yyyy-MM-dd-HHmmss>.damaged (with its -wal and -shm files, if any)
 // and a fresh history begins, with that game in it. A file written by a newer version of the game
 // is left as it is. A history that could not be opened is tried again at the next game.
+//
+// Every statement on the file is this class's: the other windows read and change the
+// history only through the calls below, on the main thread.
 class GameHistory : public QObject {
     Q_OBJECT
 
 public:
+    enum class Access {
+        // Creates the folder and the file when first needed, as recording a game does.
+        Record,
+        // Reads a file that is there: a missing file is an empty history and is not
+        // created, and a damaged one is left where it is (problem() says why it cannot be
+        // read, in a few words).
+        ReadExisting,
+    };
+
     // The history at HistoryFilePath(), as that path is when the history is first opened.
     explicit GameHistory(QObject* parent = nullptr);
-    // The history in the given file (benchmarks and tests).
+    // The history in the given file (the replays, benchmarks and tests).
     explicit GameHistory(QString filePath, QObject* parent = nullptr);
+    GameHistory(QString filePath, Access access, QObject* parent = nullptr);
     ~GameHistory() override;
     GameHistory(const GameHistory&) = delete;
     GameHistory& operator=(const GameHistory&) = delete;
@@ -33,13 +74,40 @@ public:
     // Writes one ended game in one transaction, opening the history first if need be. Returns
     // its id and emits gameRecorded, or returns nullopt with problem() saying why.
     std::optional<qint64> record(const GameRecord& game);
+    // Writes the games in order in one transaction, all or none (a large history made at
+    // once, as the benchmarks need). Emits nothing.
+    bool recordAll(const std::vector<GameRecord>& games);
+    // Names the player of a recorded game (a win is written before its name is asked for).
+    // False with problem() saying why when the history cannot be written, or when no game
+    // has that id.
+    bool setPlayer(qint64 id, const std::string& player);
 
-    // The open history for readers such as the Statistics window, opened now if need be;
-    // not open (isOpen() false) when the history cannot be opened. Readers use it on the
-    // main thread and keep no copy of it beyond this object's life.
-    [[nodiscard]] QSqlDatabase database();
-    // The name of that connection (unique to this object) for QSqlDatabase::database().
-    [[nodiscard]] QString connectionName() const { return connectionName_; }
+    // Whether the history can be read, opening it now if need be. A missing file read with
+    // Access::ReadExisting counts as readable: it is an empty history.
+    [[nodiscard]] bool isReadable();
+
+    // Every game, newest first, without `moves` and `gestures`.
+    [[nodiscard]] std::vector<HistoryGame> games();
+    // One game whole, or none when no game has that id or the history cannot be read.
+    [[nodiscard]] std::optional<HistoryGame> game(qint64 id);
+    // The id of the newest game, or none in an empty history.
+    [[nodiscard]] std::optional<qint64> lastId();
+
+    // The figures of one statistics page: the games of `mode` at `level` that count in the
+    // statistics (in_statistics = 1), oldest first, with up to ChartWinLimit of the latest
+    // wins for the chart. Each page's totals are kept in the file once at least
+    // `keepAfterGames` games were read beyond the kept ones, so that the next reading starts
+    // from there. None, with the reason in `error`, when the history cannot be read.
+    [[nodiscard]] std::optional<LevelFigures> pageFigures(
+        GameMode mode, const QString& level, QString* error,
+        std::int32_t keepAfterGames = KeepTotalsAfterGames);
+    // Takes every game of `mode` at `level` out of the statistics (in_statistics = 0). The
+    // games stay for replays, and the ten-best tables, which live elsewhere, are not
+    // touched. False with the reason in `error` when the history cannot be written.
+    [[nodiscard]] bool resetPage(GameMode mode, const QString& level, QString* error);
+    // Writes every game, oldest first, to `path` as CSV (HistoryCsv.h). False with a reason
+    // a player can act on in `error`.
+    [[nodiscard]] bool exportCsv(const QString& path, QString* error);
 
     // Why new games are not being recorded, as a plain sentence; empty when all is well.
     [[nodiscard]] QString problem() const { return problem_; }
@@ -53,14 +121,17 @@ signals:
     void gameRecorded(qint64 id);
 
 private:
+    friend class GameHistoryTestAccess;  // the tests' door to the connection
+
     bool open();
     enum class Opened { Ready, Damaged, Failed };
     Opened openConnection();
     void closeConnection();
     bool moveAside();
-    std::optional<qint64> insert(const GameRecord& game, bool* damaged);
+    bool insert(std::span<const GameRecord> games, qint64* lastId, bool* damaged);
 
     QString explicitPath_;
+    Access access_ = Access::Record;
     QString path_;
     QString connectionName_;
     bool open_ = false;

@@ -8,44 +8,78 @@ namespace veltrane {
 
 namespace {
 
-// Each entry brings the file from version (index) to version (index + 1). Never change an
-// entry once released: add a new one and raise HistorySchemaVersion.
-const QStringList& migrationSteps() {
-    static const QStringList steps{
+// Each entry brings the file from version (index) to version (index + 1), one statement
+// after another. Never change an entry once released: add a new one and raise
+// HistorySchemaVersion.
+const QList<QStringList>& migrationSteps() {
+    static const QList<QStringList> steps{
         // 0 -> 1: the games table. Columns are documented in docs/history.md.
-        QStringLiteral("CREATE TABLE games ("
-                       " id INTEGER PRIMARY KEY,"
-                       " started_utc TEXT NOT NULL,"
-                       " mode TEXT NOT NULL,"
-                       " level TEXT NOT NULL,"
-                       " width INTEGER NOT NULL,"
-                       " height INTEGER NOT NULL,"
-                       " mines INTEGER NOT NULL,"
-                       " board TEXT NOT NULL,"
-                       " result TEXT NOT NULL,"
-                       " duration_ms INTEGER NOT NULL,"
-                       " seconds INTEGER NOT NULL,"
-                       " bbbv INTEGER NOT NULL,"
-                       " bbbv_done INTEGER NOT NULL,"
-                       " left_clicks INTEGER NOT NULL,"
-                       " right_clicks INTEGER NOT NULL,"
-                       " chord_clicks INTEGER NOT NULL,"
-                       " moves TEXT NOT NULL,"
-                       " gestures TEXT NOT NULL DEFAULT '',"
-                       " question_marks INTEGER NOT NULL DEFAULT 0,"
-                       " player TEXT NOT NULL DEFAULT '',"
-                       " in_statistics INTEGER NOT NULL DEFAULT 1"
-                       ");"
-                       "CREATE INDEX games_by_page ON games (mode, level, id);"),
+        {
+            QStringLiteral("CREATE TABLE games ("
+                           " id INTEGER PRIMARY KEY,"
+                           " started_utc TEXT NOT NULL,"
+                           " mode TEXT NOT NULL,"
+                           " level TEXT NOT NULL,"
+                           " width INTEGER NOT NULL,"
+                           " height INTEGER NOT NULL,"
+                           " mines INTEGER NOT NULL,"
+                           " board TEXT NOT NULL,"
+                           " result TEXT NOT NULL,"
+                           " duration_ms INTEGER NOT NULL,"
+                           " seconds INTEGER NOT NULL,"
+                           " bbbv INTEGER NOT NULL,"
+                           " bbbv_done INTEGER NOT NULL,"
+                           " left_clicks INTEGER NOT NULL,"
+                           " right_clicks INTEGER NOT NULL,"
+                           " chord_clicks INTEGER NOT NULL,"
+                           " moves TEXT NOT NULL,"
+                           " gestures TEXT NOT NULL DEFAULT '',"
+                           " question_marks INTEGER NOT NULL DEFAULT 0,"
+                           " player TEXT NOT NULL DEFAULT '',"
+                           " in_statistics INTEGER NOT NULL DEFAULT 1"
+                           ")"),
+            QStringLiteral("CREATE INDEX games_by_page ON games (mode, level, id)"),
+        },
+        // 1 -> 2: what makes a statistics page quick to read. Earlier copies of the game added
+        // these objects outside the numbered steps, so a file of version 1 may hold them
+        // already: IF NOT EXISTS keeps those as they are.
+        {
+            // Every column the figures read, so that a page never visits boards and moves.
+            QStringLiteral("CREATE INDEX IF NOT EXISTS games_figures ON games (mode, level,"
+                           " in_statistics, id, result, duration_ms, bbbv, bbbv_done,"
+                           " left_clicks, right_clicks, chord_clicks)"),
+            // Each page's totals up to through_id: a cache, deleting its rows loses nothing.
+            QStringLiteral("CREATE TABLE IF NOT EXISTS statistics_pages (mode TEXT NOT NULL,"
+                           " level TEXT NOT NULL, through_id INTEGER NOT NULL,"
+                           " played INTEGER NOT NULL, won INTEGER NOT NULL,"
+                           " current_streak INTEGER NOT NULL, best_streak INTEGER NOT NULL,"
+                           " seconds_sum REAL NOT NULL, best_seconds REAL,"
+                           " bbbv_per_second_sum REAL NOT NULL,"
+                           " bbbv_per_second_count INTEGER NOT NULL, best_bbbv_per_second REAL,"
+                           " ioe_sum REAL NOT NULL, ioe_count INTEGER NOT NULL,"
+                           " PRIMARY KEY (mode, level))"),
+            // A page's kept totals go when one of its games is written out of order, changed
+            // in a column the figures read (a reset among them) or deleted; a new player name
+            // or recording keeps them.
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS statistics_pages_after_insert AFTER"
+                           " INSERT ON games BEGIN DELETE FROM statistics_pages WHERE"
+                           " mode = NEW.mode AND level = NEW.level AND through_id >= NEW.id;"
+                           " END"),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS statistics_pages_after_update AFTER"
+                           " UPDATE OF id, mode, level, result, duration_ms, bbbv, bbbv_done,"
+                           " left_clicks, right_clicks, chord_clicks, in_statistics ON games"
+                           " BEGIN DELETE FROM statistics_pages WHERE (mode = OLD.mode AND"
+                           " level = OLD.level) OR (mode = NEW.mode AND level = NEW.level); END"),
+            QStringLiteral("CREATE TRIGGER IF NOT EXISTS statistics_pages_after_delete AFTER"
+                           " DELETE ON games BEGIN DELETE FROM statistics_pages WHERE"
+                           " mode = OLD.mode AND level = OLD.level; END"),
+        },
     };
     return steps;
 }
 
-bool run(QSqlDatabase& database, const QString& statements, QString* error) {
-    for (const QString& statement : statements.split(u';', Qt::SkipEmptyParts)) {
-        if (statement.trimmed().isEmpty()) {
-            continue;
-        }
+bool run(QSqlDatabase& database, const QStringList& statements, QString* error) {
+    for (const QString& statement : statements) {
         QSqlQuery query(database);
         if (!query.exec(statement)) {
             *error = query.lastError().text();
@@ -77,14 +111,14 @@ bool MigrateHistory(QSqlDatabase& database, QString* error) {
         *error = database.lastError().text();
         return false;
     }
-    const QStringList& steps = migrationSteps();
+    const QList<QStringList>& steps = migrationSteps();
     for (int step = version; step < HistorySchemaVersion; ++step) {
         if (!run(database, steps.at(step), error)) {
             database.rollback();
             return false;
         }
     }
-    if (!run(database, QStringLiteral("PRAGMA user_version = %1").arg(HistorySchemaVersion),
+    if (!run(database, {QStringLiteral("PRAGMA user_version = %1").arg(HistorySchemaVersion)},
              error) ||
         !database.commit()) {
         if (error->isEmpty()) {

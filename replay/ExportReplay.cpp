@@ -12,14 +12,14 @@
 namespace veltrane {
 
 std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
-    const std::optional<MineLayout> board = ParseBoardText(game.board.toStdString());
+    const GameRecord& record = game.record;
+    const std::optional<MineLayout> board = ParseBoardText(record.board);
     if (!board) {
         *error = QStringLiteral("game %1 has no readable board").arg(game.id);
         return std::nullopt;
     }
     std::string reason;
-    std::optional<GestureRecording> gestures =
-        ParseGestureText(game.gestures.toStdString(), &reason);
+    std::optional<GestureRecording> gestures = ParseGestureText(record.gestures, &reason);
     if (!gestures) {
         *error = QStringLiteral("game %1 has no readable recording of its gestures (%2)")
                      .arg(game.id)
@@ -28,15 +28,15 @@ std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
     }
     RawvfGame out;
     out.programVersion = VELTRANE_VERSION;
-    out.player = game.player.toStdString();
-    out.level = game.level.toStdString();
-    out.mode = game.mode.toStdString();
-    out.result = game.result.toStdString();
-    out.startedUtc = game.startedUtc.toStdString();
-    out.durationMs = game.durationMs;
-    out.bbbv = game.bbbv;
-    out.bbbvDone = game.bbbvDone;
-    out.questionMarks = game.questionMarks;
+    out.player = record.player;
+    out.level = record.level;
+    out.mode = GameModeName(record.mode);
+    out.result = GameResultName(record.result);
+    out.startedUtc = record.startedUtc;
+    out.durationMs = record.durationMs;
+    out.bbbv = record.bbbv;
+    out.bbbvDone = record.bbbvDone;
+    out.questionMarks = record.questionMarks;
     out.board = *board;
     out.gestures = std::move(*gestures);
     return out;
@@ -64,9 +64,9 @@ int ExportReplayCommand(const QString& id, const QString& filePath, const QStrin
         std::fprintf(stderr, "veltrane: %s\n", message.toLocal8Bit().constData());
         return 2;
     };
-    HistoryReader history(historyFile);
+    GameHistory history(historyFile, GameHistory::Access::ReadExisting);
     if (!history.isReadable()) {
-        return refuse(QStringLiteral("the history cannot be read: %1").arg(history.error()));
+        return refuse(QStringLiteral("the history cannot be read: %1").arg(history.problem()));
     }
     std::optional<qint64> gameId;
     if (id == QStringLiteral("last")) {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "HistoryGames.h"
 #include "RawvfWriter.h"
+#include "history/GameHistory.h"
 
 namespace veltrane {
 

@@ -23,13 +23,18 @@ QString capitalised(const QString& word) {
     return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1);
 }
 
-QString dateText(const QString& startedUtc) {
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+QString dateText(const std::string& started) {
+    const QString startedUtc = text(started);
     const QDateTime utc = QDateTime::fromString(startedUtc, Qt::ISODateWithMs);
     return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                          : startedUtc;
 }
 
-QString rateText(const HistoryGame& game) {
+QString rateText(const GameRecord& game) {
     if (game.durationMs <= 0) {
         return QStringLiteral("-");
     }
@@ -100,10 +105,10 @@ ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
     column->addWidget(table_);
     column->addLayout(buttons);
 
-    HistoryReader history(historyFile_);
+    GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     if (!history.isReadable()) {
-        auto* problem =
-            new QLabel(QStringLiteral("The history cannot be read: %1").arg(history.error()), this);
+        auto* problem = new QLabel(
+            QStringLiteral("The history cannot be read: %1").arg(history.problem()), this);
         problem->setTextFormat(Qt::PlainText);
         problem->setWordWrap(true);
         column->insertWidget(0, problem);
@@ -126,19 +131,22 @@ void ReplayList::applyFilters() {
     const QString result = resultFilter_->currentData().toString();
     table_->clearContents();
     table_->setRowCount(0);
-    for (const HistoryGame& game : games_) {
-        if ((!level.isEmpty() && game.level != level) ||
-            (!result.isEmpty() && game.result != result)) {
+    for (const HistoryGame& stored : games_) {
+        const GameRecord& game = stored.record;
+        const QString gameLevel = text(game.level);
+        const QString gameResult = text(GameResultName(game.result));
+        if ((!level.isEmpty() && gameLevel != level) ||
+            (!result.isEmpty() && gameResult != result)) {
             continue;
         }
         const int row = table_->rowCount();
         table_->insertRow(row);
         QTableWidgetItem* date = cell(dateText(game.startedUtc));
-        date->setData(Qt::UserRole, game.id);
+        date->setData(Qt::UserRole, stored.id);
         table_->setItem(row, 0, date);
-        table_->setItem(row, 1, cell(game.mode));
-        table_->setItem(row, 2, cell(capitalised(game.level)));
-        table_->setItem(row, 3, cell(capitalised(game.result)));
+        table_->setItem(row, 1, cell(text(GameModeName(game.mode))));
+        table_->setItem(row, 2, cell(capitalised(gameLevel)));
+        table_->setItem(row, 3, cell(capitalised(gameResult)));
         table_->setItem(
             row, 4, cell(QString::number(static_cast<double>(game.durationMs) / 1000.0, 'f', 2)));
         table_->setItem(row, 5, cell(rateText(game)));
@@ -194,14 +202,14 @@ void ReplayList::watch() {
     if (chosen == nullptr) {
         return;
     }
-    HistoryReader history(historyFile_);
+    GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     const std::optional<HistoryGame> game = history.game(chosen->id);
     const std::optional<MineLayout> board =
-        game ? ParseBoardText(game->board.toStdString()) : std::nullopt;
+        game ? ParseBoardText(game->record.board) : std::nullopt;
     std::string reason = "the game is no longer in the history";
     std::optional<GestureRecording> gestures;
     if (game) {
-        gestures = ParseGestureText(game->gestures.toStdString(), &reason);
+        gestures = ParseGestureText(game->record.gestures, &reason);
     }
     if (!board || !gestures) {
         QMessageBox::information(
@@ -211,7 +219,8 @@ void ReplayList::watch() {
     }
     auto* window = new ReplayWindow(
         *board, std::move(*gestures), tiles_,
-        QStringLiteral("Replay: %1, %2").arg(capitalised(game->level), dateText(game->startedUtc)),
+        QStringLiteral("Replay: %1, %2")
+            .arg(capitalised(text(game->record.level)), dateText(game->record.startedUtc)),
         this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
@@ -228,7 +237,7 @@ void ReplayList::exportSelected() {
     if (path.isEmpty()) {
         return;
     }
-    HistoryReader history(historyFile_);
+    GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     const std::optional<HistoryGame> game = history.game(chosen->id);
     QString error = QStringLiteral("the game is no longer in the history");
     if (!game || !ExportReplay(*game, path, &error)) {
@@ -242,7 +251,7 @@ void ReplayList::playSelectedAgain() {
     if (chosen == nullptr) {
         return;
     }
-    const std::optional<MineLayout> board = ParseBoardText(chosen->board.toStdString());
+    const std::optional<MineLayout> board = ParseBoardText(chosen->record.board);
     if (!board) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              QStringLiteral("The board of this game cannot be read."));
@@ -257,7 +266,7 @@ void ReplayList::copyBoardId() {
     if (chosen == nullptr) {
         return;
     }
-    const std::optional<MineLayout> board = ParseBoardText(chosen->board.toStdString());
+    const std::optional<MineLayout> board = ParseBoardText(chosen->record.board);
     if (board) {
         QApplication::clipboard()->setText(QString::fromStdString(BoardIdOf(*board)));
     }

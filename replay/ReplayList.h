@@ -7,14 +7,14 @@
 #include <functional>
 #include <vector>
 
-#include "HistoryGames.h"
 #include "engine/Board.h"
+#include "history/GameHistory.h"
 #include "view/TileSet.h"
 
 namespace veltrane {
 
 // The games of the history, newest first, to watch again, export or play again. It reads
-// the history through a connection of its own and writes nothing to it.
+// the history file through a GameHistory of its own and writes nothing to it.
 class ReplayList : public QDialog {
     Q_OBJECT
 

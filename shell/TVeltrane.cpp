@@ -135,9 +135,7 @@ void TVeltrane::prepareDialogs() {
     });
     SettingsForm.makeWith([this] { return new TSettingsForm(layout_, this); });
     statisticsWindow_.makeWith([this] {
-        // Opening the connection here, not at start-up: the history is opened when first needed.
-        static_cast<void>(history_.database());
-        auto* window = new StatisticsWindow(history_.connectionName(), this);
+        auto* window = new StatisticsWindow(history_, this);
         connect(&history_, &GameHistory::gameRecorded, window, &StatisticsWindow::refresh);
         return window;
     });

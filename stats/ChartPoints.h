@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "LevelFigures.h"
+#include "history/LevelFigures.h"
 
 // The points of the wins chart, kept apart from the chart widget so that the thinning of a
 // long history can be tested as plain code.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "LevelFigures.h"
+#include "history/LevelFigures.h"
 
 // How the statistics window writes its figures, in the player's locale (its decimal
 // separator). A figure that does not exist yet is a dash, never a made-up zero.

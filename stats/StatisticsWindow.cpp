@@ -8,15 +8,13 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QSignalBlocker>
-#include <QSqlDatabase>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
 
 #include "FigureText.h"
-#include "HistoryCsv.h"
-#include "HistoryFigures.h"
 #include "WinsChart.h"
+#include "history/GameHistory.h"
 
 namespace veltrane {
 
@@ -79,10 +77,8 @@ QString DefaultExportPath(QWidget* parent) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(QString connectionName, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      connectionName_(std::move(connectionName)),
-      chooseExportPath_(DefaultExportPath) {
+StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
+    : QWidget(parent, Qt::Window), history_(history), chooseExportPath_(DefaultExportPath) {
     setObjectName(QStringLiteral("Statistics"));
     setWindowTitle(QStringLiteral("Statistics"));
 
@@ -246,17 +242,9 @@ void StatisticsWindow::readPage() {
         return;
     }
     stale_ = false;
-    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
     QString error;
-    std::optional<LevelFigures> figures;
-    if (!database.isOpen()) {
-        error = QStringLiteral("the history is not open");
-    } else {
-        if (!cachePrepared_) {
-            cachePrepared_ = PrepareFiguresCache(database);
-        }
-        figures = ReadLevelFigures(database, shownMode(), shownLevel(), &error);
-    }
+    const std::optional<LevelFigures> figures =
+        history_.pageFigures(shownMode(), shownLevel(), &error);
     figures_ = figures.value_or(LevelFigures{});
     showFigures(figures_);
     if (!figures) {
@@ -325,9 +313,8 @@ void StatisticsWindow::exportClick() {
     if (path.isEmpty()) {
         return;
     }
-    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    QString error = QStringLiteral("The game history is not open.");
-    if (!database.isOpen() || !ExportHistoryCsv(database, path, &error)) {
+    QString error;
+    if (!history_.exportCsv(path, &error)) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              QStringLiteral("The history was not exported.\n\n%1").arg(error));
     }
@@ -350,9 +337,8 @@ void StatisticsWindow::resetClick() {
     if (answer != QMessageBox::Yes) {
         return;
     }
-    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    QString error = QStringLiteral("The game history is not open.");
-    if (!database.isOpen() || !ResetLevelStatistics(database, shownMode(), shownLevel(), &error)) {
+    QString error;
+    if (!history_.resetPage(shownMode(), shownLevel(), &error)) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              QStringLiteral("The statistics were not reset.\n\n%1").arg(error));
     }

@@ -11,11 +11,12 @@
 #include <map>
 
 #include "ChartPoints.h"
-#include "LevelFigures.h"
 #include "engine/GameMode.h"
+#include "history/LevelFigures.h"
 
 namespace veltrane {
 
+class GameHistory;
 class WinsChart;
 
 // The Statistics window: a non-modal top-level window with one page per mode (ModeBox) and
@@ -37,11 +38,10 @@ class StatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the history through the Qt SQL connection named `connectionName` (the history's
-    // MigrateHistory'd database), which the caller opens and keeps; a connection that is
-    // missing or closed shows as a history that cannot be read. A window with a parent stays
-    // a window of its own, above it.
-    explicit StatisticsWindow(QString connectionName, QWidget* parent = nullptr);
+    // Reads and resets the statistics through `history`, which the caller keeps beyond the
+    // window's life; a history that cannot be opened shows as one that cannot be read. A
+    // window with a parent stays a window of its own, above it.
+    explicit StatisticsWindow(GameHistory& history, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
 
     // Shows the page of `mode` and `level` ("beginner", "intermediate", "expert", "custom");
@@ -56,7 +56,7 @@ public:
     void setExportPathChooser(ExportPathChooser chooser);
 
     // The moving average of the chart covers this many wins. The chart shows the latest
-    // ChartWinLimit wins (HistoryFigures.h), thinned to at most ChartPointLimit points per line
+    // ChartWinLimit wins (GameHistory.h), thinned to at most ChartPointLimit points per line
     // (ChartPoints.h).
     static constexpr int MovingAverageWins = 10;
     static constexpr int ChartPointLimit = 500;
@@ -81,9 +81,8 @@ private:
     void exportClick();
     void resetClick();
 
-    QString connectionName_;
+    GameHistory& history_;
     bool stale_ = true;
-    bool cachePrepared_ = false;
     LevelFigures figures_;
     ExportPathChooser chooseExportPath_;
 

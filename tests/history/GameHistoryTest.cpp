@@ -14,6 +14,7 @@
 
 #include "engine/EngineTestSupport.h"
 #include "engine/GameRecorder.h"
+#include "history/GameHistoryTestAccess.h"
 #include "history/HistorySchema.h"
 
 namespace veltrane {
@@ -99,7 +100,7 @@ TEST_F(GameHistoryTest, AFreshFileGetsTheSchemaAndEveryColumnOfAGame) {
     ASSERT_EQ(recorded.count(), 2);
     EXPECT_EQ(recorded.at(1).at(0).toLongLong(), *second);
 
-    QSqlQuery query(history.database());
+    QSqlQuery query(GameHistoryTestAccess::database(history));
     ASSERT_TRUE(query.exec(
         QStringLiteral(
             "SELECT started_utc, mode, level, width, height, mines, board, result, duration_ms,"
@@ -141,7 +142,8 @@ TEST_F(GameHistoryTest, AnEmptyFileIsMigratedToTheCurrentSchema) {
     writeFile(path, {});
     {
         GameHistory history(path);
-        ASSERT_TRUE(history.database().isOpen()) << history.problem().toStdString();
+        ASSERT_TRUE(GameHistoryTestAccess::database(history).isOpen())
+            << history.problem().toStdString();
         EXPECT_TRUE(history.record(sampleGame()).has_value());
     }
     Reader reader(path);
@@ -189,7 +191,7 @@ TEST_F(GameHistoryTest, AFileFoundBrokenByAWriteIsMovedAsideWithThatGameInAFresh
     EXPECT_TRUE(history.record(sampleGame()).has_value()) << history.problem().toStdString();
     ASSERT_EQ(damagedCopies().size(), 1);
     EXPECT_EQ(fileBytes(folder.filePath(damagedCopies().at(0))), bytes);
-    QSqlQuery query(history.database());
+    QSqlQuery query(GameHistoryTestAccess::database(history));
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT count(*) FROM games")) && query.next());
     EXPECT_EQ(query.value(0).toInt(), 1);
 }
@@ -198,7 +200,7 @@ TEST_F(GameHistoryTest, AFileOfANewerVersionIsLeftUntouched) {
     {
         GameHistory history(path);
         ASSERT_TRUE(history.record(sampleGame()).has_value());
-        QSqlQuery query(history.database());
+        QSqlQuery query(GameHistoryTestAccess::database(history));
         ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version = 99")));
     }
     const QByteArray before = fileBytes(path);
@@ -207,7 +209,7 @@ TEST_F(GameHistoryTest, AFileOfANewerVersionIsLeftUntouched) {
     EXPECT_FALSE(history.record(sampleGame()).has_value());
     EXPECT_TRUE(history.problem().contains(QStringLiteral("newer version")))
         << history.problem().toStdString();
-    EXPECT_FALSE(history.database().isOpen());
+    EXPECT_FALSE(GameHistoryTestAccess::database(history).isOpen());
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_TRUE(damagedCopies().isEmpty());
 }
@@ -257,7 +259,7 @@ TEST_F(GameHistoryTest, AReadOnlyFileKeepsItsGamesAndSaysWhy) {
 TEST_F(GameHistoryTest, AFullDiskLosesTheLastGameOnlyAndTheNextOneIsWrittenAgain) {
     GameHistory history(path);
     ASSERT_TRUE(history.record(sampleGame()).has_value());
-    QSqlQuery query(history.database());
+    QSqlQuery query(GameHistoryTestAccess::database(history));
     // The file may not grow: what a full disk does to a write.
     ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_count")) && query.next());
     const int pages = query.value(0).toInt();
@@ -282,10 +284,11 @@ TEST_F(GameHistoryTest, AFullDiskLosesTheLastGameOnlyAndTheNextOneIsWrittenAgain
 TEST_F(GameHistoryTest, EachInstanceHasItsOwnConnection) {
     GameHistory a(path);
     GameHistory b(folder.filePath(QStringLiteral("other.sqlite")));
-    EXPECT_NE(a.connectionName(), b.connectionName());
+    EXPECT_NE(GameHistoryTestAccess::connectionName(a), GameHistoryTestAccess::connectionName(b));
     ASSERT_TRUE(a.record(sampleGame()).has_value());
     ASSERT_TRUE(b.record(sampleGame()).has_value());
-    EXPECT_NE(a.database().databaseName(), b.database().databaseName());
+    EXPECT_NE(GameHistoryTestAccess::database(a).databaseName(),
+              GameHistoryTestAccess::database(b).databaseName());
 }
 
 // Won, lost and abandoned games played through the engine with a fake clock reach the file.
@@ -314,7 +317,7 @@ TEST_F(GameHistoryTest, GamesPlayedThroughTheEngineAreWrittenAsTheyEnd) {
     t.clock.now = 7500;
     recorder.abandonGame();
 
-    QSqlQuery query(history.database());
+    QSqlQuery query(GameHistoryTestAccess::database(history));
     ASSERT_TRUE(query.exec(QStringLiteral(
         "SELECT result, duration_ms, bbbv, bbbv_done, board, moves FROM games ORDER BY id")));
     QStringList rows;
@@ -327,6 +330,132 @@ TEST_F(GameHistoryTest, GamesPlayedThroughTheEngineAreWrittenAsTheyEnd) {
     }
     EXPECT_EQ(rows, (QStringList{"won|0|1|1|*.*|o1,0@0", "lost|600|6|1|*.*./....|o1,0@0 o2,0@600",
                                  "abandoned|2500|6|1|*.*./....|o3,1@0"}));
+}
+
+// A file written before the statistics' cache became a numbered step: version 1, with or
+// without the index, table and triggers an older Statistics window added beside the steps.
+TEST_F(GameHistoryTest, AFileOfTheFirstVersionKeepsItsGamesAndGainsTheFiguresCache) {
+    const QStringList firstVersion{
+        QStringLiteral(
+            "CREATE TABLE games (id INTEGER PRIMARY KEY, started_utc TEXT NOT NULL,"
+            " mode TEXT NOT NULL, level TEXT NOT NULL, width INTEGER NOT NULL,"
+            " height INTEGER NOT NULL, mines INTEGER NOT NULL, board TEXT NOT NULL,"
+            " result TEXT NOT NULL, duration_ms INTEGER NOT NULL, seconds INTEGER NOT NULL,"
+            " bbbv INTEGER NOT NULL, bbbv_done INTEGER NOT NULL, left_clicks INTEGER NOT NULL,"
+            " right_clicks INTEGER NOT NULL, chord_clicks INTEGER NOT NULL, moves TEXT NOT NULL,"
+            " gestures TEXT NOT NULL DEFAULT '', question_marks INTEGER NOT NULL DEFAULT 0,"
+            " player TEXT NOT NULL DEFAULT '', in_statistics INTEGER NOT NULL DEFAULT 1)"),
+        QStringLiteral("CREATE INDEX games_by_page ON games (mode, level, id)"),
+        QStringLiteral("INSERT INTO games (started_utc, mode, level, width, height, mines, board,"
+                       " result, duration_ms, seconds, bbbv, bbbv_done, left_clicks,"
+                       " right_clicks, chord_clicks, moves, player) VALUES"
+                       " ('2026-12-14T15:00:00Z', 'classic', 'custom', 3, 1, 1, '*..', 'won',"
+                       " 1234, 2, 1, 1, 2, 3, 4, 'o2,0@0', 'Ann')"),
+        QStringLiteral("PRAGMA user_version = 1"),
+    };
+    const QStringList addedBesideTheSteps{
+        QStringLiteral("CREATE INDEX games_figures ON games (mode, level, in_statistics, id,"
+                       " result, duration_ms, bbbv, bbbv_done, left_clicks, right_clicks,"
+                       " chord_clicks)"),
+        QStringLiteral(
+            "CREATE TABLE statistics_pages (mode TEXT NOT NULL, level TEXT NOT NULL,"
+            " through_id INTEGER NOT NULL, played INTEGER NOT NULL, won INTEGER NOT NULL,"
+            " current_streak INTEGER NOT NULL, best_streak INTEGER NOT NULL,"
+            " seconds_sum REAL NOT NULL, best_seconds REAL, bbbv_per_second_sum REAL NOT NULL,"
+            " bbbv_per_second_count INTEGER NOT NULL, best_bbbv_per_second REAL,"
+            " ioe_sum REAL NOT NULL, ioe_count INTEGER NOT NULL, PRIMARY KEY (mode, level))"),
+        QStringLiteral("INSERT INTO statistics_pages VALUES ('classic', 'custom', 1, 1, 1, 1, 1,"
+                       " 1.234, 1.234, 0.81, 1, 0.81, 0.11, 1)"),
+        QStringLiteral("CREATE TRIGGER statistics_pages_after_insert AFTER INSERT ON games"
+                       " BEGIN DELETE FROM statistics_pages WHERE mode = NEW.mode AND"
+                       " level = NEW.level AND through_id >= NEW.id; END"),
+        QStringLiteral("CREATE TRIGGER statistics_pages_after_update AFTER UPDATE OF id, mode,"
+                       " level, result, duration_ms, bbbv, bbbv_done, left_clicks,"
+                       " right_clicks, chord_clicks, in_statistics ON games BEGIN DELETE FROM"
+                       " statistics_pages WHERE (mode = OLD.mode AND level = OLD.level) OR"
+                       " (mode = NEW.mode AND level = NEW.level); END"),
+        QStringLiteral("CREATE TRIGGER statistics_pages_after_delete AFTER DELETE ON games"
+                       " BEGIN DELETE FROM statistics_pages WHERE mode = OLD.mode AND"
+                       " level = OLD.level; END"),
+    };
+    for (const bool withCache : {false, true}) {
+        SCOPED_TRACE(withCache ? "with the cache added beside the steps" : "as version 1 left it");
+        QFile::remove(path);
+        {
+            Reader writer(path);
+            QStringList statements = firstVersion;
+            if (withCache) {
+                statements += addedBesideTheSteps;
+            }
+            for (const QString& statement : statements) {
+                QSqlQuery query(QSqlDatabase::database(writer.name, false));
+                ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+            }
+        }
+        GameHistory history(path);
+        ASSERT_TRUE(history.isReadable()) << history.problem().toStdString();
+        const std::vector<HistoryGame> games = history.games();
+        ASSERT_EQ(games.size(), 1U);
+        EXPECT_EQ(games.front().record.player, "Ann");
+        EXPECT_EQ(games.front().record.result, GameResult::Won);
+        QString error;
+        const std::optional<LevelFigures> figures =
+            history.pageFigures(GameMode::Classic, QStringLiteral("custom"), &error, 1);
+        ASSERT_TRUE(figures.has_value()) << error.toStdString();
+        EXPECT_EQ(figures->played, 1);
+        EXPECT_EQ(figures->won, 1);
+
+        Reader reader(path);
+        EXPECT_EQ(reader.value(QStringLiteral("PRAGMA user_version")).toInt(),
+                  HistorySchemaVersion);
+        EXPECT_EQ(reader
+                      .value(QStringLiteral(
+                          "SELECT count(*) FROM sqlite_master WHERE name IN ('games_figures',"
+                          " 'statistics_pages', 'statistics_pages_after_insert',"
+                          " 'statistics_pages_after_update', 'statistics_pages_after_delete')"))
+                      .toInt(),
+                  5);
+        EXPECT_EQ(reader.value(QStringLiteral("SELECT played FROM statistics_pages")).toInt(), 1);
+    }
+}
+
+TEST_F(GameHistoryTest, AWinIsNamedAfterItIsWrittenAndReadsBackWhole) {
+    GameHistory history(path);
+    GameRecord game = sampleGame();
+    const std::string player = game.player;
+    game.player.clear();
+    const std::optional<qint64> id = history.record(game);
+    ASSERT_TRUE(id.has_value()) << history.problem().toStdString();
+    EXPECT_EQ(history.game(*id)->record, game);
+
+    EXPECT_TRUE(history.setPlayer(*id, player));
+    game.player = player;
+    EXPECT_EQ(history.game(*id)->record, game);
+    EXPECT_FALSE(history.setPlayer(*id + 1, player));
+    EXPECT_FALSE(history.game(*id + 1).has_value());
+    EXPECT_EQ(history.lastId(), id);
+}
+
+// The replays read a history that is there and never make or move one.
+TEST_F(GameHistoryTest, ReadingAnExistingHistoryCreatesAndMovesNothing) {
+    {
+        GameHistory missing(path, GameHistory::Access::ReadExisting);
+        EXPECT_TRUE(missing.isReadable());
+        EXPECT_TRUE(missing.games().empty());
+        EXPECT_FALSE(missing.lastId().has_value());
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    const QByteArray notADatabase = QByteArray("not a history\n").repeated(100);
+    writeFile(path, notADatabase);
+    {
+        GameHistory damaged(path, GameHistory::Access::ReadExisting);
+        EXPECT_FALSE(damaged.isReadable());
+        EXPECT_FALSE(damaged.problem().isEmpty());
+        EXPECT_TRUE(damaged.games().empty());
+    }
+    EXPECT_EQ(fileBytes(path), notADatabase);
+    EXPECT_TRUE(damagedCopies().isEmpty());
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 #pragma once
 
-// A history file with the games a test lays out, written as the history keeps them.
+// A history file with the games a test lays out, written through the history's record().
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
+#include <vector>
 
-#include "history/HistorySchema.h"
+#include "history/GameHistory.h"
 
 namespace veltrane::test {
 
@@ -24,44 +21,36 @@ struct HistoryRow {
     qint64 durationMs = 1000;
     int bbbv = 1;
     int bbbvDone = 1;
-    QString gestures = QStringLiteral("");  // never NULL, as the column requires
+    QString gestures;
     bool questionMarks = false;
 };
 
 inline void WriteHistory(const QString& path, const std::vector<HistoryRow>& rows) {
-    QDir().mkpath(QFileInfo(path).path());
     QFile::remove(path);
-    {
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test-writer"));
-        database.setDatabaseName(path);
-        ASSERT_TRUE(database.open());
-        QString error;
-        ASSERT_TRUE(MigrateHistory(database, &error)) << error.toStdString();
-        for (const HistoryRow& row : rows) {
-            QSqlQuery insert(database);
-            insert.prepare(QStringLiteral(
-                "INSERT INTO games (started_utc, mode, level, width, height, mines, board, result,"
-                " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
-                " moves, gestures, question_marks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                " 0, 0, 0, '', ?, ?)"));
-            const auto width = static_cast<int>(
-                row.board.indexOf(u'/') < 0 ? row.board.size() : row.board.indexOf(u'/'));
-            for (const QVariant& value :
-                 {QVariant(row.startedUtc), QVariant(row.mode), QVariant(row.level),
-                  QVariant(width), QVariant(static_cast<int>(row.board.count(u'/') + 1)),
-                  QVariant(static_cast<int>(row.board.count(u'*'))), QVariant(row.board),
-                  QVariant(row.result), QVariant(row.durationMs),
-                  QVariant(static_cast<int>(row.durationMs / 1000)), QVariant(row.bbbv),
-                  QVariant(row.bbbvDone), QVariant(row.gestures),
-                  QVariant(row.questionMarks ? 1 : 0)}) {
-                insert.addBindValue(value);
-            }
-            ASSERT_TRUE(insert.exec());
-        }
-        database.close();
+    GameHistory history(path);
+    for (const HistoryRow& row : rows) {
+        const std::optional<GameMode> mode = GameModeFromName(row.mode.toStdString());
+        ASSERT_TRUE(mode.has_value()) << row.mode.toStdString();
+        GameRecord game;
+        game.startedUtc = row.startedUtc.toStdString();
+        game.mode = *mode;
+        game.level = row.level.toStdString();
+        game.width = static_cast<std::int32_t>(
+            row.board.indexOf(u'/') < 0 ? row.board.size() : row.board.indexOf(u'/'));
+        game.height = static_cast<std::int32_t>(row.board.count(u'/') + 1);
+        game.mines = static_cast<std::int32_t>(row.board.count(u'*'));
+        game.board = row.board.toStdString();
+        game.result = row.result == QStringLiteral("won")    ? GameResult::Won
+                      : row.result == QStringLiteral("lost") ? GameResult::Lost
+                                                             : GameResult::Abandoned;
+        game.durationMs = row.durationMs;
+        game.seconds = static_cast<std::int32_t>(row.durationMs / 1000);
+        game.bbbv = row.bbbv;
+        game.bbbvDone = row.bbbvDone;
+        game.gestures = row.gestures.toStdString();
+        game.questionMarks = row.questionMarks;
+        ASSERT_TRUE(history.record(game).has_value()) << history.problem().toStdString();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("test-writer"));
 }
 
 }  // namespace veltrane::test

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "history/LevelFigures.h"
 #include "stats/ChartPoints.h"
-#include "stats/LevelFigures.h"
 
 namespace veltrane {
 namespace {

@@ -8,9 +8,9 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
-#include "HistoryFixture.h"
 #include "ModalHelper.h"
 #include "WindowPart.h"
+#include "history/HistoryFixture.h"
 #include "stats/StatisticsWindow.h"
 #include "stats/WinsChart.h"
 
@@ -33,7 +33,7 @@ protected:
     }
 
     StatisticsWindow& openWindow() {
-        window_ = std::make_unique<StatisticsWindow>(connection);
+        window_ = std::make_unique<StatisticsWindow>(history());
         window_->show();
         return *window_;
     }

@@ -135,53 +135,7 @@ void KeepTotals(QSqlDatabase& database, const QString& mode, const QString& leve
     query.exec();
 }
 
-bool KeptTotalsPrepared(QSqlDatabase& database) {
-    return database.tables().contains(QStringLiteral("statistics_pages"));
-}
-
 }  // namespace
-
-bool PrepareFiguresCache(QSqlDatabase& database) {
-    // Only the columns the figures read: an update of a game's player name or gestures keeps
-    // the totals.
-    static const QString watchedColumns = QStringLiteral(
-        "id, mode, level, result, duration_ms, bbbv, bbbv_done, left_clicks, right_clicks,"
-        " chord_clicks, in_statistics");
-    const QStringList statements{
-        QStringLiteral("CREATE INDEX IF NOT EXISTS games_figures ON games (mode, level,"
-                       " in_statistics, id, result, duration_ms, bbbv, bbbv_done, left_clicks,"
-                       " right_clicks, chord_clicks)"),
-        QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS statistics_pages (mode TEXT NOT NULL,"
-            " level TEXT NOT NULL, through_id INTEGER NOT NULL, played INTEGER NOT NULL,"
-            " won INTEGER NOT NULL, current_streak INTEGER NOT NULL,"
-            " best_streak INTEGER NOT NULL, seconds_sum REAL NOT NULL, best_seconds REAL,"
-            " bbbv_per_second_sum REAL NOT NULL, bbbv_per_second_count INTEGER NOT NULL,"
-            " best_bbbv_per_second REAL, ioe_sum REAL NOT NULL,"
-            " ioe_count INTEGER NOT NULL, PRIMARY KEY (mode, level))"),
-        QStringLiteral("CREATE TRIGGER IF NOT EXISTS statistics_pages_after_insert AFTER INSERT ON"
-                       " games BEGIN DELETE FROM statistics_pages WHERE mode = NEW.mode AND"
-                       " level = NEW.level AND through_id >= NEW.id; END"),
-        QStringLiteral("CREATE TRIGGER IF NOT EXISTS statistics_pages_after_update AFTER UPDATE OF"
-                       " %1 ON games BEGIN DELETE FROM statistics_pages WHERE (mode = OLD.mode AND"
-                       " level = OLD.level) OR (mode = NEW.mode AND level = NEW.level); END")
-            .arg(watchedColumns),
-        QStringLiteral("CREATE TRIGGER IF NOT EXISTS statistics_pages_after_delete AFTER DELETE ON"
-                       " games BEGIN DELETE FROM statistics_pages WHERE mode = OLD.mode AND"
-                       " level = OLD.level; END"),
-    };
-    if (!database.transaction()) {
-        return false;
-    }
-    for (const QString& statement : statements) {
-        QSqlQuery query(database);
-        if (!query.exec(statement)) {
-            database.rollback();
-            return false;
-        }
-    }
-    return database.commit();
-}
 
 std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
                                              const QString& level, QString* error,
@@ -191,10 +145,7 @@ std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mo
         return std::nullopt;
     }
     const QString modeName = ModeName(mode);
-    const bool keeping = KeptTotalsPrepared(database);
-    const std::optional<KeptTotals> kept =
-        keeping ? ReadKeptTotals(database, modeName, level) : std::nullopt;
-    KeptTotals totals = kept.value_or(KeptTotals{});
+    const KeptTotals totals = ReadKeptTotals(database, modeName, level).value_or(KeptTotals{});
 
     QSqlQuery games(database);
     games.setForwardOnly(true);
@@ -219,7 +170,7 @@ std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mo
         *error = games.lastError().text();
         return std::nullopt;
     }
-    if (keeping && gamesRead > 0 && gamesRead >= keepAfterGames) {
+    if (gamesRead > 0 && gamesRead >= keepAfterGames) {
         KeepTotals(database, modeName, level, {fold.totals(), lastId});
     }
     LevelFigures figures = fold.figures();

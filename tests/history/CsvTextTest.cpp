@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stats/CsvText.h"
+#include "history/CsvText.h"
 
 namespace veltrane {
 namespace {

@@ -4,8 +4,6 @@
 #include <QSqlQuery>
 
 #include "HistoryFixture.h"
-#include "stats/HistoryCsv.h"
-#include "stats/HistoryFigures.h"
 
 namespace veltrane {
 namespace {
@@ -17,10 +15,9 @@ protected:
     // Keeps the totals after every read unless told otherwise, so that the kept totals are
     // used as often as possible.
     LevelFigures read(GameMode mode, const QString& level, std::int32_t keepAfterGames = 1) {
-        QSqlDatabase history = database();
         QString error;
         std::optional<LevelFigures> figures =
-            ReadLevelFigures(history, mode, level, &error, keepAfterGames);
+            history().pageFigures(mode, level, &error, keepAfterGames);
         EXPECT_TRUE(figures.has_value()) << error.toStdString();
         return figures.value_or(LevelFigures{});
     }
@@ -56,10 +53,8 @@ TEST_F(HistoryFiguresTest, ResetTakesOnlyThatPageOutOfTheStatisticsAndKeepsItsGa
     addResults(QStringLiteral("won lost"));
     addResults(QStringLiteral("won"), {.level = QStringLiteral("expert")});
     addResults(QStringLiteral("won"), {.mode = QStringLiteral("no-guess")});
-    QSqlDatabase history = database();
     QString error;
-    ASSERT_TRUE(
-        ResetLevelStatistics(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+    ASSERT_TRUE(history().resetPage(GameMode::Classic, QStringLiteral("beginner"), &error));
 
     EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 0);
     EXPECT_EQ(read(GameMode::Classic, QStringLiteral("expert")).played, 1);
@@ -74,10 +69,7 @@ TEST_F(HistoryFiguresTest, ResetTakesOnlyThatPageOutOfTheStatisticsAndKeepsItsGa
 // A page is read from an index that holds every column the figures use, so that reading
 // 100,000 games never visits their boards and moves.
 TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
-    QSqlDatabase history = database();
-    ASSERT_TRUE(PrepareFiguresCache(history));
-    ASSERT_TRUE(PrepareFiguresCache(history));  // again: nothing to do
-    QSqlQuery plan(history);
+    QSqlQuery plan(database());
     ASSERT_TRUE(plan.exec(QStringLiteral(
         "EXPLAIN QUERY PLAN SELECT id, CASE result WHEN 'won' THEN 0 WHEN 'lost' THEN 1 ELSE 2"
         " END, duration_ms, bbbv, bbbv_done, left_clicks + right_clicks + chord_clicks FROM games"
@@ -95,11 +87,10 @@ TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
 // The kept totals of a page must always give what reading the whole page gives: after new
 // games, a changed, deleted or out-of-order game, and a reset.
 TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
-    QSqlDatabase history = database();
-    ASSERT_TRUE(PrepareFiguresCache(history));
-    const auto expectSameAsWholeRead = [this, &history](const char* step) {
+    QSqlDatabase connection = database();
+    const auto expectSameAsWholeRead = [this, &connection](const char* step) {
         const LevelFigures kept = read(GameMode::Classic, QStringLiteral("beginner"));
-        QSqlQuery(history).exec(QStringLiteral("DELETE FROM statistics_pages"));
+        QSqlQuery(connection).exec(QStringLiteral("DELETE FROM statistics_pages"));
         const LevelFigures whole = read(GameMode::Classic, QStringLiteral("beginner"));
         EXPECT_EQ(kept.played, whole.played) << step;
         EXPECT_EQ(kept.won, whole.won) << step;
@@ -119,7 +110,7 @@ TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
     addResults(QStringLiteral("won won lost won"));
     read(GameMode::Classic, QStringLiteral("beginner"));
     EXPECT_EQ(count(QStringLiteral("1")), 4);
-    QSqlQuery kept(history);
+    QSqlQuery kept(connection);
     ASSERT_TRUE(kept.exec(QStringLiteral("SELECT through_id, played FROM statistics_pages")));
     ASSERT_TRUE(kept.next());
     EXPECT_EQ(kept.value(0).toInt(), 4);
@@ -135,20 +126,21 @@ TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
     EXPECT_EQ(kept.value(0).toInt(), 5);  // two games since are not worth a write
     kept.finish();
     expectSameAsWholeRead("games beyond the kept totals");
-    QSqlQuery(history).exec(QStringLiteral("UPDATE games SET result = 'lost' WHERE id = 2"));
+    QSqlQuery(connection).exec(QStringLiteral("UPDATE games SET result = 'lost' WHERE id = 2"));
     expectSameAsWholeRead("a win changed to a loss");
-    QSqlQuery(history).exec(QStringLiteral("UPDATE games SET player = 'Ann' WHERE id = 5"));
+    QSqlQuery(connection).exec(QStringLiteral("UPDATE games SET player = 'Ann' WHERE id = 5"));
     expectSameAsWholeRead("a name added");
-    QSqlQuery(history).exec(QStringLiteral("DELETE FROM games WHERE id = 3"));
+    QSqlQuery(connection).exec(QStringLiteral("DELETE FROM games WHERE id = 3"));
     expectSameAsWholeRead("a loss deleted");
-    QSqlQuery(history).exec(QStringLiteral(
-        "INSERT INTO games SELECT 3, started_utc, mode, level, width, height, mines, board,"
-        " 'lost', duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
-        " moves, gestures, question_marks, player, in_statistics FROM games WHERE id = 1"));
+    QSqlQuery(connection)
+        .exec(QStringLiteral(
+            "INSERT INTO games SELECT 3, started_utc, mode, level, width, height, mines, board,"
+            " 'lost', duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, "
+            "chord_clicks,"
+            " moves, gestures, question_marks, player, in_statistics FROM games WHERE id = 1"));
     expectSameAsWholeRead("a game written out of order");
     QString error;
-    ASSERT_TRUE(
-        ResetLevelStatistics(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+    ASSERT_TRUE(history().resetPage(GameMode::Classic, QStringLiteral("beginner"), &error));
     EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 0);
     expectSameAsWholeRead("a reset");
 }
@@ -158,8 +150,6 @@ TEST_F(HistoryFiguresTest, TheChartGetsTheLatestWinsNumberedOnThePage) {
         addGame({.durationMs = 1'000 + win});
     }
     addResults(QStringLiteral("lost"));
-    QSqlDatabase history = database();
-    ASSERT_TRUE(PrepareFiguresCache(history));
     for (const char* read_ : {"whole page", "from kept totals"}) {
         const LevelFigures figures = read(GameMode::Classic, QStringLiteral("beginner"));
         ASSERT_EQ(figures.wins.size(), static_cast<std::size_t>(ChartWinLimit)) << read_;
@@ -171,10 +161,9 @@ TEST_F(HistoryFiguresTest, TheChartGetsTheLatestWinsNumberedOnThePage) {
 }
 
 TEST_F(HistoryFiguresTest, AClosedHistoryIsAnErrorNotAnEmptyPage) {
-    QSqlDatabase history = database();
-    history.close();
+    database().close();
     QString error;
-    EXPECT_FALSE(ReadLevelFigures(history, GameMode::Classic, QStringLiteral("beginner"), &error));
+    EXPECT_FALSE(history().pageFigures(GameMode::Classic, QStringLiteral("beginner"), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
@@ -183,10 +172,9 @@ TEST_F(HistoryFiguresTest, ExportWritesEveryGameWithAHeaderAndQuotesTrickyFields
     addGame({.result = QStringLiteral("lost"),
              .inStatistics = 0,
              .moves = QStringLiteral("say \"hi\"\r\nnext")});
-    QSqlDatabase history = database();
     const QString path = folder_.filePath(QStringLiteral("out.csv"));
     QString error;
-    ASSERT_TRUE(ExportHistoryCsv(history, path, &error)) << error.toStdString();
+    ASSERT_TRUE(history().exportCsv(path, &error)) << error.toStdString();
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -205,10 +193,9 @@ TEST_F(HistoryFiguresTest, ExportWritesEveryGameWithAHeaderAndQuotesTrickyFields
 
 TEST_F(HistoryFiguresTest, ExportToAnUnwritablePlaceSaysWhereAndKeepsNothingHalfWritten) {
     addGame({});
-    QSqlDatabase history = database();
     const QString path = folder_.filePath(QStringLiteral("missing/out.csv"));
     QString error;
-    EXPECT_FALSE(ExportHistoryCsv(history, path, &error));
+    EXPECT_FALSE(history().exportCsv(path, &error));
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
     EXPECT_FALSE(QFile::exists(path));
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "GameHistory.h"
+#include "LevelFigures.h"
+#include "engine/GameMode.h"
+
+// The statistics read from and reset in the history database (docs/history.md), for
+// GameHistory. Every call works on an open connection and leaves the games themselves as
+// they are.
+
+namespace veltrane {
+
+// The figures of one page: the games of `mode` at `level` that count in the statistics
+// (in_statistics = 1), oldest first, with up to ChartWinLimit of the latest wins for the
+// chart. Keeps the page's totals (statistics_pages) when at least `keepAfterGames` games
+// were read beyond the kept ones. None, with the reason in `error`, when the history
+// cannot be read.
+[[nodiscard]] std::optional<LevelFigures> ReadLevelFigures(
+    QSqlDatabase& database, GameMode mode, const QString& level, QString* error,
+    std::int32_t keepAfterGames = KeepTotalsAfterGames);
+
+// Takes every game of `mode` at `level` out of the statistics (in_statistics = 0). The games
+// stay in the history for replays, and the ten-best tables, which live elsewhere, are not
+// touched. Returns false with the reason in `error` when the history cannot be written.
+[[nodiscard]] bool ResetLevelStatistics(QSqlDatabase& database, GameMode mode, const QString& level,
+                                        QString* error);
+
+}  // namespace veltrane
