@@ -7,8 +7,8 @@
 
 #include "DateText.h"
 #include "HighscoreTable.h"
-#include "THighscores.h"
-#include "TInputName.h"
+#include "HighscoresDialog.h"
+#include "NameDialog.h"
 
 namespace veltrane {
 
@@ -17,8 +17,8 @@ namespace veltrane {
 struct WinRecording {
     HighscoreTable& table;
     QString& playerName;
-    TInputName& inputName;
-    THighscores& highscores;
+    NameDialog& inputName;
+    HighscoresDialog& highscores;
     QWidget* parent;
     TodayFunction today;
     // Keeps the table once the new line is in, before the table is shown.

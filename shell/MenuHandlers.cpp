@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <optional>
 
 #include "HelpWindow.h"
 #include "TVeltrane.h"
@@ -80,7 +81,8 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
 
     stopClock();
     if (Sender == CustomLevel) {
-        if (Custom->runModal()) {
+        if (const std::optional<LevelSize> size = Custom->chooseSize(game_.level())) {
+            game_.changeLevel(*size);
             checkedLevel_ = CustomLevel;
         }
     } else {
@@ -108,7 +110,7 @@ void TVeltrane::NoGuessBoardsClick() {
 }
 
 void TVeltrane::SettingsClick() {
-    SettingsForm->SettingsClick([this](std::int32_t width, std::int32_t height) {
+    SettingsForm->chooseBlockSize([this](std::int32_t width, std::int32_t height) {
         const bool changed = width != layout_.BlockWidth || height != layout_.BlockHeight;
         layout_.BlockWidth = width;
         layout_.BlockHeight = height;

@@ -126,14 +126,14 @@ void TVeltrane::writeStore() {
 // making all four cost several milliseconds of every start for windows that most runs
 // never open. Once made, a dialog lives, hidden between uses, until shut-down.
 void TVeltrane::prepareDialogs() {
-    Custom.makeWith([this] { return new TCustom(game_, this); });
+    Custom.makeWith([this] { return new CustomSizeDialog(this); });
     Highscores.makeWith(
-        [this] { return new THighscores(highscores_, game_.field(), Today, this); });
+        [this] { return new HighscoresDialog(highscores_, game_.field(), Today, this); });
     InputName.makeWith([this] {
-        return new TInputName(game_.field(), PlayerName, HallOfFameAddress(settings_.HallOfFameUrl),
+        return new NameDialog(game_.field(), PlayerName, HallOfFameAddress(settings_.HallOfFameUrl),
                               Today, this);
     });
-    SettingsForm.makeWith([this] { return new TSettingsForm(layout_, this); });
+    SettingsForm.makeWith([this] { return new BlockSizeDialog(layout_, this); });
     statisticsWindow_.makeWith([this] {
         auto* window = new StatisticsWindow(history_, this);
         connect(&history_, &GameHistory::gameRecorded, window, &StatisticsWindow::refresh);

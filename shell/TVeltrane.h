@@ -17,15 +17,15 @@
 #include "input/KeyboardCursor.h"
 #include "input/MouseGestures.h"
 #include "scores/HighscoreTable.h"
-#include "scores/THighscores.h"
-#include "scores/TInputName.h"
-#include "shell/TCustom.h"
+#include "scores/HighscoresDialog.h"
+#include "scores/NameDialog.h"
+#include "shell/CustomSizeDialog.h"
 #include "stats/StatisticsWindow.h"
 #include "store/StoreFile.h"
 #include "store/StoreLocation.h"
+#include "view/BlockSizeDialog.h"
 #include "view/FieldView.h"
 #include "view/Geometry.h"
-#include "view/TSettingsForm.h"
 #include "view/TileSet.h"
 
 namespace veltrane {
@@ -55,8 +55,8 @@ public:
     // Where the mouse path notes its events; the keyboard's moves are noted there too.
     [[nodiscard]] GestureRecorder& gestureRecorder() { return gestureRecorder_; }
     // The dialogs, each made on its first use.
-    [[nodiscard]] THighscores* highscoresDialog() const { return Highscores.get(); }
-    [[nodiscard]] TInputName* inputNameDialog() const { return InputName.get(); }
+    [[nodiscard]] HighscoresDialog* highscoresDialog() const { return Highscores.get(); }
+    [[nodiscard]] NameDialog* inputNameDialog() const { return InputName.get(); }
     // The rules that dealt the game in play.
     [[nodiscard]] GameMode currentGameMode() const { return gameMode_; }
     // Where every ended game is written; its problem() says why new games are not.
@@ -100,8 +100,8 @@ public:
     QAction* PlayBoardId = nullptr;
     QAction* Pause = nullptr;
     QAction* PauseOnFocusLoss = nullptr;
-    [[nodiscard]] TCustom* customDialog() const { return Custom.get(); }
-    [[nodiscard]] TSettingsForm* settingsDialog() const { return SettingsForm.get(); }
+    [[nodiscard]] CustomSizeDialog* customDialog() const { return Custom.get(); }
+    [[nodiscard]] BlockSizeDialog* settingsDialog() const { return SettingsForm.get(); }
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
@@ -190,10 +190,10 @@ private:
     FieldView* fieldView_ = nullptr;
     HighscoreTable highscores_;
     QString PlayerName;  // the name confirmed last in the new-highscore dialog, for this run
-    OnDemand<TCustom> Custom;
-    OnDemand<THighscores> Highscores;
-    OnDemand<TInputName> InputName;
-    OnDemand<TSettingsForm> SettingsForm;
+    OnDemand<CustomSizeDialog> Custom;
+    OnDemand<HighscoresDialog> Highscores;
+    OnDemand<NameDialog> InputName;
+    OnDemand<BlockSizeDialog> SettingsForm;
     OnDemand<StatisticsWindow> statisticsWindow_;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     NoGuessDealer noGuessDealer_{0, [this] { noGuessGaveUp(); }};

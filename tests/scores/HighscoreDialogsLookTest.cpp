@@ -11,8 +11,8 @@
 #include "HighscoreRows.h"
 #include "ModalHelper.h"
 #include "WindowPart.h"
-#include "scores/THighscores.h"
-#include "scores/TInputName.h"
+#include "scores/HighscoresDialog.h"
+#include "scores/NameDialog.h"
 
 namespace veltrane {
 namespace {
@@ -83,8 +83,8 @@ protected:
     HighscoreTable table;
     QString playerName;
     TodayFunction today = [] { return QDate(2026, 9, 7); };
-    THighscores highscores{table, field, today, &mainWindow};
-    TInputName inputName{field, playerName, QStringLiteral("https://hall.example/"), today,
+    HighscoresDialog highscores{table, field, today, &mainWindow};
+    NameDialog inputName{field, playerName, QStringLiteral("https://hall.example/"), today,
                          &mainWindow};
 };
 
@@ -153,7 +153,7 @@ TEST_F(HighscoreDialogsLookTest, EnterPressesAFocusedClearOrHelpButton) {
         QTest::keyClick(PartOf<QPushButton>(highscores, "ClearButton"), Qt::Key_Return);
         EXPECT_TRUE(highscores.isVisible()) << "Enter did not press OK";
     });
-    EXPECT_EQ(asked, THighscores::clearQuestion());
+    EXPECT_EQ(asked, HighscoresDialog::clearQuestion());
 
     QString helped;
     whenModalShows([&](QWidget*) {

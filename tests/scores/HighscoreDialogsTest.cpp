@@ -56,8 +56,8 @@ protected:
     HighscoreTable table;
     QString playerName;
     TodayFunction today = [] { return QDate(2026, 3, 7); };
-    TInputName inputName{field, playerName, QStringLiteral("https://hall.example/"), today};
-    THighscores highscores{table, field, today};
+    NameDialog inputName{field, playerName, QStringLiteral("https://hall.example/"), today};
+    HighscoresDialog highscores{table, field, today};
 };
 
 struct TabCase {
@@ -225,7 +225,7 @@ TEST_F(HighscoreDialogsTest, AWinInNoTimeShowsNoDivisionByZero) {
     field.PlaySeconds = 0;
     whenModalShows([&](QWidget*) {
         EXPECT_EQ(PartOf<QLabel>(inputName, "SecPerBombValue")->text(), QStringLiteral("0.0"));
-        EXPECT_EQ(PartOf<QLabel>(inputName, "SqrPerSecValue")->text(), TInputName::instantText());
+        EXPECT_EQ(PartOf<QLabel>(inputName, "SqrPerSecValue")->text(), NameDialog::instantText());
         PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();

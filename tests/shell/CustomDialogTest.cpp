@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "WindowPart.h"
-#include "engine/EngineTestSupport.h"
 #include "engine/Levels.h"
-#include "shell/TCustom.h"
+#include "shell/CustomSizeDialog.h"
 
 namespace veltrane {
 namespace {
@@ -23,21 +23,21 @@ using test::PartOf;
 // dialog that never comes up fails the test instead of hanging it. The timer is one of our
 // own rather than QTimer::singleShot's, whose hand-over of the functor the static analyser
 // takes for a leak.
-void whenDialogShows(std::function<void(TCustom&)> action, int attemptsLeft = 400) {
+void whenDialogShows(std::function<void(CustomSizeDialog&)> action, int attemptsLeft = 400) {
     auto* poll = new QTimer(QCoreApplication::instance());
     poll->setSingleShot(true);
-    QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, action = std::move(action), attemptsLeft]() mutable {
-                         poll->deleteLater();
-                         auto* modal = qobject_cast<TCustom*>(QApplication::activeModalWidget());
-                         if (modal != nullptr && modal->isVisible()) {
-                             action(*modal);
-                         } else if (attemptsLeft > 0) {
-                             whenDialogShows(std::move(action), attemptsLeft - 1);
-                         } else {
-                             ADD_FAILURE() << "the dialog did not show";
-                         }
-                     });
+    QObject::connect(
+        poll, &QTimer::timeout, poll, [poll, action = std::move(action), attemptsLeft]() mutable {
+            poll->deleteLater();
+            auto* modal = qobject_cast<CustomSizeDialog*>(QApplication::activeModalWidget());
+            if (modal != nullptr && modal->isVisible()) {
+                action(*modal);
+            } else if (attemptsLeft > 0) {
+                whenDialogShows(std::move(action), attemptsLeft - 1);
+            } else {
+                ADD_FAILURE() << "the dialog did not show";
+            }
+        });
     poll->start(5);
 }
 
@@ -51,33 +51,26 @@ void typeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-void setLevel(Game& game, const LevelSize& level) {
-    ASSERT_TRUE(game.changeLevel(level));
-}
-
-LevelSize levelOf(const Playfield& field) {
-    return {field.MaxX, field.MaxY, field.MineCount};
-}
-
-::testing::AssertionResult isLevel(const Playfield& field, const LevelSize& level) {
-    if (field.MaxX == level.MaxX && field.MaxY == level.MaxY &&
-        field.MineCount == level.MineCount) {
+::testing::AssertionResult isLevel(const std::optional<LevelSize>& size, const LevelSize& level) {
+    if (!size) {
+        return ::testing::AssertionFailure() << "no size";
+    }
+    if (size->MaxX == level.MaxX && size->MaxY == level.MaxY &&
+        size->MineCount == level.MineCount) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "field is " << field.MaxX << ", " << field.MaxY << ", " << field.MineCount
+           << "size is " << size->MaxX << ", " << size->MaxY << ", " << size->MineCount
            << "; expected " << level.MaxX << ", " << level.MaxY << ", " << level.MineCount;
 }
 
 constexpr LevelSize Beginner{7, 7, 10};
 constexpr LevelSize Expert{29, 15, 99};
 
-// The dialog as start-up creates it: over a Beginner field.
+// The dialog as start-up creates it; the game at start-up is a Beginner one.
 class CustomDialogTest : public ::testing::Test {
 protected:
-    test::Table table;  // Beginner, as at start-up
-    const Playfield& field = table.field;
-    TCustom dialog{table.game};
+    CustomSizeDialog dialog;
 };
 
 // The widgets Tab visits, from `first` round to it again.
@@ -175,17 +168,16 @@ TEST_F(CustomDialogTest, EachShowingShowsTheGameInForceAndStartsInTheWidthBox) {
     QRect placed;
     QSize frameExtra;
     for (const Showing& showing : showings) {
-        setLevel(table.game, showing.inForce);
         QStringList shown;
         LevelSize whileOpen{};
         QWidget* focused = nullptr;
         QString selected;
         QList<QColor> colours;
-        whenDialogShows([&](TCustom& open) {
+        whenDialogShows([&](CustomSizeDialog& open) {
             shown = {PartOf<QLineEdit>(open, "WidthBox")->text(),
                      PartOf<QLineEdit>(open, "HeightBox")->text(),
                      PartOf<QLineEdit>(open, "BombBox")->text()};
-            whileOpen = levelOf(field);
+            whileOpen = open.sizeSoFar();
             focused = open.focusWidget();
             selected = PartOf<QLineEdit>(open, "WidthBox")->selectedText();
             for (const QLineEdit* box :
@@ -205,15 +197,15 @@ TEST_F(CustomDialogTest, EachShowingShowsTheGameInForceAndStartsInTheWidthBox) {
                 open.close();
             }
         });
-        dialog.runModal();
+        const std::optional<LevelSize> chosen = dialog.chooseSize(showing.inForce);
         EXPECT_EQ(shown, showing.shown) << showing.what;
-        EXPECT_TRUE(isLevel(field, showing.inForce)) << showing.what;
+        EXPECT_TRUE(isLevel(chosen.value_or(showing.inForce), showing.inForce)) << showing.what;
         EXPECT_EQ(whileOpen.MaxX, showing.inForce.MaxX) << showing.what << ": nothing applied";
         EXPECT_EQ(whileOpen.MineCount, showing.inForce.MineCount) << showing.what;
         EXPECT_EQ(focused, PartOf<QLineEdit>(dialog, "WidthBox")) << showing.what;
         EXPECT_EQ(selected, showing.shown.front()) << showing.what;
         for (const QColor& colour : colours) {
-            EXPECT_NE(colour, TCustom::NotTakenColour()) << showing.what;
+            EXPECT_NE(colour, CustomSizeDialog::notTakenColour()) << showing.what;
         }
     }
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -236,20 +228,20 @@ TEST_F(CustomDialogTest, TextTheRuleDoesNotTakeIsRed) {
         {"BombBox", "4", "M"},      // too few
         {"BombBox", "60", ""},      // fits 20 x 8
         {"WidthBox", "10", "M"},    // 60 no longer fits 10 x 8
-        {"HeightBox", "ab", "HM"},  // not a number: the field takes 8, not "ab"
+        {"HeightBox", "ab", "HM"},  // not a number: the rule reads 8, not "ab"
         {"HeightBox", "30", ""},    // the bigger field takes the 60 again
         {"WidthBox", "", "W"},      // empty
         {"WidthBox", "49", "W"},   {"WidthBox", "48", ""},
     };
     QStringList failures;
-    whenDialogShows([&](TCustom& open) {
+    whenDialogShows([&](CustomSizeDialog& open) {
         for (const Step& step : steps) {
             typeInto(PartOf<QLineEdit>(open, step.box), QString::fromLatin1(step.typed));
             QString red;
             for (const auto& [letter, box] : {std::pair{'W', PartOf<QLineEdit>(open, "WidthBox")},
                                               std::pair{'H', PartOf<QLineEdit>(open, "HeightBox")},
                                               std::pair{'M', PartOf<QLineEdit>(open, "BombBox")}}) {
-                if (box->palette().color(QPalette::Text) == TCustom::NotTakenColour()) {
+                if (box->palette().color(QPalette::Text) == CustomSizeDialog::notTakenColour()) {
                     red += QLatin1Char(letter);
                 }
             }
@@ -261,11 +253,11 @@ TEST_F(CustomDialogTest, TextTheRuleDoesNotTakeIsRed) {
         }
         open.close();
     });
-    dialog.runModal();
+    static_cast<void>(dialog.chooseSize(Beginner));
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(CustomDialogTest, TypingAppliesTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
+TEST_F(CustomDialogTest, TypingRunsTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
     struct Step {
         const char* box;
         const char* typed;
@@ -288,39 +280,40 @@ TEST_F(CustomDialogTest, TypingAppliesTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
         {"BombBox", "40", {19, 9, 40}},
     };
     QStringList failures;
-    whenDialogShows([&](TCustom& open) {
+    whenDialogShows([&](CustomSizeDialog& open) {
         for (const Step& step : steps) {
             typeInto(PartOf<QLineEdit>(open, step.box), QString::fromLatin1(step.typed));
-            if (!isLevel(field, step.after)) {
+            const ::testing::AssertionResult same = isLevel(open.sizeSoFar(), step.after);
+            if (!same) {
                 failures << QStringLiteral("after typing '%1': %2")
                                 .arg(QString::fromLatin1(step.typed),
-                                     QString::fromStdString(isLevel(field, step.after).message()));
+                                     QString::fromStdString(same.message()));
             }
         }
         EXPECT_EQ(PartOf<QLineEdit>(open, "BombBox")->text(), QStringLiteral("40"));
         QTest::mouseClick(PartOf<QPushButton>(open, "ok"), Qt::LeftButton);
     });
-    EXPECT_TRUE(dialog.runModal());
+    const std::optional<LevelSize> chosen = dialog.chooseSize(Beginner);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(isLevel(field, {19, 9, 40}));
+    ASSERT_TRUE(isLevel(chosen, {19, 9, 40}));
 
     QStringList shownNextTime;
-    whenDialogShows([&](TCustom& open) {
+    whenDialogShows([&](CustomSizeDialog& open) {
         shownNextTime = {PartOf<QLineEdit>(open, "WidthBox")->text(),
                          PartOf<QLineEdit>(open, "HeightBox")->text(),
                          PartOf<QLineEdit>(open, "BombBox")->text()};
         open.close();
     });
-    EXPECT_FALSE(dialog.runModal());
+    EXPECT_FALSE(dialog.chooseSize(*chosen));
     EXPECT_EQ(shownNextTime, (QStringList{"20", "10", "40"}));
 }
 
 TEST_F(CustomDialogTest, ASpinnerStepRunsTheRuleLikeTyping) {
-    whenDialogShows([&](TCustom& open) {
+    whenDialogShows([&](CustomSizeDialog& open) {
         QTest::mouseClick(PartOf<UpDownSpinner>(open, "WUpDown"), Qt::LeftButton, {},
                           PartOf<UpDownSpinner>(open, "WUpDown")->upArrowRect().center());
         EXPECT_EQ(PartOf<QLineEdit>(open, "WidthBox")->text(), QStringLiteral("9"));
-        EXPECT_EQ(field.MaxX, 8);
+        EXPECT_EQ(open.sizeSoFar().MaxX, 8);
         typeInto(PartOf<QLineEdit>(open, "BombBox"), QStringLiteral("100"));
         QTest::mouseClick(PartOf<UpDownSpinner>(open, "MUpDown"), Qt::LeftButton, {},
                           PartOf<UpDownSpinner>(open, "MUpDown")->upArrowRect().center());
@@ -328,47 +321,43 @@ TEST_F(CustomDialogTest, ASpinnerStepRunsTheRuleLikeTyping) {
             << "the mine spinner stops at 100";
         QTest::mouseClick(PartOf<QPushButton>(open, "ok"), Qt::LeftButton);
     });
-    EXPECT_TRUE(dialog.runModal());
-    EXPECT_TRUE(isLevel(field, {8, 7, 10}));
+    EXPECT_TRUE(isLevel(dialog.chooseSize(Beginner), {8, 7, 10}));
 }
 
 TEST_F(CustomDialogTest, OkBringsACountLeftFromALargerFieldDownToWhatFits) {
-    whenDialogShows([&](TCustom& open) {
+    whenDialogShows([&](CustomSizeDialog& open) {
         typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("30"));
         typeInto(PartOf<QLineEdit>(open, "HeightBox"), QStringLiteral("16"));
         typeInto(PartOf<QLineEdit>(open, "BombBox"), QStringLiteral("200"));
-        EXPECT_TRUE(isLevel(field, {29, 15, 200}));
+        EXPECT_TRUE(isLevel(open.sizeSoFar(), {29, 15, 200}));
         typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("8"));
-        EXPECT_TRUE(isLevel(field, {7, 15, 200})) << "the rule alone leaves 200";
+        EXPECT_TRUE(isLevel(open.sizeSoFar(), {7, 15, 200})) << "the rule alone leaves 200";
         QTest::keyClick(PartOf<QLineEdit>(open, "WidthBox"), Qt::Key_Return);
     });
-    EXPECT_TRUE(dialog.runModal());
-    EXPECT_TRUE(isLevel(field, {7, 15, 52}));
-    EXPECT_LT(field.MineCount, field.blockCount());
+    EXPECT_TRUE(isLevel(dialog.chooseSize(Beginner), {7, 15, 52}));
 }
 
-TEST_F(CustomDialogTest, CancelEscapeAndTheCloseBoxPutTheFieldBack) {
-    const std::function<void(TCustom&)> dismissals[] = {
-        [](TCustom& open) {
+TEST_F(CustomDialogTest, CancelEscapeAndTheCloseBoxChooseNothing) {
+    const std::function<void(CustomSizeDialog&)> dismissals[] = {
+        [](CustomSizeDialog& open) {
             QTest::mouseClick(PartOf<QPushButton>(open, "CancelButton"), Qt::LeftButton);
         },
-        [](TCustom& open) { QTest::keyClick(PartOf<QLineEdit>(open, "BombBox"), Qt::Key_Escape); },
-        [](TCustom& open) { open.close(); },
+        [](CustomSizeDialog& open) {
+            QTest::keyClick(PartOf<QLineEdit>(open, "BombBox"), Qt::Key_Escape);
+        },
+        [](CustomSizeDialog& open) { open.close(); },
     };
     for (const auto& dismiss : dismissals) {
-        setLevel(table.game, Expert);
         LevelSize whileOpen{};
-        whenDialogShows([&](TCustom& open) {
+        whenDialogShows([&](CustomSizeDialog& open) {
             typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("12"));
             typeInto(PartOf<QLineEdit>(open, "HeightBox"), QStringLiteral("12"));
             typeInto(PartOf<QLineEdit>(open, "BombBox"), QStringLiteral("30"));
-            whileOpen = levelOf(field);
+            whileOpen = open.sizeSoFar();
             dismiss(open);
         });
-        EXPECT_FALSE(dialog.runModal());
-        EXPECT_EQ(whileOpen.MaxX, 11) << "the rule wrote the field while the dialog was open";
-        EXPECT_EQ(whileOpen.MineCount, 30);
-        EXPECT_TRUE(isLevel(field, Expert));
+        EXPECT_FALSE(dialog.chooseSize(Expert));
+        EXPECT_TRUE(isLevel(whileOpen, {11, 11, 30})) << "the rule ran while the dialog was open";
     }
 }
 

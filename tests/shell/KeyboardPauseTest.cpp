@@ -246,7 +246,7 @@ TEST_F(KeyboardPauseTest, TheOutcomeIsAnnounced) {
 
 TEST_F(KeyboardPauseTest, EveryDialogsTextBoxHasANameAndACaptionBuddy) {
     test::whenModalShows([this](QWidget*) {
-        TCustom* dialog = window.customDialog();
+        CustomSizeDialog* dialog = window.customDialog();
         for (const char* box : {"WidthBox", "HeightBox", "BombBox"}) {
             QLineEdit* edit = PartOf<QLineEdit>(*dialog, box);
             EXPECT_FALSE(edit->accessibleName().isEmpty()) << box;

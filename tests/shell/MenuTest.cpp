@@ -41,16 +41,20 @@ protected:
         return {field.MaxX, field.MaxY, field.MineCount};
     }
 
-    // Chooses Custom... and fills the dialog, then presses OK or Cancel.
-    void chooseCustom(const char* width, const char* height, const char* mines, bool ok) {
+    // Chooses Custom... and fills the dialog, then presses OK or Cancel. Gives the field's
+    // size as it was just before the button was pressed.
+    LevelSize chooseCustom(const char* width, const char* height, const char* mines, bool ok) {
+        LevelSize whileOpen{};
         whenModalShows([&](QWidget*) {
-            TCustom* dialog = window.customDialog();
+            CustomSizeDialog* dialog = window.customDialog();
             PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QString::fromLatin1(width));
             PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QString::fromLatin1(height));
             PartOf<QLineEdit>(*dialog, "BombBox")->setText(QString::fromLatin1(mines));
+            whileOpen = size();
             PartOf<QPushButton>(*dialog, ok ? "ok" : "CancelButton")->click();
         });
         window.CustomLevel->trigger();
+        return whileOpen;
     }
 
     test::FreshStore fresh;
@@ -129,7 +133,9 @@ TEST_F(MenuTest, CustomThenCancelStartsAgainAtTheLevelInPlayWithTheSameMark) {
 }
 
 TEST_F(MenuTest, CustomThenOkPlaysTheChosenSizeUnderTheCustomMark) {
-    chooseCustom("20", "10", "40", true);
+    const LevelSize whileOpen = chooseCustom("20", "10", "40", true);
+    EXPECT_EQ(whileOpen.MaxX, 7) << "the board in play keeps its size until OK";
+    EXPECT_EQ(whileOpen.MineCount, 10);
     EXPECT_EQ(checkedLevel(), window.CustomLevel);
     EXPECT_EQ(size().MaxX, 19);
     EXPECT_EQ(size().MaxY, 9);
@@ -170,7 +176,7 @@ TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) 
     GameTestAccess::field(window.game()).FirstClick = false;
     window.startClock();
     whenModalShows([&](QWidget*) {
-        TSettingsForm* dialog = window.settingsDialog();
+        BlockSizeDialog* dialog = window.settingsDialog();
         PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QStringLiteral("24"));
         PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QStringLiteral("24"));
         PartOf<QPushButton>(*dialog, "ok")->click();

@@ -34,7 +34,7 @@ protected:
     // Sets the block size through the tile-size dialog, as the player does.
     void setTileSize(int width, int height) {
         whenModalShows([&](QWidget*) {
-            TSettingsForm* dialog = window.settingsDialog();
+            BlockSizeDialog* dialog = window.settingsDialog();
             PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QString::number(width));
             PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QString::number(height));
             PartOf<QPushButton>(*dialog, "ok")->click();

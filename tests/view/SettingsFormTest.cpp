@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "WindowPart.h"
-#include "view/TSettingsForm.h"
+#include "view/BlockSizeDialog.h"
 #include "widgets/UpDownSpinner.h"
 
 namespace veltrane {
@@ -58,9 +58,9 @@ class SettingsFormTest : public ::testing::Test {
 protected:
     // Shows the dialog modally, types the two texts and presses OK, then reads and closes
     // whatever message box follows.
-    TSettingsForm::Outcome runWith(const QString& width, const QString& height) {
+    BlockSizeDialog::Outcome runWith(const QString& width, const QString& height) {
         QObject callWatches;  // a watch for a message box that never came ends with this call
-        whenModalShows<TSettingsForm>(callWatches, [width, height](TSettingsForm& dialog) {
+        whenModalShows<BlockSizeDialog>(callWatches, [width, height](BlockSizeDialog& dialog) {
             PartOf<QLineEdit>(dialog, "WidthBox")->setText(width);
             PartOf<QLineEdit>(dialog, "HeightBox")->setText(height);
             QTest::mouseClick(PartOf<QPushButton>(dialog, "ok"), Qt::LeftButton);
@@ -71,11 +71,11 @@ protected:
             messageButtons = box.buttons().size();
             box.button(QMessageBox::Ok)->click();
         });
-        return form.SettingsClick(resizeTo());
+        return form.chooseBlockSize(resizeTo());
     }
 
     // Takes the chosen size as the main window does, and counts the resizes.
-    TSettingsForm::ResizeTo resizeTo() {
+    BlockSizeDialog::ResizeTo resizeTo() {
         return [this](std::int32_t width, std::int32_t height) {
             layout.BlockWidth = width;
             layout.BlockHeight = height;
@@ -84,7 +84,7 @@ protected:
     }
 
     Layout layout;
-    TSettingsForm form{layout};
+    BlockSizeDialog form{layout};
     int resizes = 0;
     QString message;
     QString messageCaption;
@@ -138,14 +138,16 @@ TEST_F(SettingsFormTest, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(SettingsFormTest, OkTakesBothSizesAndResizes) {
-    EXPECT_EQ(runWith(QStringLiteral("24"), QStringLiteral("24")), TSettingsForm::Outcome::Resized);
+    EXPECT_EQ(runWith(QStringLiteral("24"), QStringLiteral("24")),
+              BlockSizeDialog::Outcome::Resized);
     EXPECT_EQ(layout.BlockWidth, 24);
     EXPECT_EQ(layout.BlockHeight, 24);
     EXPECT_EQ(resizes, 1);
     EXPECT_TRUE(message.isEmpty());
     EXPECT_FALSE(form.isVisible());
 
-    EXPECT_EQ(runWith(QStringLiteral("24"), QStringLiteral("24")), TSettingsForm::Outcome::Resized);
+    EXPECT_EQ(runWith(QStringLiteral("24"), QStringLiteral("24")),
+              BlockSizeDialog::Outcome::Resized);
     EXPECT_EQ(resizes, 2) << "unchanged numbers still resize";
 }
 
@@ -164,7 +166,7 @@ TEST_F(SettingsFormTest, NumbersOutsideTheDialogsRangeAreBroughtIntoIt) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runWith(QString::fromLatin1(c.width), QString::fromLatin1(c.height)),
-                  TSettingsForm::Outcome::Resized);
+                  BlockSizeDialog::Outcome::Resized);
         EXPECT_EQ(layout.BlockWidth, c.blockWidth) << c.width;
         EXPECT_EQ(layout.BlockHeight, c.blockHeight) << c.height;
     }
@@ -190,7 +192,7 @@ TEST_F(SettingsFormTest, TextThatIsNoWholeNumberIsReportedAndChangesNothing) {
         layout.BlockHeight = 10;
         message.clear();
         EXPECT_EQ(runWith(QString::fromLatin1(c.width), QString::fromLatin1(c.height)),
-                  TSettingsForm::Outcome::NotAnInteger);
+                  BlockSizeDialog::Outcome::NotAnInteger);
         EXPECT_EQ(message, QString::fromLatin1(c.message));
         EXPECT_EQ(messageCaption, QStringLiteral("Veltrane"));
         EXPECT_EQ(messageButtons, 1);
@@ -204,26 +206,26 @@ TEST_F(SettingsFormTest, TextThatIsNoWholeNumberIsReportedAndChangesNothing) {
 TEST_F(SettingsFormTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     layout.BlockWidth = 16;
     layout.BlockHeight = 10;
-    const std::function<void(TSettingsForm&)> dismissals[] = {
-        [](TSettingsForm& dialog) {
+    const std::function<void(BlockSizeDialog&)> dismissals[] = {
+        [](BlockSizeDialog& dialog) {
             QTest::mouseClick(PartOf<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
         },
-        [](TSettingsForm& dialog) {
+        [](BlockSizeDialog& dialog) {
             QTest::keyClick(PartOf<QLineEdit>(dialog, "WidthBox"), Qt::Key_Escape);
         },
-        [](TSettingsForm& dialog) { dialog.close(); },
+        [](BlockSizeDialog& dialog) { dialog.close(); },
     };
     for (const auto& dismiss : dismissals) {
         QString shownWidth;
         QString shownHeight;
-        whenModalShows<TSettingsForm>(watches, [&](TSettingsForm& dialog) {
+        whenModalShows<BlockSizeDialog>(watches, [&](BlockSizeDialog& dialog) {
             shownWidth = PartOf<QLineEdit>(dialog, "WidthBox")->text();
             shownHeight = PartOf<QLineEdit>(dialog, "HeightBox")->text();
             PartOf<QLineEdit>(dialog, "WidthBox")->setText(QStringLiteral("40"));
             PartOf<QLineEdit>(dialog, "HeightBox")->setText(QStringLiteral("ab"));
             dismiss(dialog);
         });
-        EXPECT_EQ(form.SettingsClick(resizeTo()), TSettingsForm::Outcome::Cancelled);
+        EXPECT_EQ(form.chooseBlockSize(resizeTo()), BlockSizeDialog::Outcome::Cancelled);
         EXPECT_EQ(shownWidth, QStringLiteral("16")) << "each showing shows the current sizes";
         EXPECT_EQ(shownHeight, QStringLiteral("10"));
         EXPECT_EQ(layout.BlockWidth, 16);
@@ -233,11 +235,11 @@ TEST_F(SettingsFormTest, CancelEscapeAndTheCloseBoxChangeNothing) {
 }
 
 TEST_F(SettingsFormTest, EnterInABoxPressesOk) {
-    whenModalShows<TSettingsForm>(watches, [](TSettingsForm& dialog) {
+    whenModalShows<BlockSizeDialog>(watches, [](BlockSizeDialog& dialog) {
         PartOf<QLineEdit>(dialog, "WidthBox")->setText(QStringLiteral("30"));
         QTest::keyClick(PartOf<QLineEdit>(dialog, "WidthBox"), Qt::Key_Return);
     });
-    EXPECT_EQ(form.SettingsClick(resizeTo()), TSettingsForm::Outcome::Resized);
+    EXPECT_EQ(form.chooseBlockSize(resizeTo()), BlockSizeDialog::Outcome::Resized);
     EXPECT_EQ(layout.BlockWidth, 30);
     EXPECT_EQ(resizes, 1);
 }
@@ -247,7 +249,7 @@ TEST_F(SettingsFormTest, EachShowingStartsInTheWidthBoxWithItsNumberSelected) {
     for (int showing = 1; showing <= 2; ++showing) {
         QWidget* focused = nullptr;
         QString selected;
-        whenModalShows<TSettingsForm>(watches, [&](TSettingsForm& dialog) {
+        whenModalShows<BlockSizeDialog>(watches, [&](BlockSizeDialog& dialog) {
             focused = dialog.focusWidget();
             selected = PartOf<QLineEdit>(dialog, "WidthBox")->selectedText();
             PartOf<QPushButton>(dialog, "CancelButton")
@@ -255,7 +257,7 @@ TEST_F(SettingsFormTest, EachShowingStartsInTheWidthBoxWithItsNumberSelected) {
             PartOf<QLineEdit>(dialog, "HeightBox")->setFocus();
             dialog.reject();
         });
-        form.SettingsClick({});
+        form.chooseBlockSize({});
         EXPECT_EQ(focused, PartOf<QLineEdit>(form, "WidthBox")) << "showing " << showing;
         EXPECT_EQ(selected, QStringLiteral("16")) << "showing " << showing;
     }

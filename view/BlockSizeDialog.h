@@ -14,13 +14,13 @@ namespace veltrane {
 // and kept hidden between uses; each showing fills its boxes from the current block size.
 // Its parts carry the layout's names as object names (WidthBox, HeightBox, WUpDown, HUpDown,
 // ok, CancelButton, ...).
-class TSettingsForm : public QDialog {
+class BlockSizeDialog : public QDialog {
     Q_OBJECT
 
 public:
     // The layout values are the main window's and must outlive the dialog, which only reads
     // them: a size the player chooses goes to the caller.
-    explicit TSettingsForm(const Layout& layout, QWidget* parent = nullptr);
+    explicit BlockSizeDialog(const Layout& layout, QWidget* parent = nullptr);
 
     enum class Outcome {
         Cancelled,     // Cancel, Escape or the close box: nothing changed
@@ -38,15 +38,14 @@ public:
     // value" is shown (captioned "Veltrane", one OK button, over the dialog's parent) and
     // nothing changes. A number outside 8..48 is brought into that range. OK with unchanged
     // numbers still resizes.
-    Outcome SettingsClick(const ResizeTo& resizeTo);
-
-    // Fills the boxes from the current block size; runs at every showing.
-    void FormShow();
+    Outcome chooseBlockSize(const ResizeTo& resizeTo);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Fills the boxes from the current block size; runs at every showing.
+    void fillBoxes();
     // Converts one box into a block size; on failure shows the message and gives nullopt.
     std::optional<std::int32_t> convertBox(const QLineEdit& box);
 

@@ -20,18 +20,18 @@ namespace veltrane {
 // allow, the columns move right and the dialog grows. Its parts carry the layout's names as
 // object names: HighscoreControl, Tabs, ClearButton, OkButton, and for rank n (1..10) the
 // labels RankLabel<n>, NameLabel<n>, DateLabel<n> and TimeLabel<n>.
-class THighscores : public QDialog {
+class HighscoresDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Reads and clears `table` directly; reads the Playfield's size and mine count when
     // shown.
-    THighscores(HighscoreTable& table, const Playfield& field, TodayFunction today,
-                QWidget* parent = nullptr);
+    HighscoresDialog(HighscoreTable& table, const Playfield& field, TodayFunction today,
+                     QWidget* parent = nullptr);
 
     // Fills the rows with the lines of `level` (0..2) and selects its tab, without that
     // counting as the player's change of tab.
-    void OnControlChange(int level);
+    void showLevel(int level);
 
     // The answers of the Clear button's question, as buttons in this order.
     [[nodiscard]] static QString clearQuestion() { return QStringLiteral("Are you sure?"); }
@@ -40,9 +40,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
-    void HighscoreControlChange(int index);
-    void ClearButtonClick();
+    // Opens on the level being played.
+    void fillFromField();
+    void tabChanged(int index);
+    void clearButtonClicked();
     void placeColumns();
 
     HighscoreTable& table_;

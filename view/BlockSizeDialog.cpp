@@ -1,4 +1,4 @@
-#include "TSettingsForm.h"
+#include "BlockSizeDialog.h"
 
 #include <QMessageBox>
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 namespace veltrane {
 
-TSettingsForm::TSettingsForm(const Layout& layout, QWidget* parent)
+BlockSizeDialog::BlockSizeDialog(const Layout& layout, QWidget* parent)
     : QDialog(parent, FixedDialogFlags(CloseBox::Shown)), layout_(layout) {
     SetUpFixedDialog(*this, QStringLiteral("SettingsForm"), QStringLiteral("Settings"), {162, 93});
 
@@ -42,20 +42,20 @@ TSettingsForm::TSettingsForm(const Layout& layout, QWidget* parent)
     PlaceOnScreenAt(*this, {409, 216});
 }
 
-void TSettingsForm::showEvent(QShowEvent* event) {
-    FormShow();
+void BlockSizeDialog::showEvent(QShowEvent* event) {
+    fillBoxes();
     QDialog::showEvent(event);
     // Every showing starts in the first box with its number selected, so typing replaces it.
     widthBox_->setFocus();
     widthBox_->selectAll();
 }
 
-void TSettingsForm::FormShow() {
+void BlockSizeDialog::fillBoxes() {
     widthBox_->setText(QString::number(layout_.BlockWidth));
     heightBox_->setText(QString::number(layout_.BlockHeight));
 }
 
-std::optional<std::int32_t> TSettingsForm::convertBox(const QLineEdit& box) {
+std::optional<std::int32_t> BlockSizeDialog::convertBox(const QLineEdit& box) {
     const std::optional<std::int32_t> value = ParseInteger(box.text().toStdString());
     if (!value) {
         QMessageBox message(QMessageBox::Critical, QStringLiteral("Veltrane"),
@@ -70,7 +70,7 @@ std::optional<std::int32_t> TSettingsForm::convertBox(const QLineEdit& box) {
     return std::clamp(*value, DialogMinBlockSize, DialogMaxBlockSize);
 }
 
-TSettingsForm::Outcome TSettingsForm::SettingsClick(const ResizeTo& resizeTo) {
+BlockSizeDialog::Outcome BlockSizeDialog::chooseBlockSize(const ResizeTo& resizeTo) {
     if (exec() != QDialog::Accepted) {
         return Outcome::Cancelled;
     }

@@ -17,13 +17,13 @@ namespace veltrane {
 // name box keeps what was typed from one showing to the next. Only OK closes it. Its parts
 // carry the layout's names as object names (Label3 the time, SecPerBombValue,
 // SqrPerSecValue, CryptLabel, NameBox, HelpButton, OkButton, ...).
-class TInputName : public QDialog {
+class NameDialog : public QDialog {
     Q_OBJECT
 
 public:
     // Reads the Playfield when shown; OK writes the typed name into `playerName`. The
     // address of the hall of fame appears in the help message.
-    TInputName(const Playfield& field, QString& playerName, QString hallOfFameAddress,
+    NameDialog(const Playfield& field, QString& playerName, QString hallOfFameAddress,
                TodayFunction today, QWidget* parent = nullptr);
 
     // The text the help button shows: ten lines, blank ones included.
@@ -42,11 +42,12 @@ protected:
     void reject() override {}
 
 private:
-    void FormShow();
-    void OkButtonClick();
+    // Shows the time, the statistics and the score code of the game just won.
+    void fillFromField();
+    void okButtonClicked();
     // Keeps the first MaxNameLength characters of whatever was typed or pasted.
     void keepNameWithinLimit();
-    void HelpButtonClick();
+    void helpButtonClicked();
 
     const Playfield& field_;
     QString& playerName_;

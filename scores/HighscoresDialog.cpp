@@ -1,4 +1,4 @@
-#include "THighscores.h"
+#include "HighscoresDialog.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -47,8 +47,8 @@ void fitToText(QLabel* label) {
 
 }  // namespace
 
-THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFunction today,
-                         QWidget* parent)
+HighscoresDialog::HighscoresDialog(HighscoreTable& table, const Playfield& field,
+                                   TodayFunction today, QWidget* parent)
     : QDialog(parent, FixedDialogFlags(CloseBox::Shown)),
       table_(table),
       field_(field),
@@ -97,23 +97,23 @@ THighscores::THighscores(HighscoreTable& table, const Playfield& field, TodayFun
     setTabOrder(okButton_, clearButton_);
     setTabOrder(clearButton_, tabs_);
 
-    connect(tabs_, &QTabBar::currentChanged, this, &THighscores::HighscoreControlChange);
-    connect(clearButton_, &QPushButton::clicked, this, &THighscores::ClearButtonClick);
+    connect(tabs_, &QTabBar::currentChanged, this, &HighscoresDialog::tabChanged);
+    connect(clearButton_, &QPushButton::clicked, this, &HighscoresDialog::clearButtonClicked);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void THighscores::showEvent(QShowEvent* event) {
-    FormShow();
+void HighscoresDialog::showEvent(QShowEvent* event) {
+    fillFromField();
     CentreOnScreen(*this);
     QDialog::showEvent(event);
     okButton_->setFocus();
 }
 
-void THighscores::FormShow() {
-    OnControlChange(ScoreLevelIndex(field_.MaxX, field_.MaxY, field_.MineCount));
+void HighscoresDialog::fillFromField() {
+    showLevel(ScoreLevelIndex(field_.MaxX, field_.MaxY, field_.MineCount));
 }
 
-void THighscores::OnControlChange(int level) {
+void HighscoresDialog::showLevel(int level) {
     for (int rank = 1; rank <= RankCount; ++rank) {
         const THighscoreEntry& line = table_.at(level, rank);
         const auto index = static_cast<std::size_t>(rank - 1);
@@ -133,7 +133,7 @@ void THighscores::OnControlChange(int level) {
 // levels fit there; longer ones push the columns to their right further right and widen the
 // dialog, so that no text is ever cut. Measured over all levels, so the dialog keeps its
 // size while the player switches tabs.
-void THighscores::placeColumns() {
+void HighscoresDialog::placeColumns() {
     int nameWidth = 0;
     int dateWidth = 0;
     int timeWidth = 0;
@@ -167,11 +167,11 @@ void THighscores::placeColumns() {
     clearButton_->move(okButton_->x() - ButtonSpacing - ButtonWidth, ButtonsTop);
 }
 
-void THighscores::HighscoreControlChange(int index) {
-    OnControlChange(index);
+void HighscoresDialog::tabChanged(int index) {
+    showLevel(index);
 }
 
-void THighscores::ClearButtonClick() {
+void HighscoresDialog::clearButtonClicked() {
     // The date is taken before asking, so a question left open over midnight clears with
     // the day the player pressed the button.
     const QString date = ClearedDateText(today_());
@@ -195,7 +195,7 @@ void THighscores::ClearButtonClick() {
             ClearLevel(levelTable, date);
         }
     }
-    OnControlChange(level);
+    showLevel(level);
 }
 
 }  // namespace veltrane

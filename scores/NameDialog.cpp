@@ -1,4 +1,4 @@
-#include "TInputName.h"
+#include "NameDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +28,7 @@ void placeRightAligned(QLabel* label) {
 
 }  // namespace
 
-TInputName::TInputName(const Playfield& field, QString& playerName, QString hallOfFameAddress,
+NameDialog::NameDialog(const Playfield& field, QString& playerName, QString hallOfFameAddress,
                        TodayFunction today, QWidget* parent)
     : QDialog(parent, FixedDialogFlags(CloseBox::Hidden)),
       field_(field),
@@ -68,7 +68,7 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
     nameCaption->setBuddy(nameBox_);
     // The limit counts characters as the player sees them, not UTF-16 units as
     // QLineEdit::setMaxLength does, so an emoji is never cut in half.
-    connect(nameBox_, &QLineEdit::textChanged, this, &TInputName::keepNameWithinLimit);
+    connect(nameBox_, &QLineEdit::textChanged, this, &NameDialog::keepNameWithinLimit);
 
     SunkenLine(this, QStringLiteral("Bevel1"), {-4, 176, 251, 2});
     QPushButton* help =
@@ -82,8 +82,8 @@ TInputName::TInputName(const Playfield& field, QString& playerName, QString hall
     setTabOrder(ok, help);
     nameBox_->setFocus();
 
-    connect(ok, &QPushButton::clicked, this, &TInputName::OkButtonClick);
-    connect(help, &QPushButton::clicked, this, &TInputName::HelpButtonClick);
+    connect(ok, &QPushButton::clicked, this, &NameDialog::okButtonClicked);
+    connect(help, &QPushButton::clicked, this, &NameDialog::helpButtonClicked);
 }
 
 QString FirstCharacters(const QString& text, int count) {
@@ -95,7 +95,7 @@ QString FirstCharacters(const QString& text, int count) {
     return seen < count ? text : text.left(characters.position());
 }
 
-void TInputName::keepNameWithinLimit() {
+void NameDialog::keepNameWithinLimit() {
     const QString text = nameBox_->text();
     const QString kept = FirstCharacters(text, MaxNameLength);
     if (kept.size() == text.size()) {
@@ -106,14 +106,14 @@ void TInputName::keepNameWithinLimit() {
     nameBox_->setCursorPosition(std::min(cursor, static_cast<int>(kept.size())));
 }
 
-void TInputName::showEvent(QShowEvent* event) {
-    FormShow();
+void NameDialog::showEvent(QShowEvent* event) {
+    fillFromField();
     CentreOnScreen(*this);
     QDialog::showEvent(event);
     nameBox_->setFocus();
 }
 
-void TInputName::FormShow() {
+void NameDialog::fillFromField() {
     const QDate date = today_();
     const std::int32_t seconds = field_.PlaySeconds;
     const QString code =
@@ -133,12 +133,12 @@ void TInputName::FormShow() {
     placeRightAligned(squaresPerSecondValue_);
 }
 
-void TInputName::OkButtonClick() {
+void NameDialog::okButtonClicked() {
     playerName_ = nameBox_->text();
     accept();
 }
 
-QString TInputName::helpText() const {
+QString NameDialog::helpText() const {
     return QStringList{
         QStringLiteral("The score code you got will let you participate"),
         QStringLiteral("in the Veltrane Hall of Fame on the Internet."),
@@ -154,7 +154,7 @@ QString TInputName::helpText() const {
         .join(QLatin1Char('\n'));
 }
 
-void TInputName::HelpButtonClick() {
+void NameDialog::helpButtonClicked() {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), helpText(),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
