@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "FieldGrid.h"
+
 namespace veltrane {
 
 namespace {
@@ -36,15 +38,8 @@ private:
                static_cast<std::size_t>(x);
     }
 
-    template <typename Visit>
-    void forNeighbours(std::int32_t x, std::int32_t y, Visit visit) const {
-        for (std::int32_t dy = -1; dy <= 1; ++dy) {
-            for (std::int32_t dx = -1; dx <= 1; ++dx) {
-                if ((dx != 0 || dy != 0) && layout_.contains(x + dx, y + dy)) {
-                    visit(x + dx, y + dy);
-                }
-            }
-        }
+    [[nodiscard]] BlockSquare neighboursOf(std::int32_t x, std::int32_t y) const {
+        return neighbours(x, y, layout_.width, layout_.height);
     }
 
     void findZeroBlocks() {
@@ -54,9 +49,9 @@ private:
                     continue;
                 }
                 bool mineAround = false;
-                forNeighbours(x, y, [&](std::int32_t nx, std::int32_t ny) {
-                    mineAround = mineAround || layout_.isMine(nx, ny);
-                });
+                for (const BlockAt n : neighboursOf(x, y)) {
+                    mineAround = mineAround || layout_.isMine(n.x, n.y);
+                }
                 zero_[index(x, y)] = mineAround ? 0 : 1;
             }
         }
@@ -76,14 +71,14 @@ private:
                 while (!stack.empty()) {
                     const auto [cx, cy] = stack.back();
                     stack.pop_back();
-                    forNeighbours(cx, cy, [&](std::int32_t nx, std::int32_t ny) {
-                        const std::size_t i = index(nx, ny);
+                    for (const BlockAt n : neighboursOf(cx, cy)) {
+                        const std::size_t i = index(n.x, n.y);
                         touchesZero_[i] = 1;
                         if (zero_[i] != 0 && opening_[i] == 0) {
                             opening_[i] = label;
-                            stack.emplace_back(nx, ny);
+                            stack.emplace_back(n.x, n.y);
                         }
-                    });
+                    }
                 }
             }
         }

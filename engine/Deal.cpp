@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "FieldGrid.h"
 #include "Game.h"
 
 namespace veltrane {
@@ -47,11 +48,8 @@ void Game::writeNeighbourCounts() {
                 continue;
             }
             std::int32_t mines = 0;
-            for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, field_.MaxX); ++nx) {
-                for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, field_.MaxY);
-                     ++ny) {
-                    mines += field_.Content[nx][ny] == bcMine ? 1 : 0;
-                }
+            for (const BlockAt n : neighbours(x, y, field_.MaxX + 1, field_.MaxY + 1)) {
+                mines += field_.Content[n.x][n.y] == bcMine ? 1 : 0;
             }
             field_.Content[x][y] = mines;
         }

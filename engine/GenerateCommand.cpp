@@ -9,6 +9,7 @@
 
 #include "Board.h"
 #include "CustomSize.h"
+#include "FieldGrid.h"
 #include "Game.h"
 #include "NoGuessGenerator.h"
 #include "SeededRandom.h"
@@ -22,9 +23,7 @@ constexpr std::chrono::seconds NoGuessPatience{60};
 
 struct GenerateOptions {
     std::int32_t boards = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::int32_t mines = -1;
+    FieldSize size{0, 0, -1};
     bool noGuess = false;
     std::optional<std::pair<std::int32_t, std::int32_t>> first;
     std::optional<std::uint64_t> seed;
@@ -85,15 +84,15 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
             if (!size) {
                 return "--size takes WIDTHxHEIGHT, e.g. 30x16";
             }
-            options.width = size->first;
-            options.height = size->second;
+            options.size.width = size->first;
+            options.size.height = size->second;
             sawSize = true;
         } else if (name == "--mines") {
             const auto mines = parseNumber<std::int32_t>(value);
             if (!mines || *mines < 0) {
                 return "--mines takes a whole number of mines";
             }
-            options.mines = *mines;
+            options.size.mines = *mines;
         } else if (name == "--first") {
             options.first = parsePair(value, ',');
             if (!options.first) {
@@ -106,28 +105,28 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
             }
         }
     }
-    if (!sawGenerate || !sawSize || options.mines < 0) {
+    const FieldSize& field = options.size;
+    if (!sawGenerate || !sawSize || field.mines < 0) {
         return "--generate, --size and --mines are all needed";
     }
-    if (options.width < CustomMinSide || options.width > CustomMaxSide ||
-        options.height < CustomMinSide || options.height > CustomMaxSide) {
+    if (field.width < CustomMinSide || field.width > CustomMaxSide ||
+        field.height < CustomMinSide || field.height > CustomMaxSide) {
         return "the field is " + std::to_string(CustomMinSide) + " to " +
                std::to_string(CustomMaxSide) + " blocks each way";
     }
-    if (options.first && (options.first->first < 0 || options.first->first >= options.width ||
-                          options.first->second < 0 || options.first->second >= options.height)) {
+    if (options.first && !field.contains(options.first->first, options.first->second)) {
         return "the first click lies off the field";
     }
     // Without --first every board may have its click anywhere, so the count must fit the
     // smallest room any click leaves.
-    const std::int32_t blocks = options.width * options.height;
+    const std::int32_t blocks = field.blocks();
     std::int32_t room = blocks - 1;
     if (options.noGuess) {
-        room = options.first ? NoGuessFreeBlocks({options.width, options.height, options.mines,
+        room = options.first ? NoGuessFreeBlocks({field.width, field.height, field.mines,
                                                   options.first->first, options.first->second})
                              : blocks - 9;
     }
-    if (options.mines > room) {
+    if (field.mines > room) {
         return "too many mines: at most " + std::to_string(room) + " fit" +
                (options.noGuess ? " outside the first click's 3 x 3 square" : "");
     }
@@ -172,6 +171,7 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << "veltrane: seed " << clockSeed << "\n";
     }
     SeededRandom master(options.seed.value_or(clockSeed));
+    const FieldSize& field = options.size;
     SilentView view;
     SeededRandom dealRandom(0);
     Game game(view, dealRandom);
@@ -182,16 +182,16 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
         if (options.first) {
             std::tie(x, y) = *options.first;
         } else {
-            x = master.uniform(options.width);
-            y = master.uniform(options.height);
+            x = master.uniform(field.width);
+            y = master.uniform(field.height);
         }
         const std::uint64_t boardSeed = master.next();
         MineLayout layout;
         if (options.noGuess) {
             NoGuessLimits limits;
             limits.deadline = std::chrono::steady_clock::now() + NoGuessPatience;
-            NoGuessResult made = GenerateNoGuess(
-                {options.width, options.height, options.mines, x, y}, boardSeed, limits);
+            NoGuessResult made =
+                GenerateNoGuess({field.width, field.height, field.mines, x, y}, boardSeed, limits);
             if (made.status != NoGuessStatus::Done) {
                 err << "veltrane: no no-guess board found within " << NoGuessPatience.count()
                     << " seconds at this density\n";
@@ -200,11 +200,11 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
             layout = std::move(made.layout);
         } else {
             dealRandom = SeededRandom(boardSeed);
-            game.changeLevel({options.width - 1, options.height - 1, options.mines});
+            game.changeLevel(LevelSizeOf(field));
             game.InitPlayfield(x, y);
             layout = LayoutOfField(game.field());
         }
-        lines << options.width << 'x' << options.height << ':' << x << ',' << y << ':'
+        lines << field.width << 'x' << field.height << ':' << x << ',' << y << ':'
               << BoardText(layout) << '\n';
     }
     out << lines.str();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Deduction.h"
+#include "FieldGrid.h"
 #include "SeededRandom.h"
 
 namespace veltrane {
@@ -24,12 +25,9 @@ bool inSquare(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) 
 
 void addAround(std::vector<std::int8_t>& counts, const MineLayout& layout, std::int32_t x,
                std::int32_t y, std::int8_t change) {
-    for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, layout.height - 1); ++ny) {
-        for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, layout.width - 1); ++nx) {
-            const std::int32_t n = ny * layout.width + nx;
-            std::int8_t& count = counts[static_cast<std::size_t>(n)];
-            count = static_cast<std::int8_t>(count + change);
-        }
+    for (const BlockAt n : square(x, y, layout.width, layout.height)) {
+        std::int8_t& count = counts[static_cast<std::size_t>(n.y * layout.width + n.x)];
+        count = static_cast<std::int8_t>(count + change);
     }
 }
 
@@ -121,13 +119,11 @@ std::vector<std::vector<std::int32_t>> placesOf(const std::vector<std::int32_t>&
         for (std::size_t next = 0; next < place.size(); ++next) {
             const std::int32_t x = place[next] % width;
             const std::int32_t y = place[next] / width;
-            for (std::int32_t ny = std::max(y - 1, 0); ny <= std::min(y + 1, height - 1); ++ny) {
-                for (std::int32_t nx = std::max(x - 1, 0); nx <= std::min(x + 1, width - 1); ++nx) {
-                    const std::int32_t n = ny * width + nx;
-                    if (isStuck[static_cast<std::size_t>(n)] == 1) {
-                        isStuck[static_cast<std::size_t>(n)] = 2;
-                        place.push_back(n);
-                    }
+            for (const BlockAt near : square(x, y, width, height)) {
+                const std::int32_t n = near.y * width + near.x;
+                if (isStuck[static_cast<std::size_t>(n)] == 1) {
+                    isStuck[static_cast<std::size_t>(n)] = 2;
+                    place.push_back(n);
                 }
             }
         }
@@ -152,16 +148,12 @@ std::optional<std::int32_t> mineNear(const std::vector<std::int32_t>& place,
         for (const std::int32_t b : place) {
             const std::int32_t x = b % layout.width;
             const std::int32_t y = b / layout.width;
-            for (std::int32_t ny = std::max(y - reach, 0);
-                 ny <= std::min(y + reach, layout.height - 1); ++ny) {
-                for (std::int32_t nx = std::max(x - reach, 0);
-                     nx <= std::min(x + reach, layout.width - 1); ++nx) {
-                    const std::int32_t n = ny * layout.width + nx;
-                    const auto at = static_cast<std::size_t>(n);
-                    if (seen[at] == 0 && layout.mines[at] != 0) {
-                        seen[at] = 1;
-                        mines.push_back(n);
-                    }
+            for (const BlockAt near : squareWithin(x, y, reach, layout.width, layout.height)) {
+                const std::int32_t n = near.y * layout.width + near.x;
+                const auto at = static_cast<std::size_t>(n);
+                if (seen[at] == 0 && layout.mines[at] != 0) {
+                    seen[at] = 1;
+                    mines.push_back(n);
                 }
             }
         }
@@ -175,13 +167,8 @@ std::optional<std::int32_t> mineNear(const std::vector<std::int32_t>& place,
 }  // namespace
 
 std::int32_t NoGuessFreeBlocks(const NoGuessRequest& request) {
-    std::int32_t square = 0;
-    for (std::int32_t y = request.firstY - 1; y <= request.firstY + 1; ++y) {
-        for (std::int32_t x = request.firstX - 1; x <= request.firstX + 1; ++x) {
-            square += x >= 0 && x < request.width && y >= 0 && y < request.height ? 1 : 0;
-        }
-    }
-    return request.width * request.height - square;
+    return request.width * request.height -
+           square(request.firstX, request.firstY, request.width, request.height).size();
 }
 
 bool SolvesWithoutGuessing(const MineLayout& layout, std::int32_t firstX, std::int32_t firstY) {
