@@ -38,7 +38,7 @@ private:
                static_cast<std::size_t>(x);
     }
 
-    [[nodiscard]] BlockSquare neighboursOf(std::int32_t x, std::int32_t y) const {
+    [[nodiscard]] BlockSquare<false> neighboursOf(std::int32_t x, std::int32_t y) const {
         return neighbours(x, y, layout_.width, layout_.height);
     }
 

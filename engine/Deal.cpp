@@ -47,8 +47,9 @@ void Game::writeNeighbourCounts() {
             if (field_.Content[x][y] == bcMine) {
                 continue;
             }
+            // The block itself is no mine, so its whole square counts its neighbours.
             std::int32_t mines = 0;
-            for (const BlockAt n : neighbours(x, y, field_.MaxX + 1, field_.MaxY + 1)) {
+            for (const BlockAt n : square(x, y, field_.MaxX + 1, field_.MaxY + 1)) {
                 mines += field_.Content[n.x][n.y] == bcMine ? 1 : 0;
             }
             field_.Content[x][y] = mines;

@@ -45,7 +45,9 @@ struct BlockAt {
 // The blocks of the square of side 2 * reach + 1 around (x, y) that lie on a width x height
 // field, row by row from the top and left to right within a row, with or without the centre.
 // The centre need not lie on the field: then the part of the square that does is walked.
-// Used in a range-for; see square() and neighbours() below.
+// Used in a range-for; see square() and neighbours() below. Whether the centre is walked is
+// part of the type, so that a walk that takes it costs no test for it.
+template <bool WithCentre>
 class BlockSquare {
     // The clipped square; an iterator carries its own copy, so that it outlives the square.
     struct Bounds {
@@ -53,7 +55,7 @@ class BlockSquare {
         std::int32_t right;
         std::int32_t top;
         std::int32_t bottom;
-        std::int32_t skipX;  // the centre when it is left out, else a column never reached
+        std::int32_t skipX;  // the centre, left out when WithCentre is false
         std::int32_t skipY;
     };
 
@@ -65,7 +67,7 @@ public:
         [[nodiscard]] constexpr BlockAt operator*() const { return {x_, y_}; }
         constexpr Iterator& operator++() {
             step();
-            if (x_ == bounds_.skipX && y_ == bounds_.skipY) {
+            if (!WithCentre && x_ == bounds_.skipX && y_ == bounds_.skipY) {
                 step();
             }
             return *this;
@@ -76,7 +78,7 @@ public:
         friend class BlockSquare;
         constexpr explicit Iterator(const Bounds& bounds)
             : bounds_(bounds), x_(bounds.left), y_(bounds.top) {
-            if (x_ == bounds_.skipX && y_ == bounds_.skipY) {
+            if (!WithCentre && x_ == bounds_.skipX && y_ == bounds_.skipY) {
                 step();
             }
         }
@@ -93,12 +95,12 @@ public:
     };
 
     constexpr BlockSquare(std::int32_t x, std::int32_t y, std::int32_t reach, std::int32_t width,
-                          std::int32_t height, bool withCentre)
+                          std::int32_t height)
         : bounds_{std::max(x - reach, 0),
                   std::min(x + reach, width - 1),
                   std::max(y - reach, 0),
                   std::min(y + reach, height - 1),
-                  withCentre ? -1 : x,  // columns are never negative: -1 skips nothing
+                  x,
                   y} {
         if (bounds_.left > bounds_.right) {
             bounds_.top = bounds_.bottom + 1;  // no column on the field: nothing to walk
@@ -114,8 +116,8 @@ public:
         if (b.top > b.bottom) {
             return 0;
         }
-        const bool centreSkipped =
-            b.skipX >= b.left && b.skipX <= b.right && b.skipY >= b.top && b.skipY <= b.bottom;
+        const bool centreSkipped = !WithCentre && b.skipX >= b.left && b.skipX <= b.right &&
+                                   b.skipY >= b.top && b.skipY <= b.bottom;
         return (b.right - b.left + 1) * (b.bottom - b.top + 1) - (centreSkipped ? 1 : 0);
     }
 
@@ -124,22 +126,23 @@ private:
 };
 
 // The 3 x 3 square around (x, y) on the field, (x, y) itself included.
-[[nodiscard]] constexpr BlockSquare square(std::int32_t x, std::int32_t y, std::int32_t width,
-                                           std::int32_t height) {
-    return {x, y, 1, width, height, true};
+[[nodiscard]] constexpr BlockSquare<true> square(std::int32_t x, std::int32_t y, std::int32_t width,
+                                                 std::int32_t height) {
+    return {x, y, 1, width, height};
 }
 
 // The neighbours of (x, y) on the field: its 3 x 3 square without (x, y), eight blocks at
 // most, three in a corner.
-[[nodiscard]] constexpr BlockSquare neighbours(std::int32_t x, std::int32_t y, std::int32_t width,
-                                               std::int32_t height) {
-    return {x, y, 1, width, height, false};
+[[nodiscard]] constexpr BlockSquare<false> neighbours(std::int32_t x, std::int32_t y,
+                                                      std::int32_t width, std::int32_t height) {
+    return {x, y, 1, width, height};
 }
 
 // The square of side 2 * reach + 1 around (x, y) on the field, (x, y) included.
-[[nodiscard]] constexpr BlockSquare squareWithin(std::int32_t x, std::int32_t y, std::int32_t reach,
-                                                 std::int32_t width, std::int32_t height) {
-    return {x, y, reach, width, height, true};
+[[nodiscard]] constexpr BlockSquare<true> squareWithin(std::int32_t x, std::int32_t y,
+                                                       std::int32_t reach, std::int32_t width,
+                                                       std::int32_t height) {
+    return {x, y, reach, width, height};
 }
 
 }  // namespace veltrane

@@ -14,7 +14,8 @@ static std::ostream& operator<<(std::ostream& out, const BlockAt& block) {
 
 namespace {
 
-std::vector<BlockAt> walk(const BlockSquare& blocks) {
+template <bool WithCentre>
+std::vector<BlockAt> walk(const BlockSquare<WithCentre>& blocks) {
     std::vector<BlockAt> seen;
     for (const BlockAt block : blocks) {
         seen.push_back(block);
@@ -46,7 +47,7 @@ TEST(FieldGridTest, NeighboursAreClippedToTheField) {
         {0, 4, 1, 5, {{0, 3}}},
     };
     for (const Case& c : cases) {
-        const BlockSquare around = neighbours(c.x, c.y, c.width, c.height);
+        const BlockSquare<false> around = neighbours(c.x, c.y, c.width, c.height);
         EXPECT_EQ(walk(around), c.expected)
             << c.x << ',' << c.y << " on " << c.width << 'x' << c.height;
         EXPECT_EQ(around.size(), static_cast<std::int32_t>(c.expected.size()));
@@ -73,7 +74,7 @@ TEST(FieldGridTest, SquaresMatchTheDoubleLoop) {
                                 }
                             }
                         }
-                        const BlockSquare within = squareWithin(x, y, reach, width, height);
+                        const BlockSquare<true> within = squareWithin(x, y, reach, width, height);
                         EXPECT_EQ(walk(within), all) << x << ',' << y << " reach " << reach;
                         EXPECT_EQ(within.size(), static_cast<std::int32_t>(all.size()));
                         if (reach == 1) {
