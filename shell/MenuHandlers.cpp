@@ -78,7 +78,8 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
     // changes and without the time the dialog stays open.
     abandonGame();
 
-    stopClock();
+    game_.stopClock();
+    followGameClock();
     if (Sender == CustomLevel) {
         if (Custom->runModal()) {
             checkedLevel_ = CustomLevel;
