@@ -20,10 +20,6 @@ public:
     void resizeField() override {}
     void showMineCounter(std::int32_t) override {}
     void showClock(std::int32_t) override {}
-    void startClock() override {}
-    void stopClock() override {}
-    bool clockRunning() const override { return false; }
-    void recordWin(int) override {}
 };
 
 struct Bench {

@@ -1,8 +1,8 @@
 #include "Game.h"
 
-#include <algorithm>
+#include "GameClock.h"
+
 #include <cassert>
-#include <limits>
 
 namespace veltrane {
 
@@ -21,7 +21,6 @@ Game::Game(GameView& view, RandomSource& random, const PlayClock& clock)
     : view_(view), random_(random), clock_(clock) {}
 
 void Game::InitGame() {
-    view_.stopClock();
     InitPlayfield(-1, -1);
     beginDealtGame();
     dealAtFirstOpening_ = dealer_ != nullptr;
@@ -31,7 +30,6 @@ void Game::InitGameOnBoard(const MineLayout& layout) {
     assert(layout.width >= 1 && layout.width <= GridSize && layout.height >= 1 &&
            layout.height <= GridSize);
     changeLevel({layout.width - 1, layout.height - 1, layout.mineCount()});
-    view_.stopClock();
     placeLayout(layout);
     beginDealtGame();
     dealAtFirstOpening_ = false;
@@ -94,13 +92,17 @@ void Game::ExplodeBlock(std::int32_t x, std::int32_t y) {
     changed_ = true;
 }
 
-void Game::startClockOnRelease() {
-    if (field_.GameOver || paused_ || view_.clockRunning()) {
+void Game::startClockAt(std::int32_t x, std::int32_t y) {
+    if (field_.GameOver || paused_ || clockStarted_ || !field_.inField(x, y)) {
         return;
     }
-    view_.startClock();
     clockStarted_ = true;
     clockStartMs_ = clock_.milliseconds();
+    result_.clockStarted = true;
+}
+
+bool Game::clockRunning() const {
+    return clockStarted_ && !clockEnded_ && !paused_;
 }
 
 std::int64_t Game::elapsedMs() const {
@@ -114,11 +116,35 @@ std::int64_t Game::elapsedMs() const {
     return now - clockStartMs_;
 }
 
+// The seconds shown at the end are those of the time played, whenever the last refresh came.
 void Game::endGameClock() {
-    if (!clockEnded_) {
-        clockEndMs_ = clock_.milliseconds();
+    if (clockStarted_ && !clockEnded_) {
+        refreshClock();
+        clockEndMs_ = paused_ ? pausedAtMs_ : clock_.milliseconds();
         clockEnded_ = true;
     }
+}
+
+void Game::stopClock() {
+    if (clockStarted_ && !clockEnded_) {
+        clockEndMs_ = paused_ ? pausedAtMs_ : clock_.milliseconds();
+        clockEnded_ = true;
+    }
+}
+
+void Game::refreshClock() {
+    if (!clockStarted_ || clockEnded_ || paused_) {
+        return;
+    }
+    const std::int32_t seconds = ClockSeconds(elapsedMs());
+    if (seconds != field_.PlaySeconds) {
+        field_.PlaySeconds = seconds;
+        view_.showClock(seconds);
+    }
+}
+
+std::int64_t Game::msToNextSecond() const {
+    return 1000 - elapsedMs() % 1000;
 }
 
 bool Game::canPause() const {
@@ -129,7 +155,6 @@ bool Game::pause() {
     if (!canPause()) {
         return paused_;
     }
-    view_.stopClock();
     paused_ = true;
     pausedAtMs_ = clock_.milliseconds();
     view_.showPaused(true);
@@ -144,11 +169,7 @@ void Game::resume() {
     clockStartMs_ += now - pausedAtMs_;
     paused_ = false;
     view_.showPaused(false);
-    // The next tick is due when the clock's time reaches the second after the one shown. A
-    // tick that came late before the pause comes at once; one that came early, a second on.
-    const std::int64_t nextTickMs = (std::int64_t{field_.PlaySeconds} + 1) * 1000;
-    const std::int64_t wait = std::clamp<std::int64_t>(nextTickMs - (now - clockStartMs_), 0, 1000);
-    view_.resumeClock(static_cast<std::int32_t>(wait));
+    refreshClock();  // a second that fell due just before the pause shows now
 }
 
 void Game::showPressed(std::int32_t x, std::int32_t y) {
@@ -167,17 +188,6 @@ void Game::showUnpressed(std::int32_t x, std::int32_t y) {
             observer_->pressedLookChanged(x, y, false);
         }
     }
-}
-
-void Game::TimerTimer() {
-    if (paused_) {
-        return;  // a tick already queued when the clock stopped
-    }
-    // The clock has no upper limit; it only refuses to wrap round after 68 years.
-    if (field_.PlaySeconds < std::numeric_limits<std::int32_t>::max()) {
-        ++field_.PlaySeconds;
-    }
-    view_.showClock(field_.PlaySeconds);
 }
 
 }  // namespace veltrane

@@ -17,11 +17,14 @@ class GameTestAccess;
 
 // The rules of the game and the one Playfield they act on. Nothing outside the engine
 // writes the Playfield: the rest of the program reads it through field() and changes the
-// game only by applying moves (apply), changing the level (changeLevel), starting the clock
-// at a release on the field, and showing blocks pressed while a button is held.
+// game only by applying moves (apply), changing the level (changeLevel), pausing, and
+// showing blocks pressed while a button is held.
 //
-// It draws, shows numbers and runs the clock only through the GameView, deals only from the
-// RandomSource and times moves only with the PlayClock; all three must outlive the Game.
+// The game owns its clock: it starts at a release on the field, stops at the end of the game
+// and leaves pauses out; the seconds shown (PlaySeconds) are ClockSeconds of its time,
+// brought up to date by refreshClock. It draws and shows numbers only through the GameView,
+// deals only from the RandomSource and reads the time only from the PlayClock; all three
+// must outlive the Game.
 class Game {
 public:
     // Times moves with the steady clock of the machine.
@@ -43,8 +46,11 @@ public:
     //   flags, every unflagged block of the square is opened, column offset outer and row
     //   offset inner, an unflagged mine exploding first; then GameOverCheck, in any case.
     // - NewGame: changeLevel(size) (kept as it is when refused), then InitGame.
+    // - Release: the clock's start, then the Open or OpenNothing it comes to (see MoveKind).
+    // - ButtonRelease: the clock's start only.
     // While the game is paused only NewGame is applied; the other moves are dropped unseen.
-    void apply(const Move& move);
+    // Returns what the move did; nothing in it waits on a dialog.
+    MoveResult apply(const Move& move);
 
     // The observer told of every applied move, or nullptr for none. Must outlive its use.
     void setMoveObserver(MoveObserver* observer) { observer_ = observer; }
@@ -62,10 +68,6 @@ public:
     // (FitMineCount); the deal cannot place it whole.
     bool changeLevel(const LevelSize& size);
 
-    // A release of any mouse button on the field while a game runs starts the clock if it is
-    // stopped. Moves are timed from that start.
-    void startClockOnRelease();
-
     // The pressed look while a button is held: a covered block on the field shows pressed,
     // and a pressed one shows covered again. Other blocks, and positions off the field, are
     // left alone. Not moves, but reported to the observer, since the end of a game treats a
@@ -82,8 +84,17 @@ public:
     // Moves are reported with this time.
     [[nodiscard]] std::int64_t elapsedMs() const;
 
-    // One tick of the running clock.
-    void TimerTimer();
+    // Whether this game's clock runs: started, and neither ended nor paused.
+    [[nodiscard]] bool clockRunning() const;
+    // Brings the seconds shown up to date with the running clock: PlaySeconds becomes
+    // ClockSeconds(elapsedMs()), shown when it changed. Does nothing while the clock stands.
+    void refreshClock();
+    // Milliseconds until the running clock reaches its next whole second (1..1000): when
+    // the seconds shown are next due to change.
+    [[nodiscard]] std::int64_t msToNextSecond() const;
+    // Stops this game's clock for good, as when the game is given up for another; the
+    // seconds shown stay.
+    void stopClock();
 
     // The pause. Only a game whose clock runs can be paused: not before the first release on
     // the field, not after the end. Pausing stops the clock and has the view cover the
@@ -92,7 +103,8 @@ public:
     // blind), and the clock does not start. Resuming shifts the clock's start by the time
     // spent paused, so that it never counts, and has the first tick come when the second
     // that was under way at the pause is complete: partial seconds are neither lost nor
-    // given. A new game ends a pause. pause() returns whether the game is now paused.
+    // given. Resuming brings the seconds shown up to date. A new game ends a pause. pause()
+    // returns whether the game is now paused.
     [[nodiscard]] bool canPause() const;
     bool pause();
     void resume();
@@ -101,7 +113,7 @@ public:
     // The rules the moves are made of. The program reaches them through apply(); tests call
     // them one at a time.
 
-    // Starts a new game at the size and mine count in the Playfield: stops the clock, deals,
+    // Starts a new game at the size and mine count in the Playfield: resets the clock, deals,
     // shows 0 seconds and MineCount on the counter, arms the first-click protection and has
     // the window fitted to the field and redrawn.
     void InitGame();
@@ -131,9 +143,10 @@ public:
     void ExplodeBlock(std::int32_t x, std::int32_t y);
 
     // Runs after every action of the player: refreshes the mine counter, and when the game
-    // has been lost or just won stops the clock, finishes the field, redraws it and hands a
-    // win at a fixed level to the highscores. A win flags every covered mine and counts those
-    // flags too, so the counter then shows only the mines left question-marked (usually 0).
+    // has been lost or just won stops the clock (showing its final seconds), finishes the
+    // field and redraws it; the move's result then says won or lost. A win flags every
+    // covered mine and counts those flags too, so the counter then shows only the mines left
+    // question-marked (usually 0).
     void GameOverCheck();
 
 private:
@@ -157,6 +170,8 @@ private:
     void openAround(std::int32_t cx, std::int32_t cy);
     void endFirstClick();
     void endGameClock();
+    void startClockAt(std::int32_t x, std::int32_t y);
+    [[nodiscard]] Move resolveRelease(const Move& release) const;
 
     // Calls visit(x, y) for the blocks of the 3 x 3 square around (x, y) that lie on the
     // field, column offset outer and row offset inner.
@@ -183,6 +198,7 @@ private:
     bool paused_ = false;
     std::int64_t pausedAtMs_ = 0;             // when the pause began, on the PlayClock
     bool changed_ = false;                    // the move being applied has changed the Playfield
+    MoveResult result_;                       // what the move being applied has done
     std::vector<OpeningFrame> openingStack_;  // kept to reuse its storage between openings
 };
 

@@ -1,5 +1,4 @@
 #include "Game.h"
-#include "Levels.h"
 
 namespace veltrane {
 
@@ -10,7 +9,6 @@ void Game::GameOverCheck() {
     // Flags play no part in a win: every block without a mine must be open.
     const bool won = counts.opened + field_.MineCount == field_.blockCount();
     if (won || field_.GameOver) {
-        view_.stopClock();
         endGameClock();
     }
 
@@ -18,7 +16,7 @@ void Game::GameOverCheck() {
     if (field_.GameOver) {
         revealLoss();
         view_.redrawField();
-        view_.gameEnded(false, field_.PlaySeconds);
+        result_.lost = true;
         return;
     }
     if (!won) {
@@ -31,11 +29,7 @@ void Game::GameOverCheck() {
     const std::int32_t placed = flagCoveredBlocks();
     view_.showMineCounter(field_.MineCount - counts.flags - placed);
     view_.redrawField();
-    view_.gameEnded(true, field_.PlaySeconds);
-    const int level = LevelIndex(field_.MaxX, field_.MaxY, field_.MineCount);
-    if (level != NoLevel) {
-        view_.recordWin(level);
-    }
+    result_.won = true;
 }
 
 Game::CountResult Game::countFlagsAndOpened() const {

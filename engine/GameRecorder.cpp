@@ -65,6 +65,8 @@ void GameRecorder::moveApplied(const MoveReport& report) {
                 ++chordClicks_;
                 break;
             case MoveKind::NewGame:
+            case MoveKind::Release:  // reported as what they came to, or not at all
+            case MoveKind::ButtonRelease:
                 break;
         }
     }

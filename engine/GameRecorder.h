@@ -14,8 +14,10 @@
 namespace veltrane {
 
 // Follows the game in play through the moves it reports and, when it ends, hands its record
-// to the sink: won or lost as soon as the move that ended it has been applied (after the
-// highscore dialogs of a win), abandoned when the program says so (abandonGame).
+// to the sink: won or lost as soon as the move that ended it has been applied, before apply
+// returns (a sink that needs what follows the move, such as the name typed in the highscore
+// dialogs of a win, keeps the record until then), abandoned when the program says so
+// (abandonGame).
 //
 // - A game begins with its first opening: the first Open after which its block is open. Its
 //   board (after any first-click re-deal), the wall-clock time and the game's clock are

@@ -141,10 +141,6 @@ public:
     void resizeField() override {}
     void showMineCounter(std::int32_t /*value*/) override {}
     void showClock(std::int32_t /*seconds*/) override {}
-    void startClock() override {}
-    void stopClock() override {}
-    [[nodiscard]] bool clockRunning() const override { return false; }
-    void recordWin(int /*levelIndex*/) override {}
 };
 
 }  // namespace

@@ -26,6 +26,15 @@ enum class MoveKind : std::uint8_t {
     OpenAround,
     // Start a new game at `size`.
     NewGame,
+    // The left button let go of at (x, y), or the key that stands for it. On the field while
+    // a game runs it starts the clock; it opens a question-marked block, and a covered one
+    // when `pressedLook` says the release completes a press that showed the block pressed
+    // (always so for a key); anything else, and a release off the field, opens nothing. It
+    // is carried out, and reported, as the Open or OpenNothing it comes to.
+    Release,
+    // The right or middle button let go of at (x, y): starts the clock when that is on the
+    // field while a game runs, and nothing else. Not reported: it is no move of the record.
+    ButtonRelease,
 };
 
 struct Move {
@@ -34,6 +43,7 @@ struct Move {
     std::int32_t y = -1;
     bool questionMarks = false;  // CycleMark only: the question-mark setting in force
     LevelSize size{0, 0, 0};     // NewGame only
+    bool pressedLook = false;    // Release only: the released block showed pressed
 
     [[nodiscard]] static constexpr Move open(std::int32_t x, std::int32_t y) {
         return {MoveKind::Open, x, y};
@@ -51,12 +61,39 @@ struct Move {
     [[nodiscard]] static constexpr Move newGame(const LevelSize& size) {
         return {MoveKind::NewGame, -1, -1, false, size};
     }
+    [[nodiscard]] static constexpr Move release(std::int32_t x, std::int32_t y,
+                                                bool pressedLook = true) {
+        return {MoveKind::Release, x, y, false, {0, 0, 0}, pressedLook};
+    }
+    [[nodiscard]] static constexpr Move buttonRelease(std::int32_t x, std::int32_t y) {
+        return {MoveKind::ButtonRelease, x, y};
+    }
 
     friend constexpr bool operator==(const Move& a, const Move& b) {
         return a.kind == b.kind && a.x == b.x && a.y == b.y && a.questionMarks == b.questionMarks &&
                a.size.MaxX == b.size.MaxX && a.size.MaxY == b.size.MaxY &&
-               a.size.MineCount == b.size.MineCount;
+               a.size.MineCount == b.size.MineCount && a.pressedLook == b.pressedLook;
     }
+};
+
+// What applying a move did, for whoever made it to act on: the window shows the end of a
+// game and runs the highscore dialogs after the move, never while it is being applied.
+struct MoveResult {
+    bool changed = false;       // the Playfield changed (as MoveReport::changed)
+    bool won = false;           // the move won the game
+    bool lost = false;          // the move lost the game
+    bool redealt = false;       // the game's first opening dealt the board anew
+    bool clockStarted = false;  // the move started the game's clock
+
+    MoveResult& operator|=(const MoveResult& other) {
+        changed = changed || other.changed;
+        won = won || other.won;
+        lost = lost || other.lost;
+        redealt = redealt || other.redealt;
+        clockStarted = clockStarted || other.clockStarted;
+        return *this;
+    }
+    friend bool operator==(const MoveResult&, const MoveResult&) = default;
 };
 
 // One move as the game applied it.

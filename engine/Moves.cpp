@@ -21,36 +21,64 @@ void Game::showSquareUnpressed(std::int32_t x, std::int32_t y) {
     forSquare(x, y, [this](std::int32_t bx, std::int32_t by) { showUnpressed(bx, by); });
 }
 
-void Game::apply(const Move& move) {
+// A left release opens what it shows pressed, and a question mark, which never shows
+// pressed; over anything else it opens nothing.
+Move Game::resolveRelease(const Move& release) const {
+    const std::int32_t x = release.x;
+    const std::int32_t y = release.y;
+    bool opens = false;
+    if (field_.inField(x, y)) {
+        const std::int32_t state = field_.State[x][y];
+        opens = state == bsQuestion ||
+                (release.pressedLook && (state == bsCovered || state == bsPressed));
+    }
+    return opens ? Move::open(x, y) : Move::openNothing(x, y);
+}
+
+MoveResult Game::apply(const Move& move) {
     if (paused_ && move.kind != MoveKind::NewGame) {
-        return;
+        return {};
     }
     changed_ = false;
-    if (move.kind == MoveKind::NewGame) {
-        changeLevel(move.size);
+    result_ = {};
+    Move applied = move;
+    if (move.kind == MoveKind::ButtonRelease) {
+        startClockAt(move.x, move.y);
+        return result_;
+    }
+    if (move.kind == MoveKind::Release) {
+        startClockAt(move.x, move.y);
+        applied = resolveRelease(move);
+    }
+    if (applied.kind == MoveKind::NewGame) {
+        changeLevel(applied.size);
         InitGame();
         changed_ = true;
     } else if (!field_.GameOver) {
-        switch (move.kind) {
+        switch (applied.kind) {
             case MoveKind::Open:
-                open(move.x, move.y);
+                open(applied.x, applied.y);
                 break;
             case MoveKind::OpenNothing:
-                openNothing(move.x, move.y);
+                openNothing(applied.x, applied.y);
                 break;
             case MoveKind::CycleMark:
-                cycleMark(move.x, move.y, move.questionMarks);
+                cycleMark(applied.x, applied.y, applied.questionMarks);
                 break;
             case MoveKind::OpenAround:
-                openAround(move.x, move.y);
+                openAround(applied.x, applied.y);
                 break;
             case MoveKind::NewGame:
+            case MoveKind::Release:
+            case MoveKind::ButtonRelease:
                 break;
         }
     }
+    result_.changed = changed_;
     if (observer_ != nullptr) {
-        observer_->moveApplied({move, elapsedMs(), changed_});
+        observer_->moveApplied({applied, elapsedMs(), changed_});
     }
+    return result_;
 }
 
 void Game::endFirstClick() {
@@ -74,12 +102,14 @@ void Game::open(std::int32_t x, std::int32_t y) {
             if (board && board->width == field_.MaxX + 1 && board->height == field_.MaxY + 1) {
                 placeLayout(*board);
                 view_.redrawField();
+                result_.redealt = true;
             }
         }
         if (field_.Content[x][y] == bcMine) {
             if (field_.FirstClick) {
                 InitPlayfield(x, y);
                 view_.redrawField();
+                result_.redealt = true;
             } else {
                 ExplodeBlock(x, y);
             }

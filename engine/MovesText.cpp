@@ -25,6 +25,9 @@ char kindLetter(const Move& move) {
             return 'c';
         case MoveKind::NewGame:
             return 'g';
+        case MoveKind::Release:  // the game reports what a release came to, never the release
+        case MoveKind::ButtonRelease:
+            break;
     }
     return 'n';
 }

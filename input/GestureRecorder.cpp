@@ -23,7 +23,7 @@ std::int32_t offFieldSquare(std::int32_t fromEdge, std::int32_t step, std::int32
 
 }  // namespace
 
-GestureRecorder::GestureRecorder(const Game& game, MouseGestures& gestures, const Layout& layout,
+GestureRecorder::GestureRecorder(Game& game, MouseGestures& gestures, const Layout& layout,
                                  std::function<std::int32_t()> clientHeight, const bool& queMarks)
     : game_(game),
       gestures_(gestures),
@@ -69,29 +69,7 @@ void GestureRecorder::note(GestureKind kind, GridPoint where, bool questionMarks
     pointer_ = where;
 }
 
-// Whether a left release at `where` is the first opening finding a mine, which deals the
-// board anew. Known before the release is handed on, so that a game that this very release
-// ends is written down with it. A pressed block opens unless the release first ends a
-// pressed square it lies in.
-bool GestureRecorder::openingWouldRedeal(GridPoint where, bool squareUnpressedFirst) const {
-    const Playfield& field = game_.field();
-    if (field.GameOver || !field.FirstClick || !field.inField(where.column, where.row) ||
-        field.Content[where.column][where.row] != bcMine) {
-        return false;
-    }
-    const std::int32_t state = field.State[where.column][where.row];
-    if (state == bsQuestion) {
-        return true;
-    }
-    if (state != bsPressed) {
-        return false;
-    }
-    const bool inSquare = std::abs(where.column - gestures_.lastColumn()) <= 1 &&
-                          std::abs(where.row - gestures_.lastRow()) <= 1;
-    return !(squareUnpressedFirst && inSquare);
-}
-
-void GestureRecorder::FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y) {
+MoveResult GestureRecorder::FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y) {
     if (inGame()) {
         const GridPoint where = gridPointAt(X, Y);
         const GestureKind kind = button == MouseButton::Left    ? GestureKind::LeftPress
@@ -99,7 +77,7 @@ void GestureRecorder::FormMouseDown(MouseButton button, std::int32_t X, std::int
                                                                 : GestureKind::MiddlePress;
         note(kind, where, queMarks_);
     }
-    gestures_.FormMouseDown(button, X, Y);
+    return gestures_.FormMouseDown(button, X, Y);
 }
 
 void GestureRecorder::FormMouseMove(std::int32_t X, std::int32_t Y) {
@@ -112,49 +90,32 @@ void GestureRecorder::FormMouseMove(std::int32_t X, std::int32_t Y) {
     gestures_.FormMouseMove(X, Y);
 }
 
-void GestureRecorder::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y) {
+MoveResult GestureRecorder::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y) {
     if (!inGame()) {
-        gestures_.FormMouseUp(button, X, Y);
-        return;
+        return gestures_.FormMouseUp(button, X, Y);
     }
-    const GridPoint where = gridPointAt(X, Y);
     const GestureKind kind = button == MouseButton::Left    ? GestureKind::LeftRelease
                              : button == MouseButton::Right ? GestureKind::RightRelease
                                                             : GestureKind::MiddleRelease;
-    note(kind, where);
-    const bool firstOpeningPending = game_.field().FirstClick;
-    std::optional<MineLayout> dealBefore;
-    if (kind == GestureKind::LeftRelease && firstOpeningPending) {
-        recording_.events.back().redealt = openingWouldRedeal(where, gestures_.isAreaDown());
-        dealBefore = LayoutOfField(game_.field());
-    }
+    note(kind, gridPointAt(X, Y));
     const std::size_t index = recording_.events.size() - 1;
-    gestures_.FormMouseUp(button, X, Y);
-    // What the board did settles it; the guess above only serves a game ended right here.
-    if (dealBefore) {
-        recording_.events[index].redealt = LayoutOfField(game_.field()) != *dealBefore;
-    }
+    const MoveResult result = gestures_.FormMouseUp(button, X, Y);
+    recording_.events[index].redealt = kind == GestureKind::LeftRelease && result.redealt;
+    return result;
 }
 
-void GestureRecorder::keyboardMove(const Move& move) {
-    if (!inGame() || move.kind == MoveKind::NewGame) {
-        return;
+MoveResult GestureRecorder::keyboardMove(const Move& move) {
+    if (!inGame() || move.kind == MoveKind::NewGame || move.kind == MoveKind::ButtonRelease) {
+        return game_.apply(move);
     }
     const GridPoint where{move.x, move.y};
     switch (move.kind) {
         case MoveKind::Open:
-        case MoveKind::OpenNothing: {
-            const Playfield& field = game_.field();
-            const bool opens = move.kind == MoveKind::Open && field.inField(move.x, move.y) &&
-                               field.State[move.x][move.y] != bsFlagged &&
-                               field.State[move.x][move.y] != bsOpen;
-            const bool redeal =
-                opens && field.FirstClick && field.Content[move.x][move.y] == bcMine;
+        case MoveKind::OpenNothing:
+        case MoveKind::Release:
             note(GestureKind::LeftPress, where);
             note(GestureKind::LeftRelease, where);
-            recording_.events.back().redealt = redeal;
             break;
-        }
         case MoveKind::CycleMark:
             note(GestureKind::RightPress, where, move.questionMarks);
             note(GestureKind::RightRelease, where);
@@ -164,8 +125,16 @@ void GestureRecorder::keyboardMove(const Move& move) {
             note(GestureKind::MiddleRelease, where);
             break;
         case MoveKind::NewGame:
+        case MoveKind::ButtonRelease:
             break;
     }
+    const std::size_t last = recording_.events.size() - 1;
+    // A key stands for a press and its release, and the release starts the clock first.
+    MoveResult result = game_.apply(Move::buttonRelease(move.x, move.y));
+    result |= game_.apply(move);
+    recording_.events[last].redealt =
+        recording_.events[last].kind == GestureKind::LeftRelease && result.redealt;
+    return result;
 }
 
 }  // namespace veltrane

@@ -23,24 +23,24 @@ class GestureRecorder {
 public:
     // Everything passed in is read at every event and must outlive the recorder; the
     // layout, client height and question-mark setting are those the gestures use.
-    GestureRecorder(const Game& game, MouseGestures& gestures, const Layout& layout,
+    GestureRecorder(Game& game, MouseGestures& gestures, const Layout& layout,
                     std::function<std::int32_t()> clientHeight, const bool& queMarks);
 
     // A new game has been dealt (any way: new game, a board played again): forget the last
     // one's gestures.
     void startGame();
 
-    // The mouse path: note the event, then hand it to the gestures.
-    void FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y);
+    // The mouse path: note the event, then hand it to the gestures; returns what they did.
+    // A left release that re-dealt the board at the game's first opening is marked so.
+    MoveResult FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y);
     void FormMouseMove(std::int32_t X, std::int32_t Y);
-    void FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
+    MoveResult FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
 
-    // A move made with the keyboard at the cursor's block, noted as the press and release of
-    // the button it stands for: Open and OpenNothing the left, CycleMark the right (with the
-    // question-mark setting it carries), OpenAround the middle. Call it just before the
-    // Game applies the move, so that a move that ends the game is in the recording when
-    // the game's end is written down. NewGame is not a gesture and is ignored.
-    void keyboardMove(const Move& move);
+    // The keyboard path: a move made at the cursor's block is noted as the press and release
+    // of the button it stands for (Release, Open and OpenNothing the left, CycleMark the
+    // right with the question-mark setting it carries, OpenAround the middle), then applied.
+    // NewGame and ButtonRelease are no gestures: only applied.
+    MoveResult keyboardMove(const Move& move);
 
     [[nodiscard]] const GestureRecording& recording() const { return recording_; }
     // The recording in the history's text form.
@@ -55,9 +55,8 @@ private:
     [[nodiscard]] GridPoint gridPointAt(std::int32_t X, std::int32_t Y) const;
     [[nodiscard]] bool inGame() const;
     void note(GestureKind kind, GridPoint where, bool questionMarks = false);
-    [[nodiscard]] bool openingWouldRedeal(GridPoint where, bool squareUnpressedFirst) const;
 
-    const Game& game_;
+    Game& game_;
     MouseGestures& gestures_;
     const Layout& layout_;
     std::function<std::int32_t()> clientHeight_;

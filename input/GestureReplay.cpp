@@ -93,11 +93,7 @@ void GestureReplay::redealAsRecorded() {
             }
         }
     }
-    const bool clockRunning = view_.clockRunning();
     game_.InitGameOnBoard(board_);
-    if (clockRunning) {
-        view_.startClock();
-    }
     for (const auto& [x, y] : pressed) {
         game_.showPressed(x, y);
     }

@@ -75,13 +75,6 @@ private:
         void resizeField() override {}
         void showMineCounter(std::int32_t) override {}
         void showClock(std::int32_t) override {}
-        void startClock() override { running_ = true; }
-        void stopClock() override { running_ = false; }
-        [[nodiscard]] bool clockRunning() const override { return running_; }
-        void recordWin(int) override {}
-
-    private:
-        bool running_ = false;
     };
     class StillClock final : public PlayClock {
     public:

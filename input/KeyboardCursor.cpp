@@ -66,13 +66,10 @@ std::optional<Move> KeyboardCursor::act(ActionKey key, const Playfield& field, b
     }
     fitTo(field);
     switch (key) {
-        case ActionKey::Open: {
-            // A left press shows a covered block pressed and its release opens what shows
-            // pressed, and a question mark; anything else it opens nothing on.
-            const std::int32_t state = field.State[x_][y_];
-            const bool opens = state == bsCovered || state == bsPressed || state == bsQuestion;
-            return opens ? Move::open(x_, y_) : Move::openNothing(x_, y_);
-        }
+        case ActionKey::Open:
+            // The key stands for a press and release there, and the press shows the block
+            // pressed.
+            return Move::release(x_, y_);
         case ActionKey::CycleMark:
             return Move::cycleMark(x_, y_, questionMarks);
         case ActionKey::OpenAround:

@@ -28,7 +28,7 @@ enum class ActionKey : std::uint8_t {
 
 // The keyboard cursor on the field: which block it is on and whether it shows. It keeps only
 // that; the moves it makes are the mouse's moves at the cursor's block, which the caller
-// applies to the Game (with the clock's start on a release, as a click on the field has).
+// applies to the Game.
 //
 // It shows nothing until the first key: that key shows it on the centre block (column
 // width / 2, row height / 2, rounded down) without moving it or doing anything else, and
@@ -54,8 +54,8 @@ public:
 
     // The move an action key stands for at the cursor, or nothing when the key only showed
     // the cursor or no game is in progress:
-    // - Open: the move of a left release there: Open on a covered, pressed or question-marked
-    //   block, OpenNothing on any other (a flag or an open block).
+    // - Open: the release of a left press there (Move::release), which the Game turns into
+    //   an opening or none.
     // - CycleMark: with the question-mark setting in force.
     // - OpenAround.
     std::optional<Move> act(ActionKey key, const Playfield& field, bool questionMarks);

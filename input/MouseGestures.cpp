@@ -13,17 +13,15 @@ MouseGestures::Block MouseGestures::blockAt(std::int32_t X, std::int32_t Y) cons
     return {XToColumn(X, layout_, field.MaxX), YToRow(Y, layout_, clientHeight_(), field.MaxY)};
 }
 
-// A left release opens what it shows pressed, and a question mark, which never shows
-// pressed; over anything else it opens nothing.
-bool MouseGestures::opensUnderLeftRelease(const Block& block) const {
-    const std::int32_t state = game_.field().State[block.x][block.y];
-    return state == bsPressed || state == bsQuestion;
+bool MouseGestures::showsPressed(const Block& block) const {
+    return block.onField() && game_.field().State[block.x][block.y] == bsPressed;
 }
 
 // LastX and LastY may still hold a block of an earlier, larger field; the Game's pressed
 // look leaves positions off the current field alone.
-void MouseGestures::FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y) {
+MoveResult MouseGestures::FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y) {
     const Block block = blockAt(X, Y);
+    MoveResult result;
     if (button == MouseButton::Left && inPlay() && block.onField()) {
         game_.showPressed(block.x, block.y);
         LastX = block.x;
@@ -31,7 +29,7 @@ void MouseGestures::FormMouseDown(MouseButton button, std::int32_t X, std::int32
         LeftDown = true;
     }
     if (button == MouseButton::Right && inPlay() && block.onField()) {
-        game_.apply(Move::cycleMark(block.x, block.y, queMarks_));
+        result = game_.apply(Move::cycleMark(block.x, block.y, queMarks_));
         RightDown = true;
     }
     // The second of the left and right presses, or a middle press, shows the square.
@@ -43,6 +41,7 @@ void MouseGestures::FormMouseDown(MouseButton button, std::int32_t X, std::int32
         AreaDown = true;
         areaButton_ = button;
     }
+    return result;
 }
 
 void MouseGestures::FormMouseMove(std::int32_t X, std::int32_t Y) {
@@ -69,13 +68,12 @@ void MouseGestures::FormMouseMove(std::int32_t X, std::int32_t Y) {
     LastY = block.y;
 }
 
-void MouseGestures::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y) {
+// The release of any button on the field may start the clock; the Game decides.
+MoveResult MouseGestures::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y) {
     const Block block = blockAt(X, Y);
-    if (inPlay() && block.onField()) {
-        game_.startClockOnRelease();
-    }
+    MoveResult result = game_.apply(Move::buttonRelease(block.x, block.y));
     if (AreaDown && inPlay() && block.onField() && LastX != -1 && LastY != -1) {
-        releaseArea();
+        result |= releaseArea();
     } else if (AreaDown && button == areaButton_) {
         // Released somewhere that completes nothing (off the field, or after the game
         // ended): the square must not stay pressed, or follow the pointer with no button
@@ -85,17 +83,14 @@ void MouseGestures::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t
         game_.showSquareUnpressed(LastX, LastY);  // the left release below ends the area press
     }
     if (button == MouseButton::Left && inPlay()) {
-        if (block.onField() && opensUnderLeftRelease(block)) {
-            game_.apply(Move::open(block.x, block.y));
-        } else {
-            game_.apply(Move::openNothing(block.x, block.y));
-        }
+        result |= game_.apply(Move::release(block.x, block.y, showsPressed(block)));
         LeftDown = false;
         AreaDown = false;
     }
     if (button == MouseButton::Right) {
         RightDown = false;
     }
+    return result;
 }
 
 void MouseGestures::cancel() {
@@ -111,14 +106,14 @@ void MouseGestures::cancel() {
 
 // Completes an area press: the square shows covered again, and the Game opens around its
 // centre if the flags there match.
-void MouseGestures::releaseArea() {
+MoveResult MouseGestures::releaseArea() {
     const std::int32_t cx = LastX;
     const std::int32_t cy = LastY;
     game_.showSquareUnpressed(cx, cy);
     LeftDown = false;
     RightDown = false;
     AreaDown = false;
-    game_.apply(Move::openAround(cx, cy));
+    return game_.apply(Move::openAround(cx, cy));
 }
 
 // Ends an area press without completing it: the square shows covered again and nothing

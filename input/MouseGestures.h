@@ -29,9 +29,10 @@ public:
     MouseGestures(Game& game, const Layout& layout, std::function<std::int32_t()> clientHeight,
                   const bool& queMarks);
 
-    void FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y);
+    // Each returns what the moves it made did (nothing when it made none).
+    MoveResult FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y);
     void FormMouseMove(std::int32_t X, std::int32_t Y);
-    void FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
+    MoveResult FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
 
     // Forgets a press in progress, as when the game is paused while a button is held: what
     // shows pressed shows covered again and the release, when it comes, completes nothing
@@ -53,9 +54,9 @@ private:
     };
     [[nodiscard]] Block blockAt(std::int32_t X, std::int32_t Y) const;
     [[nodiscard]] bool inPlay() const { return !game_.field().GameOver; }
-    [[nodiscard]] bool opensUnderLeftRelease(const Block& block) const;
+    [[nodiscard]] bool showsPressed(const Block& block) const;
 
-    void releaseArea();
+    MoveResult releaseArea();
     void endAreaPress();
 
     Game& game_;

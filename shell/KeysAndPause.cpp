@@ -100,10 +100,12 @@ void TVeltrane::pauseGame() {
     }
     gestures_.cancel();  // a block held pressed must not stay pressed, or open, after
     game_.pause();
+    followGameClock();
 }
 
 void TVeltrane::resumeGame() {
     game_.resume();
+    followGameClock();
 }
 
 // Another program took the focus. The game's own dialogs and help window do not count: the
@@ -119,10 +121,6 @@ void TVeltrane::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() && settings_.PauseOnFocusLoss) {
         pauseGame();
     }
-}
-
-void TVeltrane::resumeClock(std::int32_t firstTickMs) {
-    Timer.start(firstTickMs);  // the timeout handler goes back to whole seconds
 }
 
 void TVeltrane::showPaused(bool paused) {
@@ -158,11 +156,7 @@ bool TVeltrane::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& m
 }
 
 void TVeltrane::applyKeyboardMove(const Move& move) {
-    game_.startClockOnRelease();
-    // Noted before it is applied, so that a move that ends the game is in the record the
-    // game's end writes.
-    gestureRecorder_.keyboardMove(move);
-    game_.apply(move);
+    afterMoves(gestureRecorder_.keyboardMove(move));
 }
 
 void TVeltrane::showKeyboardCursor() {
@@ -207,16 +201,6 @@ void TVeltrane::keyPressEvent(QKeyEvent* event) {
     showKeyboardCursor();
     if (move) {
         applyKeyboardMove(*move);
-    }
-}
-
-void TVeltrane::gameEnded(bool won, std::int32_t seconds) {
-    if (!won) {
-        announceOutcome(QStringLiteral("Game lost"));
-    } else if (seconds == 1) {
-        announceOutcome(QStringLiteral("Game won in 1 second"));
-    } else {
-        announceOutcome(QStringLiteral("Game won in %1 seconds").arg(seconds));
     }
 }
 

@@ -79,7 +79,8 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
     // changes and without the time the dialog stays open.
     abandonGame();
 
-    stopClock();
+    game_.stopClock();
+    followGameClock();
     if (Sender == CustomLevel) {
         if (const std::optional<LevelSize> size = Custom->chooseSize(game_.level())) {
             game_.changeLevel(*size);

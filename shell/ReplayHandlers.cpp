@@ -29,6 +29,7 @@ void TVeltrane::PlayBoard(const MineLayout& layout) {
     abandonGame();
     game_.setFirstOpeningDealer(nullptr);
     game_.InitGameOnBoard(layout);
+    followGameClock();
     gameMode_ = GameMode::Replayed;
     gestureRecorder_.startGame();
     const int level = LevelIndex(game_.field().MaxX, game_.field().MaxY, game_.field().MineCount);

@@ -48,7 +48,7 @@ std::string UtcNow() {
 
 TVeltrane::TVeltrane(QWidget* parent)
     : QMainWindow(parent),
-      recorder_(game_, UtcNow, [this](GameRecord game) { recordGame(std::move(game)); }) {
+      recorder_(game_, UtcNow, [this](GameRecord game) { endedGame_ = std::move(game); }) {
     setWindowTitle(QStringLiteral("Veltrane"));
     // A fixed single border with a system menu and a minimise box, but no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -67,10 +67,9 @@ TVeltrane::TVeltrane(QWidget* parent)
     Timer.setInterval(1000);
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, [this] {
-        if (Timer.interval() != 1000) {
-            Timer.setInterval(1000);  // the first tick after a pause came early; the rest do not
-        }
-        game_.TimerTimer();
+        game_.refreshClock();
+        Timer.stop();
+        followGameClock();
     });
     connect(fieldView_, &FieldView::faceClicked, this, [this] { InitGame(); });
     game_.setMoveObserver(&recorder_);
@@ -147,13 +146,53 @@ void TVeltrane::InitGame() {
     // opening in the no-guess mode.
     gameMode_ = settings_.NoGuessBoards ? GameMode::NoGuess : GameMode::Classic;
     game_.setFirstOpeningDealer(settings_.NoGuessBoards ? &noGuessDealer_ : nullptr);
-    game_.apply(Move::newGame(game_.level()));
+    applyMove(Move::newGame(game_.level()));
     gestureRecorder_.startGame();
 }
 
 void TVeltrane::abandonGame() {
     recorder_.abandonGame();
+    writeEndedGame();
     winnerName_.clear();
+}
+
+void TVeltrane::applyMove(const Move& move) {
+    afterMoves(game_.apply(move));
+}
+
+// The win's finish has been drawn by the move; the dialogs come after it, and the game's
+// record, with the name typed there, after them.
+void TVeltrane::afterMoves(const MoveResult& result) {
+    followGameClock();
+    const Playfield& field = game_.field();
+    if (result.lost) {
+        announceOutcome(QStringLiteral("Game lost"));
+    } else if (result.won) {
+        announceOutcome(field.PlaySeconds == 1
+                            ? QStringLiteral("Game won in 1 second")
+                            : QStringLiteral("Game won in %1 seconds").arg(field.PlaySeconds));
+        const int level = LevelIndex(field.MaxX, field.MaxY, field.MineCount);
+        if (level != NoLevel) {
+            recordWin(level);
+        }
+    }
+    writeEndedGame();
+}
+
+void TVeltrane::writeEndedGame() {
+    if (endedGame_) {
+        GameRecord game = std::move(*endedGame_);
+        endedGame_.reset();
+        recordGame(std::move(game));
+    }
+}
+
+void TVeltrane::followGameClock() {
+    if (!game_.clockRunning()) {
+        Timer.stop();
+    } else if (!Timer.isActive()) {
+        Timer.start(static_cast<int>(game_.msToNextSecond()));
+    }
 }
 
 void TVeltrane::recordGame(GameRecord game) {
@@ -223,11 +262,11 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     }
     // The second press of a double-click is one more press.
     if (type == QEvent::MouseButtonRelease) {
-        gestureRecorder_.FormMouseUp(*button, X, Y);
+        afterMoves(gestureRecorder_.FormMouseUp(*button, X, Y));
     } else {
         cursor_.hide();  // the mouse has taken over until the next cursor key
         showKeyboardCursor();
-        gestureRecorder_.FormMouseDown(*button, X, Y);
+        afterMoves(gestureRecorder_.FormMouseDown(*button, X, Y));
     }
     return true;
 }
@@ -290,18 +329,6 @@ void TVeltrane::showMineCounter(std::int32_t value) {
 
 void TVeltrane::showClock(std::int32_t seconds) {
     fieldView_->showClock(seconds);
-}
-
-void TVeltrane::startClock() {
-    Timer.start(1000);
-}
-
-void TVeltrane::stopClock() {
-    Timer.stop();
-}
-
-bool TVeltrane::clockRunning() const {
-    return Timer.isActive();
 }
 
 void TVeltrane::recordWin(int levelIndex) {

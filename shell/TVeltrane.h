@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QTimer>
+#include <optional>
 
 #include "NoGuessDealer.h"
 #include "OnDemand.h"
@@ -31,9 +32,9 @@
 namespace veltrane {
 
 // The main window. It owns everything that lives for the whole run: the game, the layout
-// values, the tiles, the clock and the settings; it is the screen and the clock the game
-// talks to. Creating it reads the store and starts the first game; destroying it writes the
-// store back.
+// values, the tiles, the timer that refreshes the clock shown and the settings; it is the
+// screen the game talks to. Creating it reads the store and starts the first game; destroying it
+// writes the store back.
 class TVeltrane : public QMainWindow, public GameView {
     Q_OBJECT
 
@@ -114,11 +115,17 @@ public:
     // Places the window in the middle of its screen; called once before it is first shown.
     void centreOnScreen();
 
-    // The one place where a key's move reaches the game: the clock starts as at a release on
-    // the field, then the Game applies the move, which is the move of the mouse gesture the
+    // The one place where a key's move reaches the game: the move of the mouse gesture the
     // key stands for (Space a left click, F a right click, D and Return a click of both
-    // buttons) at the keyboard cursor.
+    // buttons) at the keyboard cursor, noted with the gestures and applied; then the window
+    // does what its result says (applyMove).
     void applyKeyboardMove(const Move& move);
+    // Applies a move that is no gesture and does what its result says: the clock shown
+    // follows the game's, the end of a game is announced, a win at a fixed level in the
+    // classic mode goes to the highscore dialogs, and an ended game is written to the history.
+    void applyMove(const Move& move);
+    // A win at a fixed level in the classic mode: the highscore dialogs, modal.
+    void recordWin(int levelIndex);
     [[nodiscard]] const KeyboardCursor& keyboardCursor() const { return cursor_; }
 
     // Pauses the game when it can be paused (a press held on the field is let go first), or
@@ -134,13 +141,7 @@ public:
     void resizeField() override;
     void showMineCounter(std::int32_t value) override;
     void showClock(std::int32_t seconds) override;
-    void startClock() override;
-    void stopClock() override;
-    [[nodiscard]] bool clockRunning() const override;
-    void recordWin(int levelIndex) override;
-    void resumeClock(std::int32_t firstTickMs) override;
     void showPaused(bool paused) override;
-    void gameEnded(bool won, std::int32_t seconds) override;
 
 protected:
     // Hands the client area's mouse events to the gestures.
@@ -164,6 +165,14 @@ private:
     void abandonGame();
     // Completes a game's record with what the window knows and writes it.
     void recordGame(GameRecord game);
+    // What the window does after moves were applied (applyMove).
+    void afterMoves(const MoveResult& result);
+    // Writes the record of a game that has just ended, kept until the moves that ended it,
+    // and the dialogs of a win, are done.
+    void writeEndedGame();
+    // The window's timer runs while the game's clock does; it only has the game bring the
+    // seconds shown up to date, each time a second is due.
+    void followGameClock();
     void addReplayItems();
     void addPauseItems();
     [[nodiscard]] int menuBarWidthNeeded() const;
@@ -210,6 +219,7 @@ private:
     GameHistory history_;
     QString winnerName_;  // the name typed in the new-highscore dialog for the game in play
     GameRecorder recorder_;
+    std::optional<GameRecord> endedGame_;  // the record handed on, not yet written
     GestureRecorder gestureRecorder_{game_, gestures_, layout_,
                                      [this] { return fieldView_->height(); }, settings_.QueMarks};
 };

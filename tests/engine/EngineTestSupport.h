@@ -24,15 +24,12 @@ struct ViewCall {
         FieldResize,
         ShowMineCounter,
         ShowClock,
-        StartClock,
-        StopClock,
-        RecordWin,
     };
     Kind kind;
     std::int32_t x = 0;
     std::int32_t y = 0;
     BlockImage image{ImageSet::State, 0};
-    std::int32_t value = 0;  // the number shown, or the level of a recorded win
+    std::int32_t value = 0;  // the number shown
     friend bool operator==(const ViewCall&, const ViewCall&) = default;
 };
 
@@ -45,7 +42,7 @@ inline ViewCall call(ViewCall::Kind kind, std::int32_t value = 0) {
 
 inline void PrintTo(const ViewCall& c, std::ostream* os) {
     static const char* const names[] = {"drawBlock", "redrawField", "resizeField", "mineCounter",
-                                        "clock",     "startClock",  "stopClock",   "recordWin"};
+                                        "clock"};
     *os << names[c.kind];
     if (c.kind == ViewCall::DrawBlock) {
         *os << "(" << c.x << "," << c.y << ","
@@ -59,7 +56,6 @@ inline void PrintTo(const ViewCall& c, std::ostream* os) {
 class FakeView final : public GameView {
 public:
     std::vector<ViewCall> calls;
-    bool running = false;
 
     void drawBlock(std::int32_t x, std::int32_t y, BlockImage image) override {
         calls.push_back({ViewCall::DrawBlock, x, y, image, 0});
@@ -72,34 +68,10 @@ public:
     void showClock(std::int32_t seconds) override {
         calls.push_back(call(ViewCall::ShowClock, seconds));
     }
-    void startClock() override {
-        running = true;
-        calls.push_back(call(ViewCall::StartClock));
-    }
-    void stopClock() override {
-        running = false;
-        calls.push_back(call(ViewCall::StopClock));
-    }
-    bool clockRunning() const override { return running; }
-    void recordWin(int levelIndex) override {
-        calls.push_back(call(ViewCall::RecordWin, levelIndex));
-    }
 
-    // The pause and the end of a game, kept apart from `calls`.
-    std::vector<std::int32_t> resumedWithFirstTick;
+    // The pause, kept apart from `calls`.
     std::vector<bool> pausedShown;
-    struct Ending {
-        bool won;
-        std::int32_t seconds;
-        friend bool operator==(const Ending&, const Ending&) = default;
-    };
-    std::vector<Ending> endings;
-    void resumeClock(std::int32_t firstTickMs) override {
-        running = true;
-        resumedWithFirstTick.push_back(firstTickMs);
-    }
     void showPaused(bool paused) override { pausedShown.push_back(paused); }
-    void gameEnded(bool won, std::int32_t seconds) override { endings.push_back({won, seconds}); }
 
     [[nodiscard]] int count(ViewCall::Kind kind) const {
         int n = 0;
@@ -194,8 +166,8 @@ public:
 };
 
 inline void PrintTo(const MoveReport& r, std::ostream* os) {
-    static const char* const kinds[] = {"Open", "OpenNothing", "CycleMark", "OpenAround",
-                                        "NewGame"};
+    static const char* const kinds[] = {"Open",    "OpenNothing", "CycleMark",    "OpenAround",
+                                        "NewGame", "Release",     "ButtonRelease"};
     *os << kinds[static_cast<int>(r.move.kind)] << "(" << r.move.x << "," << r.move.y
         << (r.move.questionMarks ? ",?" : "") << ") at " << r.elapsedMs << " ms"
         << (r.changed ? ", changed" : ", no change");

@@ -81,11 +81,9 @@ TEST_P(WinCounterTest, AWinFlagsEveryCoveredMineCountsThoseFlagsAndKeepsQuestion
 
     EXPECT_EQ(picture(t.field), c.finished);
     EXPECT_TRUE(t.field.GameOver);
-    EXPECT_EQ(
-        t.view.calls,
-        (std::vector{call(ViewCall::ShowMineCounter, c.counterBefore), call(ViewCall::StopClock),
-                     call(ViewCall::ShowMineCounter, c.counterAfter), call(ViewCall::FieldRedraw)}))
-        << "a custom field records nothing";
+    EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, c.counterBefore),
+                                         call(ViewCall::ShowMineCounter, c.counterAfter),
+                                         call(ViewCall::FieldRedraw)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +110,8 @@ void PrintTo(const LevelCase& c, std::ostream* os) {
 
 class WinRecordingTest : public ::testing::TestWithParam<LevelCase> {};
 
-TEST_P(WinRecordingTest, HandsAWinToTheHighscoresOfTheLevelItsNumbersMatch) {
+// The window hands a won game to the highscores of the level LevelIndex names.
+TEST_P(WinRecordingTest, AWinIsReportedWithTheLevelItsNumbersMatch) {
     const LevelCase& c = GetParam();
     test::FakeView view;
     MersenneRandom random(5);
@@ -122,23 +121,29 @@ TEST_P(WinRecordingTest, HandsAWinToTheHighscoresOfTheLevelItsNumbersMatch) {
     field.MaxY = c.maxY;
     field.MineCount = c.mineCount;
     game.InitGame();
-    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+    field.FirstClick = false;
+    std::optional<std::pair<std::int32_t, std::int32_t>> last;  // a safe block with a mine by
+    for (std::int32_t x = 0; x <= field.MaxX; ++x) {            // it, so that it opens alone
         for (std::int32_t y = 0; y <= field.MaxY; ++y) {
-            if (field.Content[x][y] != bcMine) {
+            if (field.Content[x][y] == bcMine) {
+                continue;
+            }
+            if (!last && field.Content[x][y] != bcEmpty) {
+                last = {x, y};
+            } else {
                 field.State[x][y] = bsOpen;
             }
         }
     }
+    ASSERT_TRUE(last);
     view.calls.clear();
 
-    game.GameOverCheck();
+    const MoveResult result = game.apply(Move::open(last->first, last->second));
 
-    std::vector expected{call(ViewCall::ShowMineCounter, c.mineCount), call(ViewCall::StopClock),
-                         call(ViewCall::ShowMineCounter, 0), call(ViewCall::FieldRedraw)};
-    if (c.recordedLevel) {
-        expected.push_back(call(ViewCall::RecordWin, *c.recordedLevel));
-    }
-    EXPECT_EQ(view.calls, expected);
+    EXPECT_TRUE(result.won);
+    EXPECT_EQ(view.calls.back(), call(ViewCall::FieldRedraw)) << "the finish is drawn first";
+    const int level = LevelIndex(field.MaxX, field.MaxY, field.MineCount);
+    EXPECT_EQ(level == NoLevel ? std::nullopt : std::optional<int>(level), c.recordedLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedAndCustomFields, WinRecordingTest,
@@ -159,8 +164,8 @@ TEST(GameOverCheckTest, ALossCrossesWrongFlagsOpensCoveredMinesAndLeavesTheRest)
 
     EXPECT_EQ(picture(t.field), (Rows{"F*?p", "3X?#", "!###"}));
     EXPECT_TRUE(t.field.GameOver);
-    EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, 3),
-                                         call(ViewCall::StopClock), call(ViewCall::FieldRedraw)}));
+    EXPECT_EQ(t.view.calls,
+              (std::vector{call(ViewCall::ShowMineCounter, 3), call(ViewCall::FieldRedraw)}));
 }
 
 TEST(GameOverCheckTest, OpeningAMineWithOneSafeBlockLeftIsALossNotAWin) {
@@ -191,19 +196,19 @@ TEST(GameOverCheckTest, OpeningAMineWithOneSafeBlockLeftIsALossNotAWin) {
 
     game.GameOverCheck();
 
-    EXPECT_EQ(view.count(ViewCall::RecordWin), 0);
     EXPECT_EQ(view.count(ViewCall::FieldRedraw), 1);
+    EXPECT_EQ(view.count(ViewCall::ShowMineCounter), 1) << "no win's count of flags";
     EXPECT_EQ(field.State[lastSafe->first][lastSafe->second], bsCovered);
 }
 
 TEST(GameOverCheckTest, ARunningGameOnlyRefreshesTheCounter) {
     Table t;
     t.deal(2, 2, {{1, 1}});
-    t.view.running = true;
+    t.game.apply(Move::buttonRelease(0, 0));
     test::setStates(t.field, Rows{"oo#", "#F#", "###"});
     t.game.GameOverCheck();
     EXPECT_EQ(t.view.calls, (std::vector{call(ViewCall::ShowMineCounter, 0)}));
-    EXPECT_TRUE(t.view.running);
+    EXPECT_TRUE(t.game.clockRunning());
 }
 
 }  // namespace

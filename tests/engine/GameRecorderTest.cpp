@@ -34,7 +34,7 @@ struct RecorderTable : test::Table {
     // A move completed by a release at `ms` on the machine's clock, as the gestures make it.
     void at(std::int64_t ms, const Move& move) {
         clock.now = ms;
-        game.startClockOnRelease();
+        game.apply(Move::buttonRelease(move.x, move.y));
         game.apply(move);
     }
 };
@@ -44,12 +44,10 @@ TEST(GameRecorderTest, AWonGameIsRecordedWithItsMovesClicksAndTimes) {
     t.start(LoneNumbers);
     t.at(900, Move::cycleMark(0, 0, false));  // before the first opening: time 0
     t.at(1000, Move::open(1, 0));
-    t.game.TimerTimer();
     t.at(1700, Move::cycleMark(2, 0, false));
     t.at(1800, Move::cycleMark(1, 1, false));
     t.at(2000, Move::openNothing(-1, 3));  // let go of off the field: a move, not a click
     t.at(2100, Move::openNothing(1, 1));   // on a flag: changes nothing, still a click
-    t.game.TimerTimer();
     t.at(2500, Move::openAround(1, 0));
     EXPECT_TRUE(t.records.empty()) << "still in play";
     t.at(3000, Move::open(1, 2));
@@ -115,7 +113,8 @@ TEST(GameRecorderTest, AnAbandonedGameIsRecordedWhenTheProgramSaysSoAndOnlyOnce)
     RecorderTable t;
     t.start("..*../..*../..*..");
     t.at(100, Move::open(0, 0));
-    t.game.TimerTimer();
+    t.clock.now = 1100;
+    t.game.refreshClock();  // the clock shows 1
     t.clock.now = 1850;
     EXPECT_TRUE(t.recorder.gameInPlay());
     // A level change may already have been made; the record keeps the game's own size.

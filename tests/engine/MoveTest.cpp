@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "engine/GameClock.h"
 
 namespace veltrane {
 namespace {
@@ -39,15 +41,6 @@ std::string describe(const std::vector<ViewCall>& calls) {
                 break;
             case ViewCall::ShowClock:
                 text += "c" + std::to_string(c.value);
-                break;
-            case ViewCall::StartClock:
-                text += "start";
-                break;
-            case ViewCall::StopClock:
-                text += "stop";
-                break;
-            case ViewCall::RecordWin:
-                text += "win" + std::to_string(c.value);
                 break;
         }
     }
@@ -85,7 +78,7 @@ const MoveCase moveCases[] = {
     {"OpenEmptySpreadsToItsNumbers", {"#####", "#####"}, Move::open(2, 0),
      "2,0=C0 1,0=C1 1,1=C1 2,1=C0 3,0=C1 3,1=C1 m2", true, true},
     {"OpenTheLastSafeBlockWins", {"#ooo#", "oooo#"}, Move::open(4, 1),
-     "4,1=C1 m2 stop m0 redraw", true, true},
+     "4,1=C1 m2 m0 redraw", true, true},
     // A left release that opens nothing still counts as the game's first.
     {"OpenNothingOnTheField", {"#####", "#F###"}, Move::openNothing(1, 1), "m1", false, true},
     {"OpenNothingOffTheField", {"#####", "#####"}, Move::openNothing(-1, 1), "", false, true},
@@ -112,7 +105,7 @@ const MoveCase moveCases[] = {
     {"AroundOpenNumberWithItsFlag", {"F####", "#o###"}, Move::openAround(1, 1),
      "0,1=C1 1,0=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1", true, false},
     {"AroundOpenNumberWithAMisplacedFlag", {"#F###", "#o###"}, Move::openAround(1, 1),
-     "0,0=C10 0,0=C10 0,1=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1 stop redraw",
+     "0,0=C10 0,0=C10 0,1=C1 1,1=C1 2,0=C0 2,1=C0 3,0=C1 3,1=C1 2,1=C0 m1 redraw",
      true, false},
     {"AroundOpenEmptyNeverOpens", {"##o##", "##F##"}, Move::openAround(2, 0), "m1", false, false},
 };
@@ -178,7 +171,7 @@ TEST(MoveTest, OpeningAMineReDealsOnlyBeforeTheFirstOpening) {
     dealTheBoard(later);
     test::setStates(later.field, {"#F###", "#####"});
     later.game.apply(Move::open(0, 0));
-    EXPECT_EQ(describe(later.view.calls), "0,0=C10 0,0=C10 m1 stop redraw");
+    EXPECT_EQ(describe(later.view.calls), "0,0=C10 0,0=C10 m1 redraw");
     EXPECT_TRUE(later.field.GameOver);
     EXPECT_EQ(test::picture(later.field), (std::vector<std::string>{"!X##*", "#####"}));
 }
@@ -188,7 +181,7 @@ TEST(MoveTest, ANewGameDealsAtItsSizeAndARefusedSizeKeepsTheOldOne) {
     dealTheBoard(t);
     t.random.fallBackTo(5);
     t.game.apply(Move::newGame({9, 9, 12}));
-    EXPECT_EQ(describe(t.view.calls), "stop c0 m12 resize");
+    EXPECT_EQ(describe(t.view.calls), "c0 m12 resize");
     EXPECT_EQ(t.game.level().MaxX, 9);
     EXPECT_EQ(test::countMines(t.field), 12);
     EXPECT_TRUE(t.field.FirstClick);
@@ -215,10 +208,11 @@ TEST(MoveTest, MovesAreTimedFromTheStartOfTheClock) {
     t.clock.now = 5'000;
     t.game.apply(Move::cycleMark(0, 0, true));  // a right press, before any release
     t.clock.now = 5'200;
-    t.game.startClockOnRelease();
+    EXPECT_TRUE(t.game.apply(Move::buttonRelease(0, 0)).clockStarted);
     t.clock.now = 6'950;
     t.game.apply(Move::open(1, 1));
-    t.game.startClockOnRelease();  // already running: the start stays
+    EXPECT_FALSE(t.game.apply(Move::buttonRelease(0, 0)).clockStarted)
+        << "already running: the start stays";
     t.clock.now = 9'000;
     t.game.apply(Move::open(4, 1));
     t.clock.now = 12'000;
@@ -229,7 +223,6 @@ TEST(MoveTest, MovesAreTimedFromTheStartOfTheClock) {
         times.push_back(r.elapsedMs);
     }
     EXPECT_EQ(times, (std::vector<std::int64_t>{0, 1'750, 3'800, 0}));
-    EXPECT_EQ(t.view.count(ViewCall::StartClock), 1);
 }
 
 // The pressed look is not a move, but a replay needs it: the end of a game leaves a pressed
@@ -258,11 +251,93 @@ TEST(MoveTest, TheClockStartsOnlyWhileAGameRuns) {
     Table t;
     dealTheBoard(t);
     t.field.GameOver = true;
-    t.game.startClockOnRelease();
-    EXPECT_EQ(describe(t.view.calls), "");
+    EXPECT_FALSE(t.game.apply(Move::buttonRelease(0, 0)).clockStarted);
+    EXPECT_FALSE(t.game.clockRunning());
     t.field.GameOver = false;
-    t.game.startClockOnRelease();
-    EXPECT_EQ(describe(t.view.calls), "start");
+    EXPECT_FALSE(t.game.apply(Move::buttonRelease(-1, 0)).clockStarted) << "off the field";
+    EXPECT_FALSE(t.game.clockRunning());
+    EXPECT_TRUE(t.game.apply(Move::buttonRelease(4, 1)).clockStarted);
+    EXPECT_TRUE(t.game.clockRunning());
+    EXPECT_EQ(describe(t.view.calls), "") << "the clock shown waits for its first second";
+    EXPECT_TRUE(t.moves.reports.empty()) << "a release of the other buttons is no move";
+}
+
+// The left release, from the mouse or the key standing for it: what it opens is decided
+// here, once, and it is reported as what it came to.
+struct ReleaseCase {
+    const char* name;
+    char state;  // as in setStates
+    bool pressedLook;
+    MoveKind reported;
+};
+
+class ReleaseTest : public ::testing::TestWithParam<ReleaseCase> {};
+
+TEST_P(ReleaseTest, OpensWhatShowsPressedAndQuestionMarksAndStartsTheClock) {
+    const ReleaseCase& c = GetParam();
+    Table t;
+    dealTheBoard(t);
+    t.field.State[2][0] = c.state == 'F'   ? bsFlagged
+                          : c.state == '?' ? bsQuestion
+                          : c.state == 'o' ? bsOpen
+                                           : bsCovered;
+    const MoveResult result = t.game.apply(Move::release(2, 0, c.pressedLook));
+    EXPECT_TRUE(result.clockStarted);
+    ASSERT_EQ(t.moves.reports.size(), 1u);
+    EXPECT_EQ(t.moves.reports[0].move.kind, c.reported);
+    EXPECT_EQ(t.moves.reports[0].move.x, 2);
+    EXPECT_EQ(t.field.State[2][0] == bsOpen, c.reported == MoveKind::Open || c.state == 'o');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ReleaseTest,
+    ::testing::Values(ReleaseCase{"coveredShownPressed", '#', true, MoveKind::Open},
+                      ReleaseCase{"coveredNotShownPressed", '#', false, MoveKind::OpenNothing},
+                      ReleaseCase{"questionMark", '?', false, MoveKind::Open},
+                      ReleaseCase{"flag", 'F', true, MoveKind::OpenNothing},
+                      ReleaseCase{"open", 'o', true, MoveKind::OpenNothing}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(MoveTest, AReleaseOffTheFieldOpensNothingAndStartsNoClock) {
+    Table t;
+    dealTheBoard(t);
+    t.field.FirstClick = true;
+    const MoveResult result = t.game.apply(Move::release(-1, 0));
+    EXPECT_FALSE(result.clockStarted);
+    EXPECT_TRUE(result.changed) << "the first-click protection has ended";
+    ASSERT_EQ(t.moves.reports.size(), 1u);
+    EXPECT_EQ(t.moves.reports[0].move, Move::openNothing(-1, 0));
+}
+
+TEST(MoveTest, TheResultSaysWhatTheMoveDid) {
+    Table t;
+    t.deal(2, 0, {{0, 0}});  // * 1 .
+    t.field.FirstClick = true;
+    t.random.push(1);  // the re-deal puts the mine at (1, 0): 1 * 1
+    t.random.push(0);
+    const MoveResult redealt = t.game.apply(Move::release(0, 0));
+    EXPECT_TRUE(redealt.redealt);
+    EXPECT_TRUE(redealt.changed);
+    EXPECT_FALSE(redealt.won || redealt.lost);
+    const MoveResult won = t.game.apply(Move::release(2, 0));
+    EXPECT_TRUE(won.won);
+    EXPECT_FALSE(won.lost || won.redealt || won.clockStarted);
+    EXPECT_EQ(t.game.apply(Move::release(2, 0)), MoveResult{}) << "after the end nothing happens";
+
+    Table lost;
+    lost.deal(2, 0, {{0, 0}});
+    const MoveResult explosion = lost.game.apply(Move::open(0, 0));
+    EXPECT_TRUE(explosion.lost);
+    EXPECT_FALSE(explosion.won);
+}
+
+TEST(ClockSecondsTest, CountsWholeSecondsPlayedAndNeverWraps) {
+    EXPECT_EQ(ClockSeconds(-5), 0);
+    EXPECT_EQ(ClockSeconds(0), 0);
+    EXPECT_EQ(ClockSeconds(999), 0) << "a game won within its first second takes 0";
+    EXPECT_EQ(ClockSeconds(1000), 1);
+    EXPECT_EQ(ClockSeconds(1'000'999), 1000) << "no limit at 999";
+    EXPECT_EQ(ClockSeconds(std::int64_t{1} << 60), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ TEST(NewGameTest, StopsTheClockDealsResetsTheNumbersAndFitsTheWindowInThatOrder)
     t.deal(7, 7, {{0, 0}});
     test::setStates(t.field, {"F?p#####", "oX######", "########", "########", "########",
                               "########", "########", "#######F"});
+    t.game.apply(Move::buttonRelease(5, 5));
     t.field.PlaySeconds = 57;
     t.field.GameOver = true;
-    t.view.running = true;
     t.field.MineCount = 10;
     for (std::int32_t mine = 0; mine < 10; ++mine) {
         t.random.push(mine % 8);  // column
@@ -30,9 +30,10 @@ TEST(NewGameTest, StopsTheClockDealsResetsTheNumbersAndFitsTheWindowInThatOrder)
     t.game.InitGame();
 
     EXPECT_EQ(t.view.calls,
-              (std::vector{call(ViewCall::StopClock), call(ViewCall::ShowClock, 0),
-                           call(ViewCall::ShowMineCounter, 10), call(ViewCall::FieldResize)}));
-    EXPECT_FALSE(t.view.running);
+              (std::vector{call(ViewCall::ShowClock, 0), call(ViewCall::ShowMineCounter, 10),
+                           call(ViewCall::FieldResize)}));
+    EXPECT_FALSE(t.game.clockRunning());
+    EXPECT_EQ(t.game.elapsedMs(), 0);
     EXPECT_EQ(t.field.PlaySeconds, 0);
     EXPECT_TRUE(t.field.FirstClick);
     EXPECT_FALSE(t.field.GameOver);
@@ -54,9 +55,17 @@ TEST(NewGameTest, TheFirstDealOfARunIsBeginner) {
 
 TEST(ClockTest, EachTickAddsASecondAndShowsItWithoutAnUpperLimit) {
     Table t;
-    t.field.PlaySeconds = 998;
-    t.game.TimerTimer();
-    t.game.TimerTimer();
+    t.deal(7, 7, {{0, 0}});
+    t.game.apply(Move::buttonRelease(3, 3));
+    t.clock.now = 998'500;
+    t.game.refreshClock();
+    t.view.calls.clear();
+    t.clock.now = 999'000;
+    t.game.refreshClock();
+    t.clock.now = 999'999;
+    t.game.refreshClock();  // no new second: nothing shown
+    t.clock.now = 1'000'000;
+    t.game.refreshClock();
     EXPECT_EQ(t.field.PlaySeconds, 1000);
     EXPECT_EQ(t.view.calls,
               (std::vector{call(ViewCall::ShowClock, 999), call(ViewCall::ShowClock, 1000)}));

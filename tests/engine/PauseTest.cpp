@@ -17,8 +17,7 @@ struct PauseTable : Table {
     // The first release on the field at `now`, opening (0, 0).
     void startAt(std::int64_t now) {
         clock.now = now;
-        game.startClockOnRelease();
-        game.apply(Move::open(0, 0));
+        game.apply(Move::release(0, 0));
     }
 };
 
@@ -28,8 +27,8 @@ TEST(PauseTest, OnlyAGameWhoseClockRunsCanBePaused) {
     EXPECT_FALSE(t.game.pause());
     EXPECT_TRUE(t.view.pausedShown.empty());
 
-    t.game.startClockOnRelease();
-    t.game.apply(Move::cycleMark(3, 3, false));  // a right click starts the clock too
+    t.game.apply(Move::cycleMark(3, 3, false));
+    t.game.apply(Move::buttonRelease(3, 3));  // a right click starts the clock too
     EXPECT_TRUE(t.game.canPause());
 
     t.game.apply(Move::open(0, 0));  // opens all but the mine: won
@@ -43,28 +42,32 @@ TEST(PauseTest, TimePausedNeverCountsAndPartSecondsCarryOver) {
     t.deal(3, 3, {{3, 3}, {0, 3}});
     t.startAt(10'000);
     t.game.apply(Move::cycleMark(0, 3, false));  // 1 flag, so that the game goes on
-    t.clock.now = 12'400;                        // 2.4 s played, two ticks shown
-    t.game.TimerTimer();
-    t.game.TimerTimer();
+    t.clock.now = 12'400;                        // 2.4 s played, two seconds shown
+    t.game.refreshClock();
     ASSERT_EQ(t.field.PlaySeconds, 2);
 
     ASSERT_TRUE(t.game.pause());
     EXPECT_TRUE(t.game.isPaused());
-    EXPECT_FALSE(t.view.running) << "the clock stops";
+    EXPECT_FALSE(t.game.clockRunning()) << "the clock stops";
     EXPECT_EQ(t.view.pausedShown, std::vector<bool>{true});
     t.clock.now = 70'000;
     EXPECT_EQ(t.game.elapsedMs(), 2'400) << "the clock's time stands still";
-    t.game.TimerTimer();  // a tick that was already on its way
+    t.game.refreshClock();  // a tick that was already on its way
     EXPECT_EQ(t.field.PlaySeconds, 2);
 
     t.game.resume();
     EXPECT_FALSE(t.game.isPaused());
     EXPECT_EQ(t.view.pausedShown, (std::vector<bool>{true, false}));
-    EXPECT_EQ(t.view.resumedWithFirstTick, std::vector<std::int32_t>{600})
+    EXPECT_EQ(t.game.msToNextSecond(), 600)
         << "the rest of the third second, neither a whole one nor none";
-    EXPECT_TRUE(t.view.running);
+    EXPECT_TRUE(t.game.clockRunning());
+    t.clock.now = 70'599;
+    t.game.refreshClock();
+    EXPECT_EQ(t.field.PlaySeconds, 2);
     t.clock.now = 70'600;
     EXPECT_EQ(t.game.elapsedMs(), 3'000);
+    t.game.refreshClock();
+    EXPECT_EQ(t.field.PlaySeconds, 3);
 
     t.moves.clear();
     t.game.apply(Move::cycleMark(1, 1, false));
@@ -78,9 +81,11 @@ TEST(PauseTest, ALateTickBeforeThePauseComesAtOnceAfterIt) {
     t.startAt(0);
     t.clock.now = 1'050;  // the first tick is 50 ms late
     t.game.pause();
+    ASSERT_EQ(t.field.PlaySeconds, 0);
     t.clock.now = 5'000;
     t.game.resume();
-    EXPECT_EQ(t.view.resumedWithFirstTick, std::vector<std::int32_t>{0});
+    EXPECT_EQ(t.field.PlaySeconds, 1) << "the second due before the pause shows at once";
+    EXPECT_EQ(t.game.msToNextSecond(), 950);
 }
 
 TEST(PauseTest, APausedGameTakesNoMoveAndANewGameEndsThePause) {
@@ -95,11 +100,11 @@ TEST(PauseTest, APausedGameTakesNoMoveAndANewGameEndsThePause) {
     t.game.apply(Move::open(3, 0));
     t.game.apply(Move::cycleMark(2, 2, true));
     t.game.apply(Move::openAround(1, 1));
-    t.game.startClockOnRelease();
+    EXPECT_EQ(t.game.apply(Move::buttonRelease(1, 1)), MoveResult{});
     EXPECT_EQ(test::picture(t.field), before);
     EXPECT_TRUE(t.moves.reports.empty()) << "moves on a hidden field are not made";
     EXPECT_TRUE(t.view.calls.empty());
-    EXPECT_FALSE(t.view.running);
+    EXPECT_FALSE(t.game.clockRunning());
 
     t.game.apply(Move::newGame(t.game.level()));
     EXPECT_FALSE(t.game.isPaused());
@@ -110,16 +115,19 @@ TEST(PauseTest, APausedGameTakesNoMoveAndANewGameEndsThePause) {
 
 TEST(PauseTest, TheEndOfAGameIsToldOnceWithTheSecondsShown) {
     PauseTable t;
-    t.startAt(0);  // opens every block but the mine: won at once
-    EXPECT_EQ(t.view.endings, (std::vector<test::FakeView::Ending>{{true, 0}}));
+    t.clock.now = 0;
+    const MoveResult won = t.game.apply(Move::release(0, 0));  // all but the mine: won at once
+    EXPECT_TRUE(won.won);
+    EXPECT_EQ(t.field.PlaySeconds, 0);
 
     PauseTable lost;
     lost.deal(3, 3, {{3, 3}, {0, 3}});
     lost.startAt(0);
-    lost.game.TimerTimer();
-    lost.game.apply(Move::open(3, 3));
-    lost.game.apply(Move::open(0, 3));  // no move after the end
-    EXPECT_EQ(lost.view.endings, (std::vector<test::FakeView::Ending>{{false, 1}}));
+    lost.clock.now = 1'700;
+    EXPECT_TRUE(lost.game.apply(Move::open(3, 3)).lost);
+    EXPECT_EQ(lost.field.PlaySeconds, 1) << "the seconds played, shown at the end";
+    EXPECT_EQ(lost.game.apply(Move::open(0, 3)), MoveResult{}) << "no move after the end";
+    EXPECT_FALSE(lost.game.clockRunning());
 }
 
 }  // namespace

@@ -48,13 +48,16 @@ TEST(WholeGameTest, FlagThenOneOpeningSpreadsOverTheFieldAndWins) {
     // The player flags a mine, the clock ticks twice, then one click opens everything.
     t.game.DrawState(0, 6, bsFlagged);
     t.game.GameOverCheck();
-    t.game.TimerTimer();
-    t.game.TimerTimer();
+    t.game.apply(Move::buttonRelease(0, 6));
+    t.clock.now = 1'000;
+    t.game.refreshClock();
+    t.clock.now = 2'000;
+    t.game.refreshClock();
     t.game.ClearArea(7, 0);
     t.game.GameOverCheck();
 
     const std::vector<ViewCall>& calls = t.view.calls;
-    ASSERT_EQ(calls.size(), 2u + 2u + 54u + 5u);
+    ASSERT_EQ(calls.size(), 2u + 2u + 54u + 3u);
     EXPECT_EQ(calls[0], drawCall(0, 6, ImageSet::State, bsFlagged));
     EXPECT_EQ(calls[1], call(ViewCall::ShowMineCounter, 9));
     EXPECT_EQ(calls[2], call(ViewCall::ShowClock, 1));
@@ -67,10 +70,10 @@ TEST(WholeGameTest, FlagThenOneOpeningSpreadsOverTheFieldAndWins) {
         opened.emplace(calls[i].x, calls[i].y);
     }
     EXPECT_EQ(opened.size(), 54u) << "each opened block is drawn once";
-    EXPECT_EQ(std::vector(calls.end() - 5, calls.end()),
-              (std::vector{call(ViewCall::ShowMineCounter, 9), call(ViewCall::StopClock),
-                           call(ViewCall::ShowMineCounter, 0), call(ViewCall::FieldRedraw),
-                           call(ViewCall::RecordWin, 0)}));
+    EXPECT_EQ(std::vector(calls.end() - 3, calls.end()),
+              (std::vector{call(ViewCall::ShowMineCounter, 9), call(ViewCall::ShowMineCounter, 0),
+                           call(ViewCall::FieldRedraw)}));
+    EXPECT_FALSE(t.game.clockRunning());
 
     EXPECT_TRUE(t.field.GameOver);
     EXPECT_EQ(t.field.PlaySeconds, 2);
@@ -99,13 +102,13 @@ TEST(WholeGameTest, OpeningAMineLosesAndShowsTheField) {
     t.game.ClearArea(0, 7);
     t.game.GameOverCheck();
 
-    EXPECT_EQ(t.view.calls,
-              (std::vector{
-                  drawCall(2, 6, ImageSet::Content, 4), call(ViewCall::ShowMineCounter, 10),
-                  drawCall(3, 5, ImageSet::State, bsFlagged), call(ViewCall::ShowMineCounter, 9),
-                  drawCall(0, 7, ImageSet::Content, bcExploded),
-                  drawCall(0, 7, ImageSet::Content, bcExploded), call(ViewCall::ShowMineCounter, 9),
-                  call(ViewCall::StopClock), call(ViewCall::FieldRedraw)}));
+    EXPECT_EQ(
+        t.view.calls,
+        (std::vector{drawCall(2, 6, ImageSet::Content, 4), call(ViewCall::ShowMineCounter, 10),
+                     drawCall(3, 5, ImageSet::State, bsFlagged), call(ViewCall::ShowMineCounter, 9),
+                     drawCall(0, 7, ImageSet::Content, bcExploded),
+                     drawCall(0, 7, ImageSet::Content, bcExploded),
+                     call(ViewCall::ShowMineCounter, 9), call(ViewCall::FieldRedraw)}));
     EXPECT_TRUE(t.field.GameOver);
     EXPECT_EQ(picture(t.field), (Rows{
                                     "########",

@@ -302,7 +302,7 @@ TEST_F(GameHistoryTest, GamesPlayedThroughTheEngineAreWrittenAsTheyEnd) {
     t.game.setMoveObserver(&recorder);
     const auto at = [&](std::int64_t ms, const Move& move) {
         t.clock.now = ms;
-        t.game.startClockOnRelease();
+        t.game.apply(Move::buttonRelease(move.x, move.y));
         t.game.apply(move);
     };
     t.game.InitGameOnBoard(*ParseBoardText("*.*"));

@@ -20,6 +20,7 @@ struct GestureTable : Table {
     Layout layout;
     std::int32_t clientHeight = 0;  // 0: the height that fits the field
     bool queMarks = true;
+    MoveResult results;  // what every move of the script did, together
     MouseGestures gestures{game, layout,
                            [this] {
                                return clientHeight > 0
@@ -66,9 +67,9 @@ struct GestureTable : Table {
                                        : action[0] == 'R' ? MouseButton::Right
                                                           : MouseButton::Middle;
             if (action[1] == 'd') {
-                gestures.FormMouseDown(button, X, Y);
+                results |= gestures.FormMouseDown(button, X, Y);
             } else {
-                gestures.FormMouseUp(button, X, Y);
+                results |= gestures.FormMouseUp(button, X, Y);
             }
         }
     }

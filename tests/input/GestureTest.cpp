@@ -70,7 +70,7 @@ TEST_P(GestureTableTest, EventsLeaveTheBoardAsExpected) {
         EXPECT_EQ(t.field.GameOver, *c.gameOver);
     }
     if (c.clockStarted) {
-        EXPECT_EQ(t.view.count(ViewCall::StartClock) > 0, *c.clockStarted);
+        EXPECT_EQ(t.results.clockStarted, *c.clockStarted);
     }
 }
 
@@ -282,7 +282,8 @@ TEST(GestureTest, EveryLeftReleaseInPlaySpendsTheFirstClickProtection) {
         EXPECT_FALSE(t.field.FirstClick) << release;
         EXPECT_EQ(picture(t.field), AllCovered) << release;
     }
-    EXPECT_FALSE(t.view.running) << "releases off the field do not start the clock";
+    EXPECT_FALSE(t.game.clockRunning()) << "releases off the field do not start the clock";
+    EXPECT_FALSE(t.results.clockStarted);
 }
 
 TEST(GestureTest, AMineOpenedLaterExplodesAndLoses) {
@@ -292,7 +293,8 @@ TEST(GestureTest, AMineOpenedLaterExplodesAndLoses) {
     EXPECT_TRUE(t.field.GameOver);
     EXPECT_EQ(picture(t.field), (Rows{"####*", "####!", "####*", "###1#", "#####"}));
     EXPECT_EQ(t.view.count(ViewCall::FieldRedraw), 1);
-    EXPECT_FALSE(t.view.running) << "the loss stops the clock";
+    EXPECT_TRUE(t.results.clockStarted && t.results.lost);
+    EXPECT_FALSE(t.game.clockRunning()) << "the loss stops the clock";
 }
 
 TEST(GestureTest, PositionsBeyondTheFieldNeverReachTheGrids) {

@@ -112,7 +112,6 @@ struct KeyTable : GestureTable {
     std::optional<Move> press(ActionKey key) {
         std::optional<Move> move = cursor.act(key, field, queMarks);
         if (move) {
-            game.startClockOnRelease();
             game.apply(*move);
         }
         return move;
@@ -124,11 +123,13 @@ struct KeyTable : GestureTable {
 TEST(KeyboardMovesTest, SpaceOnAMineBeforeTheFirstOpeningIsSafe) {
     KeyTable t;
     t.goTo(1, 0);
-    EXPECT_EQ(t.press(ActionKey::Open), Move::open(1, 0));
+    EXPECT_EQ(t.press(ActionKey::Open), Move::release(1, 0));
+    ASSERT_EQ(t.moves.reports.size(), 1U);
+    EXPECT_EQ(t.moves.reports[0].move, Move::open(1, 0));
     EXPECT_FALSE(t.field.GameOver);
     EXPECT_EQ(t.field.State[1][0], bsOpen);
     EXPECT_NE(t.field.Content[1][0], bcMine);
-    EXPECT_TRUE(t.view.running) << "the clock starts as at a release on the field";
+    EXPECT_TRUE(t.game.clockRunning()) << "the clock starts as at a release on the field";
     EXPECT_FALSE(t.field.FirstClick);
 }
 

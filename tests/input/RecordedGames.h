@@ -127,11 +127,10 @@ struct RecordedTable : GestureTable {
             const std::int32_t a = std::stoi(where.substr(pixel ? 1 : 0, comma));
             const std::int32_t b = std::stoi(where.substr(comma + 1));
             if (action[0] == 'K') {
-                const Move move = action[1] == 'o'   ? Move::open(a, b)
+                const Move move = action[1] == 'o'   ? Move::release(a, b)
                                   : action[1] == 'f' ? Move::cycleMark(a, b, queMarks)
                                                      : Move::openAround(a, b);
                 recorder.keyboardMove(move);
-                game.apply(move);
                 continue;
             }
             const auto [X, Y] = pixel ? std::pair{a, b} : pixelOf(a, b);

@@ -75,7 +75,7 @@ TEST_F(ReplayMenuTest, ABoardPlayedAgainIsReplayedAndTakesNoHighscore) {
         dialogShown = true;
         modal->close();
     });
-    window.game().apply(Move::open(7, 7));
+    window.applyMove(Move::open(7, 7));
     EXPECT_TRUE(window.game().field().GameOver);
     QTest::qWait(100);
     EXPECT_FALSE(dialogShown);

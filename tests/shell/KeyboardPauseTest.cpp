@@ -122,7 +122,7 @@ TEST_F(KeyboardPauseTest, PCannotPauseBeforeTheFirstOpeningNorAfterTheEnd) {
     for (std::int32_t x = 0; x <= field().MaxX; ++x) {
         for (std::int32_t y = 0; y <= field().MaxY; ++y) {
             if (field().Content[x][y] == bcMine) {
-                window.game().apply(Move::open(x, y));
+                window.applyMove(Move::open(x, y));
             }
         }
     }
@@ -210,7 +210,7 @@ TEST_F(KeyboardPauseTest, TheOutcomeIsAnnounced) {
     for (std::int32_t x = 0; x <= field().MaxX; ++x) {
         for (std::int32_t y = 0; y <= field().MaxY; ++y) {
             if (field().Content[x][y] == bcMine && !field().GameOver) {
-                window.game().apply(Move::open(x, y));
+                window.applyMove(Move::open(x, y));
             }
         }
     }
@@ -240,7 +240,7 @@ TEST_F(KeyboardPauseTest, TheOutcomeIsAnnounced) {
         }
     }
     field().PlaySeconds = 42;
-    window.game().apply(Move::open(lastX, lastY));
+    window.applyMove(Move::open(lastX, lastY));
     EXPECT_EQ(window.accessibleDescription(), QStringLiteral("Game won in 42 seconds"));
 }
 

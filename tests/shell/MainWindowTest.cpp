@@ -139,7 +139,7 @@ protected:
         game.DrawState(0, 0, bsFlagged);
         game.ClearArea(4, 4);
         game.GameOverCheck();
-        window.startClock();
+        window.applyMove(Move::buttonRelease(0, 0));
         GameTestAccess::field(game).PlaySeconds = 5;
         window.showClock(5);
     }
@@ -173,10 +173,9 @@ TEST_F(NewGameTest, F2StartsANewGame) {
 
 TEST_F(NewGameTest, TheClockShowsEachSecondWhileItRuns) {
     EXPECT_EQ(window.clockTimer().interval(), 1000);
-    window.startClock();
+    window.applyMove(Move::buttonRelease(0, 0));
     ASSERT_TRUE(waitFor([&] { return window.game().field().PlaySeconds == 1; }));
     EXPECT_EQ(PartOf<QLabel>(*window.fieldView(), "TimeLabel")->text(), QStringLiteral("1"));
-    window.stopClock();
 }
 
 TEST_F(NewGameTest, TheWindowFollowsTheFieldSizeBothWaysAndKeepsTheHeaderInPlace) {
@@ -224,7 +223,7 @@ TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
             static_cast<QDialog*>(modal)->accept();
         });
     });
-    game.GameOverCheck();
+    window.applyMove(Move::openNothing(0, 0));  // every safe block is open: won
 
     EXPECT_TRUE(tableShown) << "a first run's table takes the win";
     EXPECT_EQ(window.highscoreTable().at(0, 1).Name, QStringLiteral("Ann"));

@@ -115,7 +115,8 @@ TEST_F(MenuTest, AFixedLevelStartsANewGameAtItsSizeAndTakesTheMark) {
 
     // The level already in play starts a new game of that level.
     window.game().DrawState(0, 0, bsFlagged);
-    window.startClock();
+    window.applyMove(Move::buttonRelease(0, 0));
+    ASSERT_TRUE(window.clockTimer().isActive());
     window.Expert->trigger();
     EXPECT_EQ(checkedLevel(), window.Expert);
     EXPECT_EQ(window.game().field().State[0][0], bsCovered);
@@ -174,7 +175,7 @@ TEST(MenuStoreTest, MarksOffIsKeptForTheNextRun) {
 TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) {
     window.game().DrawState(3, 3, bsFlagged);
     GameTestAccess::field(window.game()).FirstClick = false;
-    window.startClock();
+    window.applyMove(Move::buttonRelease(3, 3));
     whenModalShows([&](QWidget*) {
         BlockSizeDialog* dialog = window.settingsDialog();
         PartOf<QLineEdit>(*dialog, "WidthBox")->setText(QStringLiteral("24"));
