@@ -5,25 +5,31 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/Board.h"
+#include "ReplaySource.h"
 #include "history/HistoryLocation.h"
-#include "input/GestureText.h"
 
 namespace veltrane {
 
 std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
     const GameRecord& record = game.record;
-    const std::optional<MineLayout> board = ParseBoardText(record.board);
-    if (!board) {
-        *error = QStringLiteral("game %1 has no readable board").arg(game.id);
-        return std::nullopt;
-    }
-    std::string reason;
-    std::optional<GestureRecording> gestures = ParseGestureText(record.gestures, &reason);
-    if (!gestures) {
-        *error = QStringLiteral("game %1 has no readable recording of its gestures (%2)")
-                     .arg(game.id)
-                     .arg(QString::fromStdString(reason));
+    ReplaySourceProblem problem;
+    std::optional<ReplaySource> source = ReplaySourceOf(record, &problem);
+    if (!source) {
+        const QString reason = QString::fromStdString(problem.reason);
+        switch (problem.part) {
+            case ReplaySourceProblem::Part::Board:
+                *error = QStringLiteral("game %1 has no readable board").arg(game.id);
+                break;
+            case ReplaySourceProblem::Part::Moves:
+                *error =
+                    QStringLiteral("game %1 has no readable moves (%2)").arg(game.id).arg(reason);
+                break;
+            case ReplaySourceProblem::Part::Gestures:
+                *error = QStringLiteral("game %1 has no readable recording of its gestures (%2)")
+                             .arg(game.id)
+                             .arg(reason);
+                break;
+        }
         return std::nullopt;
     }
     RawvfGame out;
@@ -37,8 +43,9 @@ std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
     out.bbbv = record.bbbv;
     out.bbbvDone = record.bbbvDone;
     out.questionMarks = record.questionMarks;
-    out.board = *board;
-    out.gestures = std::move(*gestures);
+    out.board = std::move(source->board);
+    out.moves = std::move(source->moves);
+    out.gestures = std::move(source->trail);
     return out;
 }
 

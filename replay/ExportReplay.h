@@ -9,7 +9,7 @@
 namespace veltrane {
 
 // The RAW video form of a game of the history, or none with the reason in `error` when
-// the history's board or recording of it cannot be read.
+// the history's board, moves or recording of it cannot be read.
 [[nodiscard]] std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error);
 
 // Writes the game as a RAW video file, whole or not at all. False with the reason in

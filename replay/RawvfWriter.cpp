@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "input/GestureReplay.h"
+#include "ReplaySource.h"
+#include "engine/MoveReplay.h"
 
 namespace veltrane {
 
@@ -52,10 +53,9 @@ const char* eventName(GestureKind kind) {
 }  // namespace
 
 std::string WriteRawvf(const RawvfGame& game) {
-    const GestureReplay replay(game.board, game.gestures);
     const std::vector<GestureEvent>& events = game.gestures.events;
-    const std::int64_t firstOpeningMs =
-        replay.firstOpeningEvent() ? events[*replay.firstOpeningEvent()].ms : 0;
+    const MoveReplay replay(game.board, game.moves, RedealtAtFirstOpening(game.gestures));
+    const std::int64_t firstOpeningMs = TrailMsOfFirstOpening(replay, game.gestures);
     // 3BV/s in thousandths, rounded half up.
     const std::int64_t bbbvs =
         game.durationMs > 0

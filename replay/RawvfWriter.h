@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
 #include "engine/Board.h"
+#include "engine/MovesText.h"
 #include "input/GestureText.h"
 
 namespace veltrane {
@@ -21,11 +24,13 @@ struct RawvfGame {
     std::int32_t bbbvDone = 0;
     bool questionMarks = false;
     MineLayout board;
-    GestureRecording gestures;
+    std::vector<TimedMove> moves;  // the game, played again for what the header tells of it
+    GestureRecording gestures;     // the pointer's trail, written as the events
 };
 
 // The game as a RAW video file, revision 6.1: the header, the board and the events, one item
-// a line, each line ended by '\n'. Times count from the first opening (0.000 for
+// a line, each line ended by '\n'. The events are the trail's, as it has them; the game's
+// figures are the record's and its moves'. Times count from the first opening (0.000 for
 // everything before it) in seconds with three decimals, and never go back. Each event names
 // its block counted from 1 and the pointer's position on a grid of 16-pixel squares; events
 // off the field keep their square outside it. The style is NF when the player placed no

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "ExportReplay.h"
+#include "ReplaySource.h"
 #include "ReplayWindow.h"
 #include "engine/BoardId.h"
-#include "input/GestureText.h"
 
 namespace veltrane {
 
@@ -204,21 +204,24 @@ void ReplayList::watch() {
     }
     GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     const std::optional<HistoryGame> game = history.game(chosen->id);
-    const std::optional<MineLayout> board =
-        game ? ParseBoardText(game->record.board) : std::nullopt;
     std::string reason = "the game is no longer in the history";
-    std::optional<GestureRecording> gestures;
+    std::optional<ReplaySource> source;
     if (game) {
-        gestures = ParseGestureText(game->record.gestures, &reason);
+        ReplaySourceProblem problem;
+        source = ReplaySourceOf(game->record, &problem);
+        if (!source) {
+            reason = problem.part == ReplaySourceProblem::Part::Board ? "its board cannot be read"
+                                                                      : problem.reason;
+        }
     }
-    if (!board || !gestures) {
+    if (!source) {
         QMessageBox::information(
             this, QApplication::applicationName(),
             QStringLiteral("This game cannot be watched: %1.").arg(QString::fromStdString(reason)));
         return;
     }
     auto* window = new ReplayWindow(
-        *board, std::move(*gestures), tiles_,
+        std::move(*source), tiles_,
         QStringLiteral("Replay: %1, %2")
             .arg(capitalised(text(game->record.level)), dateText(game->record.startedUtc)),
         this);

@@ -22,17 +22,16 @@ QString secondsText(std::int64_t ms, int decimals) {
 
 }  // namespace
 
-ReplayFieldView::ReplayFieldView(const GestureReplay& replay, Layout& layout, const TileSet& tiles,
+ReplayFieldView::ReplayFieldView(const Playfield& field, Layout& layout, const TileSet& tiles,
                                  QWidget* parent)
-    : FieldView(replay.field(), layout, tiles, parent), replay_(replay), layout_(layout) {}
+    : FieldView(field, layout, tiles, parent), layout_(layout) {}
 
 void ReplayFieldView::paintEvent(QPaintEvent* event) {
     FieldView::paintEvent(event);
-    const std::optional<GestureReplay::Pointer> pointer = replay_.pointer();
-    if (!pointer) {
+    if (!pointer_) {
         return;
     }
-    const PixelRect block = layout_.BlockRect(pointer->column, pointer->row);
+    const PixelRect block = layout_.BlockRect(pointer_->column, pointer_->row);
     const int x = (block.left + block.right) / 2;
     const int y = (block.top + block.bottom) / 2;
     const int arm = std::max(2, std::min(layout_.BlockWidth, layout_.BlockHeight) / 4);
@@ -42,15 +41,17 @@ void ReplayFieldView::paintEvent(QPaintEvent* event) {
     painter.drawLine(x, y - arm, x, y + arm);
 }
 
-ReplayWindow::ReplayWindow(const MineLayout& board, GestureRecording recording,
-                           const TileSet& tiles, const QString& title, QWidget* parent)
-    : QDialog(parent) {
+ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QString& title,
+                           QWidget* parent)
+    : QDialog(parent), trail_(std::move(game.trail)) {
     setWindowTitle(title);
-    layout_.BlockWidth = std::max(1, recording.blockWidth);
-    layout_.BlockHeight = std::max(1, recording.blockHeight);
-    replay_ = std::make_unique<GestureReplay>(board, std::move(recording));
+    layout_.BlockWidth = std::max(1, trail_.blockWidth);
+    layout_.BlockHeight = std::max(1, trail_.blockHeight);
+    replay_ = std::make_unique<MoveReplay>(std::move(game.board), std::move(game.moves),
+                                           RedealtAtFirstOpening(trail_));
+    trailOffsetMs_ = TrailMsOfFirstOpening(*replay_, trail_);
 
-    fieldView_ = new ReplayFieldView(*replay_, layout_, tiles, this);
+    fieldView_ = new ReplayFieldView(replay_->field(), layout_, tiles, this);
     fieldView_->setObjectName(QStringLiteral("ReplayField"));
     fieldView_->requestClientSizeForField();
 
@@ -118,9 +119,9 @@ void ReplayWindow::togglePlay() {
     if (timer_.isActive()) {
         timer_.stop();
     } else {
-        if (replay_->position() == replay_->eventCount()) {
+        if (replay_->position() == replay_->moveCount()) {
             playMs_ = 0;  // played to the end: from the start again
-            replay_->seekToEvent(0);
+            replay_->seekToMove(0);
             showPosition();
         }
         wallClock_.start();
@@ -133,7 +134,7 @@ void ReplayWindow::tick() {
     const auto elapsed = static_cast<double>(wallClock_.restart());
     playMs_ += static_cast<std::int64_t>(elapsed * speed_);
     replay_->seekToTime(playMs_);
-    if (replay_->position() == replay_->eventCount()) {
+    if (replay_->position() == replay_->moveCount()) {
         playMs_ = replay_->endMs();
         togglePlay();
     }
@@ -165,6 +166,21 @@ void ReplayWindow::setSpeed(double factor) {
     }
 }
 
+std::optional<ReplayFieldView::Pointer> ReplayWindow::pointer() const {
+    if (replay_->position() == 0) {
+        return std::nullopt;
+    }
+    const std::vector<GestureEvent>& events = trail_.events;
+    const auto after =
+        std::upper_bound(events.begin(), events.end(), playMs_ + trailOffsetMs_,
+                         [](std::int64_t ms, const GestureEvent& event) { return ms < event.ms; });
+    if (after == events.begin()) {
+        return std::nullopt;
+    }
+    const GestureEvent& at = *std::prev(after);
+    return ReplayFieldView::Pointer{at.column, at.row};
+}
+
 void ReplayWindow::showPosition() {
     const Playfield& field = replay_->field();
     std::int32_t flags = 0;
@@ -176,6 +192,7 @@ void ReplayWindow::showPosition() {
     fieldView_->showMineCounter(field.MineCount - flags);
     fieldView_->showClock(
         static_cast<std::int32_t>(std::min<std::int64_t>(playMs_ / 1000, 999999)));
+    fieldView_->setPointer(pointer());
     fieldView_->FieldRedraw();
 
     updatingSlider_ = true;

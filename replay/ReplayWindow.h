@@ -8,42 +8,58 @@
 #include <QSlider>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
-#include "input/GestureReplay.h"
+#include "ReplaySource.h"
+#include "engine/MoveReplay.h"
 #include "view/FieldView.h"
 #include "view/TileSet.h"
 
 namespace veltrane {
 
-// The field of a replay: the game's own tiles at its block size, pressed blocks as they
-// were, and the pointer as a small cross.
+// The field of a replay: the game's own tiles at its block size, and the pointer as a
+// small cross.
 class ReplayFieldView : public FieldView {
     Q_OBJECT
 
 public:
-    ReplayFieldView(const GestureReplay& replay, Layout& layout, const TileSet& tiles,
+    // A block, or a grid square off the field.
+    struct Pointer {
+        std::int32_t column;
+        std::int32_t row;
+    };
+
+    ReplayFieldView(const Playfield& field, Layout& layout, const TileSet& tiles,
                     QWidget* parent = nullptr);
+
+    // Where the cross is drawn; none draws none.
+    void setPointer(std::optional<Pointer> pointer) { pointer_ = pointer; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const GestureReplay& replay_;
     const Layout& layout_;
+    std::optional<Pointer> pointer_;
 };
 
-// Watches one game of the history again: play and pause (Space), a speed from 0.25x to
-// 8x, one move forward and back (the arrow keys too), a slider over the game's time, the
-// time and the 3BV/s at that point. It reads only its own copy of the game: no table,
-// statistics or history is touched.
+// Watches one game of the history again from its moves: play and pause (Space) at the
+// moves' times, a speed from 0.25x to 8x, one move forward and back (the arrow keys too), a
+// slider over the game's time from its first opening, the time and the 3BV/s at that point.
+// The pointer is drawn where the trail has it at the time shown. It reads only its own copy
+// of the game: no table, statistics or history is touched.
 class ReplayWindow : public QDialog {
     Q_OBJECT
 
 public:
-    ReplayWindow(const MineLayout& board, GestureRecording recording, const TileSet& tiles,
-                 const QString& title, QWidget* parent = nullptr);
+    // The trail gives the block size and the pointer, and says whether the first opening
+    // re-dealt the board.
+    ReplayWindow(ReplaySource game, const TileSet& tiles, const QString& title,
+                 QWidget* parent = nullptr);
 
-    [[nodiscard]] const GestureReplay& replay() const { return *replay_; }
+    [[nodiscard]] const MoveReplay& replay() const { return *replay_; }
+    // Where the trail has the pointer at the time shown: none before the first move.
+    [[nodiscard]] std::optional<ReplayFieldView::Pointer> pointer() const;
     [[nodiscard]] FieldView* fieldView() const { return fieldView_; }
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
     [[nodiscard]] bool isPlaying() const { return timer_.isActive(); }
@@ -63,7 +79,9 @@ private:
     void tick();
     void showPosition();
 
-    std::unique_ptr<GestureReplay> replay_;
+    std::unique_ptr<MoveReplay> replay_;
+    GestureRecording trail_;
+    std::int64_t trailOffsetMs_ = 0;  // the trail's time of the moves' time 0
     Layout layout_;
     ReplayFieldView* fieldView_ = nullptr;
     QPushButton* playButton_ = nullptr;
@@ -76,7 +94,7 @@ private:
     QTimer timer_;
     QElapsedTimer wallClock_;
     double speed_ = 1.0;
-    std::int64_t playMs_ = 0;  // the replay's time, which may lie between two events
+    std::int64_t playMs_ = 0;  // the replay's time, which may lie between two moves
     bool updatingSlider_ = false;
 };
 

@@ -1,49 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "StoredGames.h"
 #include "engine/Bbbv.h"
 #include "engine/MoveReplay.h"
 
 namespace veltrane {
 namespace {
 
-// Games written to the history by an earlier version of the program: their board, moves and
-// pointer trail as stored, their result, 3BV done and clicks, and the field they ended on.
-struct StoredGame {
-    std::string name;
-    std::string board;
-    std::string moves;
-    std::string gestures;
-    std::string result;
-    std::int32_t bbbvDone = 0;
-    std::vector<std::string> finalField;
-};
-
-std::vector<StoredGame> storedGames() {
-    std::ifstream in(VELTRANE_TEST_DATA "/recorded-games.txt");
-    std::vector<StoredGame> games;
-    StoredGame game;
-    while (std::getline(in, game.name) && std::getline(in, game.board) &&
-           std::getline(in, game.moves) && std::getline(in, game.gestures)) {
-        std::string summary;
-        std::getline(in, summary);
-        std::istringstream(summary) >> game.result >> game.bbbvDone;
-        const auto rows =
-            static_cast<std::size_t>(std::count(game.board.begin(), game.board.end(), '/') + 1);
-        game.finalField.resize(rows);
-        for (std::string& row : game.finalField) {
-            std::getline(in, row);
-        }
-        games.push_back(game);
-    }
-    return games;
-}
+using test::StoredGame;
+using test::StoredGames;
 
 // The pointer trail marks the release that re-dealt the first opening with a 'd' token.
 bool trailMarksARedeal(const std::string& gestures) {
@@ -51,7 +21,7 @@ bool trailMarksARedeal(const std::string& gestures) {
 }
 
 TEST(MoveReplayTest, GamesStoredBeforeReplayFromTheirMovesToTheFieldTheyEndedWith) {
-    const std::vector<StoredGame> games = storedGames();
+    const std::vector<StoredGame> games = StoredGames();
     ASSERT_EQ(games.size(), 7U);
     for (const StoredGame& game : games) {
         SCOPED_TRACE(game.name);
@@ -79,7 +49,7 @@ TEST(MoveReplayTest, GamesStoredBeforeReplayFromTheirMovesToTheFieldTheyEndedWit
 }
 
 TEST(MoveReplayTest, KnowsTheFirstOpeningAndWhetherThePlayerPlacedAFlag) {
-    for (const StoredGame& game : storedGames()) {
+    for (const StoredGame& game : StoredGames()) {
         SCOPED_TRACE(game.name);
         const MoveReplay replay(*ParseBoardText(game.board), *ParseMovesText(game.moves),
                                 trailMarksARedeal(game.gestures));

@@ -1,7 +1,7 @@
 #pragma once
 
 // Whole games played through the gesture recorder against a real Game and a fake view, for
-// the round trips of the recording (replay, RAW video export). A script is events separated
+// the round trips of the recording. A script is events separated
 // by ';':
 //   "Ld 1,2" / "Lu 1,2"   left down / up over block (1, 2)   (L, R or M); "Lu @-5,300" a pixel
 //   "m 3,3"               the pointer moved over block (3, 3); "m @50,5" to a pixel
@@ -17,7 +17,6 @@
 #include "GestureFixture.h"
 #include "engine/EngineTestSupport.h"
 #include "input/GestureRecorder.h"
-#include "input/GestureReplay.h"
 
 namespace veltrane::test {
 

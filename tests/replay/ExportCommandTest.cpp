@@ -16,10 +16,12 @@ protected:
     ExportCommandTest() {
         test::HistoryRow first;
         first.board = QStringLiteral("*./..");
+        first.moves = QStringLiteral("o1,1@0");
         first.gestures = QStringLiteral("G1 B12x12 L1,1@0 l1,1@0");
         first.result = QStringLiteral("abandoned");
         test::HistoryRow second;
         second.board = QStringLiteral("..*/...");
+        second.moves = QStringLiteral("o0,1@0 o2,1@400");
         second.gestures = QStringLiteral("G1 B16x16 L0,1@0 l0,1@0 L2,1@300 l2,1@400");
         test::HistoryRow damaged = second;
         damaged.gestures = QStringLiteral("not a recording");

@@ -21,6 +21,7 @@ struct HistoryRow {
     qint64 durationMs = 1000;
     int bbbv = 1;
     int bbbvDone = 1;
+    QString moves;
     QString gestures;
     bool questionMarks = false;
 };
@@ -47,6 +48,7 @@ inline void WriteHistory(const QString& path, const std::vector<HistoryRow>& row
         game.seconds = static_cast<std::int32_t>(row.durationMs / 1000);
         game.bbbv = row.bbbv;
         game.bbbvDone = row.bbbvDone;
+        game.moves = row.moves.toStdString();
         game.gestures = row.gestures.toStdString();
         game.questionMarks = row.questionMarks;
         ASSERT_TRUE(history.record(game).has_value()) << history.problem().toStdString();

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/Bbbv.h"
-#include "input/RecordedGames.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/StoredGames.h"
 #include "replay/RawvfWriter.h"
 
 namespace veltrane {
@@ -35,6 +36,7 @@ TEST(RawvfWriterTest, WritesATinyGameExactlyAsExpected) {
     game.bbbv = 2;
     game.bbbvDone = 2;
     game.board = ParseBoardText("..*/...").value();
+    game.moves = ParseMovesText("f2,0@0 o0,1@0 o2,1@900").value();
     game.gestures = ParseGestureText(
                         "G1 B16x16 R2,0@0 r2,0@0 L0,1@700 l0,1@800 v-1,1@900 "
                         "v2,1@1500 L2,1@1600 l2,1@1700")
@@ -49,6 +51,7 @@ TEST(RawvfWriterTest, StylesAndStatusFollowTheGame) {
     game.level = "beginner";
     game.questionMarks = true;
     game.board = ParseBoardText("*.").value();
+    game.moves = ParseMovesText("o1,0@0").value();
     game.gestures = ParseGestureText("G1 B12x12 L1,0@0 l1,0@0").value();
     const std::string text = WriteRawvf(game);
     for (const char* line : {"\nStatus: \n", "\nMode: NoGuess\n", "\nStyle: NF\n",
@@ -254,28 +257,22 @@ private:
     bool area_ = false;
 };
 
-class RawvfRoundTripTest : public ::testing::TestWithParam<test::RecordedGame> {};
+class RawvfRoundTripTest : public ::testing::TestWithParam<test::StoredGame> {};
 
-// The file alone gives the history's 3BV, solved 3BV and result.
+// The file alone gives the history's 3BV, solved 3BV and result, for games stored before.
 TEST_P(RawvfRoundTripTest, GivesTheFiguresOfTheHistory) {
-    test::RecordedTable played(GetParam());
-    const Playfield& end = played.field;
-    bool exploded = false;
-    for (std::int32_t x = 0; x <= end.MaxX; ++x) {
-        for (std::int32_t y = 0; y <= end.MaxY; ++y) {
-            exploded = exploded || end.Content[x][y] == bcExploded;
-        }
-    }
+    const test::StoredGame& stored = GetParam();
     RawvfGame game;
     game.level = "custom";
     game.mode = "classic";
-    game.result = !end.GameOver ? "abandoned" : exploded ? "lost" : "won";
+    game.result = stored.result;
     game.durationMs = 1000;
-    game.bbbv = Bbbv(LayoutOfField(end));
-    game.bbbvDone = BbbvDone(end);
+    game.board = ParseBoardText(stored.board).value();
+    game.bbbv = Bbbv(game.board);
+    game.bbbvDone = stored.bbbvDone;
     game.questionMarks = true;
-    game.board = LayoutOfField(end);
-    game.gestures = played.recorder.recording();
+    game.moves = ParseMovesText(stored.moves).value();
+    game.gestures = ParseGestureText(stored.gestures).value();
     const std::string text = WriteRawvf(game);
 
     const RawvfReader reader(text);
@@ -286,8 +283,8 @@ TEST_P(RawvfRoundTripTest, GivesTheFiguresOfTheHistory) {
     EXPECT_EQ(reader.won(), game.result == "won") << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, RawvfRoundTripTest, ::testing::ValuesIn(test::RecordedGames()),
-                         [](const auto& gameInfo) { return std::string(gameInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, RawvfRoundTripTest, ::testing::ValuesIn(test::StoredGames()),
+                         [](const auto& gameInfo) { return gameInfo.param.name; });
 
 }  // namespace
 }  // namespace veltrane

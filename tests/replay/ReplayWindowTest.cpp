@@ -1,12 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTest>
 
-#include "input/RecordedGames.h"
+#include "HistoryFixture.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/StoredGames.h"
+#include "replay/ReplayList.h"
 #include "replay/ReplayWindow.h"
 
 namespace veltrane {
 namespace {
+
+// The names of the stored games, in their order in the data file.
+enum StoredGameIndex : std::size_t { Loss = 0, Chord = 1 };
+
+ReplaySource sourceOf(const test::StoredGame& stored) {
+    GameRecord record;
+    record.board = stored.board;
+    record.moves = stored.moves;
+    record.gestures = stored.gestures;
+    ReplaySourceProblem problem;
+    std::optional<ReplaySource> source = ReplaySourceOf(record, &problem);
+    EXPECT_TRUE(source) << stored.name << ": " << problem.reason;
+    return source.value_or(ReplaySource{});
+}
 
 class ReplayWindowTest : public ::testing::Test {
 protected:
@@ -23,7 +41,7 @@ protected:
 
     // Every block but the one under the pointer's cross shows the picture the field holds.
     void expectFieldShown(const ReplayWindow& window, const Playfield& field) const {
-        const auto pointer = window.replay().pointer();
+        const auto pointer = window.pointer();
         for (std::int32_t x = 0; x <= field.MaxX; ++x) {
             for (std::int32_t y = 0; y <= field.MaxY; ++y) {
                 if (pointer && pointer->column == x && pointer->row == y) {
@@ -39,40 +57,38 @@ protected:
     }
 
     TileSet tiles;
+    const std::vector<test::StoredGame> stored = test::StoredGames();
 };
 
 TEST_F(ReplayWindowTest, SeekingToTheEndShowsTheFinalFieldAtTheGamesBlockSize) {
-    test::RecordedTable played(test::RecordedGames().at(1));  // Chord
-    GestureRecording recording = played.recorder.recording();
-    recording.blockWidth = 20;
-    recording.blockHeight = 18;
-    ReplayWindow window(LayoutOfField(played.field), recording, tiles, QStringLiteral("Replay"));
+    ReplaySource source = sourceOf(stored.at(Chord));
+    source.trail.blockWidth = 20;
+    source.trail.blockHeight = 18;
+    ReplayWindow window(source, tiles, QStringLiteral("Replay"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.layoutValues().BlockWidth, 20);
     EXPECT_EQ(window.layoutValues().BlockHeight, 18);
 
     window.seekToMs(1'000'000);
-    EXPECT_EQ(test::picture(window.replay().field()), test::picture(played.field));
-    expectFieldShown(window, played.field);
+    EXPECT_EQ(test::picture(window.replay().field()), stored.at(Chord).finalField);
+    expectFieldShown(window, window.replay().field());
 }
 
 TEST_F(ReplayWindowTest, StepsOneMoveForwardAndBack) {
-    test::RecordedTable played(test::RecordedGames().at(0));  // Loss
-    ReplayWindow window(LayoutOfField(played.field), played.recorder.recording(), tiles,
-                        QStringLiteral("Replay"));
+    ReplayWindow window(sourceOf(stored.at(Loss)), tiles, QStringLiteral("Replay"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto start = test::picture(window.replay().field());
     expectFieldShown(window, window.replay().field());
 
     QTest::keyClick(&window, Qt::Key_Right);
-    EXPECT_EQ(window.replay().movesPlayed(), 1U);
+    EXPECT_EQ(window.replay().position(), 1U);
     const auto afterFirst = test::picture(window.replay().field());
     EXPECT_NE(afterFirst, start);
     expectFieldShown(window, window.replay().field());
     window.stepForward();
-    EXPECT_EQ(window.replay().movesPlayed(), 2U);
+    EXPECT_EQ(window.replay().position(), 2U);
 
     window.stepBack();
     EXPECT_EQ(test::picture(window.replay().field()), afterFirst);
@@ -81,18 +97,61 @@ TEST_F(ReplayWindowTest, StepsOneMoveForwardAndBack) {
     expectFieldShown(window, window.replay().field());
 }
 
+// The pointer is where the trail has it at the time shown, and nowhere before the first move.
+TEST_F(ReplayWindowTest, DrawsThePointerWhereTheTrailHasIt) {
+    ReplayWindow window(sourceOf(stored.at(Loss)), tiles, QStringLiteral("Replay"));
+    EXPECT_FALSE(window.pointer());
+    window.seekToMs(300);  // "v3,3@300 v2,2@300": the last event at 300
+    ASSERT_TRUE(window.pointer());
+    EXPECT_EQ(window.pointer()->column, 2);
+    EXPECT_EQ(window.pointer()->row, 2);
+    window.seekToMs(1'000'000);
+    ASSERT_TRUE(window.pointer());
+    EXPECT_EQ(window.pointer()->column, 1);
+    EXPECT_EQ(window.pointer()->row, 1);
+}
+
 TEST_F(ReplayWindowTest, SpacePlaysToTheEndAndPauses) {
-    test::RecordedTable played(test::RecordedGames().at(0));
-    ReplayWindow window(LayoutOfField(played.field), played.recorder.recording(), tiles,
-                        QStringLiteral("Replay"));
+    ReplayWindow window(sourceOf(stored.at(Loss)), tiles, QStringLiteral("Replay"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.setSpeed(8);
     QTest::keyClick(&window, Qt::Key_Space);
     EXPECT_TRUE(window.isPlaying());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isPlaying(); }, 5000));
-    EXPECT_EQ(window.replay().position(), window.replay().eventCount());
-    EXPECT_EQ(test::picture(window.replay().field()), test::picture(played.field));
+    EXPECT_EQ(window.replay().position(), window.replay().moveCount());
+    EXPECT_EQ(test::picture(window.replay().field()), stored.at(Loss).finalField);
+}
+
+// Games stored before the replays ran from the moves are watched from the list to the very
+// field they ended with.
+TEST_F(ReplayWindowTest, GamesStoredBeforeAreWatchedFromTheListToTheFieldTheyEndedWith) {
+    QTemporaryDir folder;
+    const QString historyFile = folder.filePath(QStringLiteral("history.sqlite"));
+    std::vector<test::HistoryRow> rows;
+    for (const test::StoredGame& game : stored) {
+        test::HistoryRow row;
+        row.board = QString::fromStdString(game.board);
+        row.moves = QString::fromStdString(game.moves);
+        row.gestures = QString::fromStdString(game.gestures);
+        row.result = QString::fromStdString(game.result);
+        rows.push_back(row);
+    }
+    test::WriteHistory(historyFile, rows);
+    ReplayList list(historyFile, tiles, [](const MineLayout&) {});
+
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        SCOPED_TRACE(stored[i].name);
+        ASSERT_TRUE(list.selectGame(static_cast<qint64>(i) + 1));
+        list.watch();
+        const QList<ReplayWindow*> windows = list.findChildren<ReplayWindow*>();
+        ASSERT_EQ(windows.size(), 1);
+        ReplayWindow* window = windows.front();
+        window->seekToMs(1'000'000);
+        EXPECT_EQ(test::picture(window->replay().field()), stored[i].finalField);
+        EXPECT_EQ(window->replay().field().GameOver, stored[i].result != "abandoned");
+        delete window;
+    }
 }
 
 }  // namespace
