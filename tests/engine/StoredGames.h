@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct StoredGame {
     std::int32_t bbbvDone = 0;
     std::vector<std::string> finalField;
 };
+
+inline void PrintTo(const StoredGame& game, std::ostream* os) {
+    *os << game.name;
+}
 
 inline std::vector<StoredGame> StoredGames() {
     std::ifstream in(VELTRANE_STORED_GAMES);
