@@ -28,36 +28,24 @@ void GameSession::start(const NewGame& what) {
     } else {
         game_.apply(Move::newGame(what.size));
     }
+    noGuessGaveUp_ = false;
 }
 
 SessionResult GameSession::apply(const Move& move) {
-    SessionResult result;
     if (move.kind == MoveKind::NewGame) {
-        return result;
+        return {};
     }
-    const bool wasOver = game_.field().GameOver;
-    noGuessGaveUp_ = false;
-    game_.apply(move);
+    return finish(game_.apply(move));
+}
+
+SessionResult GameSession::finish(const MoveResult& moves) {
+    SessionResult result{moves, noGuessGaveUp_, std::nullopt};
     if (noGuessGaveUp_) {
         // The classic deal stands in for the board not found: the game is played, and kept,
         // as a classic one.
+        noGuessGaveUp_ = false;
         mode_ = GameMode::Classic;
-        result.noGuessGaveUp = true;
     }
-    const Playfield& field = game_.field();
-    if (!wasOver && field.GameOver) {
-        result.won = true;
-        for (std::int32_t x = 0; x <= field.MaxX && result.won; ++x) {
-            for (std::int32_t y = 0; y <= field.MaxY; ++y) {
-                if (field.Content[x][y] == bcExploded) {
-                    result.won = false;
-                    break;
-                }
-            }
-        }
-        result.lost = !result.won;
-    }
-    result.changed = result.won || result.lost || result.noGuessGaveUp;
     if (ended_) {
         const bool won = ended_->result == GameResult::Won;
         result.recordId = keep(std::move(*ended_));
@@ -68,6 +56,7 @@ SessionResult GameSession::apply(const Move& move) {
 }
 
 void GameSession::abandon() {
+    game_.stopClock();
     recorder_.abandonGame();
     if (ended_) {
         keep(std::move(*ended_));

@@ -13,14 +13,12 @@
 
 namespace veltrane {
 
-// What one move of the player did, for the window to follow up after it has returned: the
+// What the player's moves did, for the window to follow up after they have returned: the
 // win's dialogs, the announcement, a message.
 struct SessionResult {
-    bool changed = false;        // the Playfield changed
-    bool won = false;            // this move won the game
-    bool lost = false;           // this move lost it
+    MoveResult move;             // what the rules did
     bool noGuessGaveUp = false;  // no no-guess board was found in time: a classic deal instead
-    // The ended game's record went to the sink, which kept it under this id.
+    // A game ended and its record went to the sink, which kept it under this id.
     std::optional<std::int64_t> recordId;
 };
 
@@ -63,8 +61,12 @@ public:
     // Carries out one move on the field (NewGame moves go through start() and are refused
     // here) and hands a game it ended to the sink.
     SessionResult apply(const Move& move);
+    // The same for moves that a front end applied to rules() itself (the mouse gestures,
+    // which make several moves of one event): hands on what they ended.
+    SessionResult finish(const MoveResult& moves);
 
-    // The game in play ends as abandoned, as at shut-down.
+    // The game in play ends as abandoned, as at shut-down or when the player turns to the
+    // level menu: its clock stops and its record goes to the sink.
     void abandon();
 
     // The winner of the last game won has given a name: it joins that game's record.
@@ -75,14 +77,15 @@ public:
     // Boards from now on come from this seed (the run's, taken from the clock at start-up).
     void reseedNoGuess(std::uint64_t seed) { noGuessDealer_.reseed(seed); }
 
-    // The pause (see Game): only a game whose clock runs can be paused.
+    // The clock and the pause (see Game).
+    void refreshClock() { game_.refreshClock(); }
     [[nodiscard]] bool canPause() const { return game_.canPause(); }
     [[nodiscard]] bool isPaused() const { return game_.isPaused(); }
     bool pause() { return game_.pause(); }
     void resume() { game_.resume(); }
 
-    // Game's own door for what has no move of its own yet: the clock's start on a release
-    // and the pressed look, used by the mouse and the keyboard.
+    // The rules themselves, for the mouse gestures, which apply their moves and show the
+    // pressed look there; what their moves did comes back through finish().
     [[nodiscard]] Game& rules() { return game_; }
 
 private:

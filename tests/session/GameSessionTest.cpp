@@ -20,13 +20,6 @@ public:
     void resizeField() override {}
     void showMineCounter(std::int32_t) override {}
     void showClock(std::int32_t) override {}
-    void startClock() override { running_ = true; }
-    void stopClock() override { running_ = false; }
-    [[nodiscard]] bool clockRunning() const override { return running_; }
-    void recordWin(int) override {}
-
-private:
-    bool running_ = false;
 };
 
 class FixedClock final : public PlayClock {
@@ -67,18 +60,22 @@ protected:
 
     // Opens a block as a left release on it does.
     SessionResult open(std::int32_t x, std::int32_t y) {
-        session.rules().startClockOnRelease();
-        return session.apply(Move::open(x, y));
+        return session.apply(Move::release(x, y));
     }
 };
 
 TEST_F(GameSessionTest, AStartEndsTheGameInPlayAsAbandoned) {
     session.start(NewGame::onBoard(Board("*..*/..../..../...."), GameMode::Replayed));
-    open(1, 3);
+    EXPECT_TRUE(open(1, 3).move.clockStarted);
     ASSERT_TRUE(sink.records.empty());
+    clock.now += 2500;
+    session.abandon();  // the player turns to the level menu: the game ends there
+    EXPECT_FALSE(session.game().clockRunning());
+    clock.now += 4000;
     session.start(NewGame::deal(FixedLevels[0], GameMode::Classic));
     ASSERT_EQ(sink.records.size(), 1U);
     EXPECT_EQ(sink.records[0].result, GameResult::Abandoned);
+    EXPECT_EQ(sink.records[0].durationMs, 2500);
     EXPECT_EQ(sink.records[0].mode, GameMode::Replayed);
     EXPECT_EQ(sink.records[0].gestures, "trail");
     EXPECT_EQ(session.mode(), GameMode::Classic);
@@ -93,8 +90,8 @@ TEST_F(GameSessionTest, AWinIsKeptBeforeTheMoveReturnsAndTheNameJoinsItLater) {
     session.setQuestionMarks(true);
     session.start(NewGame::onBoard(Board("*.../..../..../...."), GameMode::Classic));
     const SessionResult result = open(3, 3);
-    EXPECT_TRUE(result.won);
-    EXPECT_FALSE(result.lost);
+    EXPECT_TRUE(result.move.won);
+    EXPECT_FALSE(result.move.lost);
     ASSERT_EQ(sink.records.size(), 1U);
     EXPECT_EQ(sink.records[0].result, GameResult::Won);
     EXPECT_TRUE(sink.records[0].questionMarks);
@@ -114,16 +111,17 @@ TEST_F(GameSessionTest, AWinIsKeptBeforeTheMoveReturnsAndTheNameJoinsItLater) {
 
 TEST_F(GameSessionTest, ALossIsKeptAndMovesAfterTheEndChangeNothing) {
     session.start(NewGame::onBoard(Board("*..*/..../..../...."), GameMode::Classic));
-    ASSERT_FALSE(open(1, 3).lost);
+    ASSERT_FALSE(open(1, 3).move.lost);
     const SessionResult lost = session.apply(Move::open(0, 0));
-    EXPECT_TRUE(lost.lost);
+    EXPECT_TRUE(lost.move.lost);
     ASSERT_EQ(sink.records.size(), 1U);
     EXPECT_EQ(sink.records[0].result, GameResult::Lost);
     session.nameWinner("Ada");  // no win to name
     EXPECT_TRUE(sink.names.empty());
+    EXPECT_FALSE(session.game().clockRunning());
 
     const SessionResult after = session.apply(Move::open(2, 0));
-    EXPECT_FALSE(after.changed);
+    EXPECT_FALSE(after.move.changed);
     EXPECT_EQ(sink.records.size(), 1U);
 }
 
