@@ -75,16 +75,16 @@ void TVeltrane::addPauseItems() {
     connect(PauseOnFocusLoss, &QAction::triggered, this, [this] { PauseOnFocusLossClick(); });
     // Only a game whose clock runs can be paused; the item says so when the menu opens.
     connect(toolsMenu_, &QMenu::aboutToShow, this,
-            [this] { Pause->setEnabled(game_.isPaused() || game_.canPause()); });
+            [this] { Pause->setEnabled(session_.isPaused() || session_.canPause()); });
 }
 
 void TVeltrane::PauseClick() {
-    if (game_.isPaused()) {
+    if (session_.isPaused()) {
         resumeGame();
     } else {
         pauseGame();
     }
-    Pause->setChecked(game_.isPaused());  // a game that cannot pause leaves it clear
+    Pause->setChecked(session_.isPaused());  // a game that cannot pause leaves it clear
 }
 
 // Like Marks, the item only shows the setting, and a change is written at once.
@@ -95,16 +95,16 @@ void TVeltrane::PauseOnFocusLossClick() {
 }
 
 void TVeltrane::pauseGame() {
-    if (!game_.canPause()) {
+    if (!session_.canPause()) {
         return;
     }
     gestures_.cancel();  // a block held pressed must not stay pressed, or open, after
-    game_.pause();
+    session_.pause();
     followGameClock();
 }
 
 void TVeltrane::resumeGame() {
-    game_.resume();
+    session_.resume();
     followGameClock();
 }
 
@@ -135,7 +135,7 @@ bool TVeltrane::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& m
     if (type == QEvent::MouseButtonPress) {
         resumedByPress_ = false;
     }
-    const bool resumes = game_.isPaused() && press;
+    const bool resumes = session_.isPaused() && press;
     const bool secondPressOfResumingClick =
         type == QEvent::MouseButtonDblClick && resumedByPress_ && resumingButtons_ == 0;
     if (resumes || secondPressOfResumingClick) {
@@ -145,7 +145,7 @@ bool TVeltrane::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& m
         return true;
     }
     if (resumingButtons_ == 0) {
-        return game_.isPaused();  // a move or a release on the hidden field
+        return session_.isPaused();  // a move or a release on the hidden field
     }
     if (press) {
         resumingButtons_ |= mouse.button();  // another button joins the resuming click
@@ -156,7 +156,7 @@ bool TVeltrane::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& m
 }
 
 void TVeltrane::applyKeyboardMove(const Move& move) {
-    afterMoves(gestureRecorder_.keyboardMove(move));
+    afterMoves(session_.finish(gestureRecorder_.keyboardMove(move)));
 }
 
 void TVeltrane::showKeyboardCursor() {
@@ -176,7 +176,7 @@ void TVeltrane::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // P arrives here when the menu item's shortcut is off (the item disabled).
-    if (game_.isPaused()) {
+    if (session_.isPaused()) {
         if (key == Qt::Key_P || key == Qt::Key_Escape) {
             PauseClick();
         }
@@ -187,7 +187,7 @@ void TVeltrane::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (const std::optional<CursorStep> step = cursorStepFor(key, modifiers)) {
-        cursor_.move(step->key, step->toEdge, game_.field());
+        cursor_.move(step->key, step->toEdge, session_.field());
         showKeyboardCursor();
         return;
     }
@@ -197,7 +197,7 @@ void TVeltrane::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    const std::optional<Move> move = cursor_.act(*action, game_.field(), settings_.QueMarks);
+    const std::optional<Move> move = cursor_.act(*action, session_.field(), settings_.QueMarks);
     showKeyboardCursor();
     if (move) {
         applyKeyboardMove(*move);

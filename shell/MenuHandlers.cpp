@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <optional>
 
+#include <algorithm>
+
 #include "HelpWindow.h"
 #include "TVeltrane.h"
 #include "engine/Levels.h"
@@ -77,28 +79,33 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
     checkedLevel_->setChecked(true);
     // Every way out of here starts a new game: the one in play ends now, before the level
     // changes and without the time the dialog stays open.
-    abandonGame();
-
-    game_.stopClock();
+    session_.abandon();
     followGameClock();
+    noteHistoryProblem();
+    LevelSize size = session_.level();
     if (Sender == CustomLevel) {
-        if (const std::optional<LevelSize> size = Custom->chooseSize(game_.level())) {
-            game_.changeLevel(*size);
+        if (const std::optional<LevelSize> chosen = Custom->chooseSize(size)) {
+            size = *chosen;
             checkedLevel_ = CustomLevel;
         }
     } else {
-        const int level = Sender == Beginner ? 0 : Sender == Intermediate ? 1 : 2;
-        game_.changeLevel(FixedLevels.at(static_cast<std::size_t>(level)));
+        const std::array<QAction*, 3> items = fixedLevelItems();
+        const auto level =
+            static_cast<std::size_t>(std::find(items.begin(), items.end(), Sender) - items.begin());
+        size = FixedLevels.at(level);
         checkedLevel_ = Sender;
     }
     checkedLevel_->setChecked(true);
-    InitGame();  // also after Cancel, and for the level already in play
+    // Also after Cancel, and for the level already in play.
+    startGame(veltrane::NewGame::deal(
+        size, settings_.NoGuessBoards ? GameMode::NoGuess : GameMode::Classic));
 }
 
 // Only what a later right click on a flag does changes; marks on the field stay.
 // Settings are written as soon as they change, so that a game that is killed keeps them.
 void TVeltrane::MarksClick() {
     settings_.QueMarks = !settings_.QueMarks;
+    session_.setQuestionMarks(settings_.QueMarks);
     Marks->setChecked(settings_.QueMarks);
     writeStore();
 }
@@ -141,9 +148,9 @@ void TVeltrane::HelpClick() {
 void TVeltrane::StatisticsClick() {
     StatisticsWindow* window = statisticsWindow_.get();
     window->setHistoryProblem(history_.problem());
-    const Playfield& field = game_.field();
+    const Playfield& field = session_.field();
     const std::string_view level = HistoryLevelName(field.MaxX, field.MaxY, field.MineCount);
-    window->showPage(gameMode_,
+    window->showPage(session_.mode(),
                      QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
     window->show();
     window->raise();

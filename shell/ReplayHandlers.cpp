@@ -26,17 +26,8 @@ QString TVeltrane::currentGestureText() const {
 }
 
 void TVeltrane::PlayBoard(const MineLayout& layout) {
-    abandonGame();
-    game_.setFirstOpeningDealer(nullptr);
-    game_.InitGameOnBoard(layout);
-    followGameClock();
-    gameMode_ = GameMode::Replayed;
-    gestureRecorder_.startGame();
-    const int level = LevelIndex(game_.field().MaxX, game_.field().MaxY, game_.field().MineCount);
-    checkedLevel_ = level == 0   ? Beginner
-                    : level == 1 ? Intermediate
-                    : level == 2 ? Expert
-                                 : CustomLevel;
+    startGame(veltrane::NewGame::onBoard(layout, GameMode::Replayed));
+    checkedLevel_ = levelItemFor(session_.level());
     checkedLevel_->setChecked(true);
 }
 

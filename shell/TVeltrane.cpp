@@ -46,9 +46,7 @@ std::string UtcNow() {
 
 }  // namespace
 
-TVeltrane::TVeltrane(QWidget* parent)
-    : QMainWindow(parent),
-      recorder_(game_, UtcNow, [this](GameRecord game) { endedGame_ = std::move(game); }) {
+TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Veltrane"));
     // A fixed single border with a system menu and a minimise box, but no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -56,7 +54,7 @@ TVeltrane::TVeltrane(QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(MainIcon());
 
-    fieldView_ = new FieldView(game_.field(), layout_, tiles_, this);
+    fieldView_ = new FieldView(session_.field(), layout_, tiles_, this);
     setCentralWidget(fieldView_);
     fieldView_->setMouseTracking(
         true);  // the pressed square follows the pointer with no button held
@@ -67,12 +65,11 @@ TVeltrane::TVeltrane(QWidget* parent)
     Timer.setInterval(1000);
     Timer.setTimerType(Qt::PreciseTimer);
     connect(&Timer, &QTimer::timeout, this, [this] {
-        game_.refreshClock();
+        session_.refreshClock();
         Timer.stop();
         followGameClock();
     });
     connect(fieldView_, &FieldView::faceClicked, this, [this] { InitGame(); });
-    game_.setMoveObserver(&recorder_);
     fieldView_->setFocus();  // the keys of keyboard play go to the field
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -97,7 +94,8 @@ void TVeltrane::FormCreate() {
     store_.checkTaken(stored, storeValues());
     tiles_.LoadTileImages();
     random_.seed(seedFromClock());
-    noGuessDealer_.reseed(seedFromClock());
+    session_.reseedNoGuess(seedFromClock());
+    session_.setQuestionMarks(settings_.QueMarks);
     Marks->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
     NoGuessBoards->setChecked(settings_.NoGuessBoards);
     PauseOnFocusLoss->setChecked(settings_.PauseOnFocusLoss);
@@ -105,7 +103,7 @@ void TVeltrane::FormCreate() {
 }
 
 void TVeltrane::FormDestroy() {
-    abandonGame();
+    session_.abandon();
     writeStore();
 }
 
@@ -127,10 +125,10 @@ void TVeltrane::writeStore() {
 void TVeltrane::prepareDialogs() {
     Custom.makeWith([this] { return new CustomSizeDialog(this); });
     Highscores.makeWith(
-        [this] { return new HighscoresDialog(highscores_, game_.field(), Today, this); });
+        [this] { return new HighscoresDialog(highscores_, session_.field(), Today, this); });
     InputName.makeWith([this] {
-        return new NameDialog(game_.field(), PlayerName, HallOfFameAddress(settings_.HallOfFameUrl),
-                              Today, this);
+        return new NameDialog(session_.field(), PlayerName,
+                              HallOfFameAddress(settings_.HallOfFameUrl), Today, this);
     });
     SettingsForm.makeWith([this] { return new BlockSizeDialog(layout_, this); });
     statisticsWindow_.makeWith([this] {
@@ -140,34 +138,58 @@ void TVeltrane::prepareDialogs() {
     });
 }
 
-void TVeltrane::InitGame() {
-    abandonGame();
-    // The mode is the setting's when the game starts; the board then waits for the first
-    // opening in the no-guess mode.
-    gameMode_ = settings_.NoGuessBoards ? GameMode::NoGuess : GameMode::Classic;
-    game_.setFirstOpeningDealer(settings_.NoGuessBoards ? &noGuessDealer_ : nullptr);
-    applyMove(Move::newGame(game_.level()));
-    gestureRecorder_.startGame();
+GameSession::Setup TVeltrane::sessionSetup() {
+    GameSession::Setup setup;
+    setup.wallClock = UtcNow;
+    setup.pointerTrail = [this] { return gestureRecorder_.text(); };
+    // Most boards take milliseconds; the wait cursor is for the high custom densities.
+    setup.noGuessSearching = [](bool searching) {
+        if (searching) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    };
+    return setup;
 }
 
-void TVeltrane::abandonGame() {
-    recorder_.abandonGame();
-    writeEndedGame();
-    winnerName_.clear();
+void TVeltrane::InitGame() {
+    // The mode is the setting's when the game starts; the board then waits for the first
+    // opening in the no-guess mode.
+    startGame(veltrane::NewGame::deal(
+        session_.level(), settings_.NoGuessBoards ? GameMode::NoGuess : GameMode::Classic));
+}
+
+void TVeltrane::startGame(const veltrane::NewGame& what) {
+    session_.start(what);
+    gestureRecorder_.startGame();
+    followGameClock();
+    noteHistoryProblem();
 }
 
 void TVeltrane::applyMove(const Move& move) {
-    afterMoves(game_.apply(move));
+    afterMoves(session_.apply(move));
 }
 
-// The win's finish has been drawn by the move; the dialogs come after it, and the game's
-// record, with the name typed there, after them.
-void TVeltrane::afterMoves(const MoveResult& result) {
+// The win's finish has been drawn by the move and its record kept; the dialogs come after
+// it, and the name typed there joins the record.
+void TVeltrane::afterMoves(const SessionResult& result) {
     followGameClock();
-    const Playfield& field = game_.field();
-    if (result.lost) {
+    if (result.recordId || result.move.won || result.move.lost) {
+        noteHistoryProblem();
+    }
+    if (result.noGuessGaveUp) {
+        // Shown once the opening that asked for the board has been carried out.
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::information(this, QApplication::applicationName(),
+                                     QStringLiteral("No no-guess board of this size was found in "
+                                                    "time, so this game is a classic deal."));
+        });
+    }
+    const Playfield& field = session_.field();
+    if (result.move.lost) {
         announceOutcome(QStringLiteral("Game lost"));
-    } else if (result.won) {
+    } else if (result.move.won) {
         announceOutcome(field.PlaySeconds == 1
                             ? QStringLiteral("Game won in 1 second")
                             : QStringLiteral("Game won in %1 seconds").arg(field.PlaySeconds));
@@ -176,47 +198,29 @@ void TVeltrane::afterMoves(const MoveResult& result) {
             recordWin(level);
         }
     }
-    writeEndedGame();
-}
-
-void TVeltrane::writeEndedGame() {
-    if (endedGame_) {
-        GameRecord game = std::move(*endedGame_);
-        endedGame_.reset();
-        recordGame(std::move(game));
-    }
 }
 
 void TVeltrane::followGameClock() {
-    if (!game_.clockRunning()) {
+    if (!session_.game().clockRunning()) {
         Timer.stop();
     } else if (!Timer.isActive()) {
-        Timer.start(static_cast<int>(game_.msToNextSecond()));
+        Timer.start(static_cast<int>(session_.game().msToNextSecond()));
     }
 }
 
-void TVeltrane::recordGame(GameRecord game) {
-    game.mode = gameMode_;
-    game.questionMarks = settings_.QueMarks;
-    game.gestures = gestureRecorder_.text();
-    game.player = game.result == GameResult::Won ? winnerName_.toStdString() : std::string();
-    winnerName_.clear();
-    // A history that cannot be written keeps the reason in problem(); play goes on, and an
-    // open Statistics window says why it has nothing new.
-    history_.record(game);
+void TVeltrane::noteHistoryProblem() {
     if (statisticsWindow_.made()) {
         statisticsWindow_->setHistoryProblem(history_.problem());
     }
 }
 
-void TVeltrane::noGuessGaveUp() {
-    gameMode_ = GameMode::Classic;
-    // Shown once the opening that asked for the board has been carried out.
-    QTimer::singleShot(0, this, [this] {
-        QMessageBox::information(this, QApplication::applicationName(),
-                                 QStringLiteral("No no-guess board of this size was found in "
-                                                "time, so this game is a classic deal."));
-    });
+std::array<QAction*, 3> TVeltrane::fixedLevelItems() const {
+    return {Beginner, Intermediate, Expert};
+}
+
+QAction* TVeltrane::levelItemFor(const LevelSize& size) const {
+    const int level = LevelIndex(size.MaxX, size.MaxY, size.MineCount);
+    return level == NoLevel ? CustomLevel : fixedLevelItems().at(static_cast<std::size_t>(level));
 }
 
 namespace {
@@ -262,11 +266,11 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     }
     // The second press of a double-click is one more press.
     if (type == QEvent::MouseButtonRelease) {
-        afterMoves(gestureRecorder_.FormMouseUp(*button, X, Y));
+        afterMoves(session_.finish(gestureRecorder_.FormMouseUp(*button, X, Y)));
     } else {
         cursor_.hide();  // the mouse has taken over until the next cursor key
         showKeyboardCursor();
-        afterMoves(gestureRecorder_.FormMouseDown(*button, X, Y));
+        afterMoves(session_.finish(gestureRecorder_.FormMouseDown(*button, X, Y)));
     }
     return true;
 }
@@ -318,7 +322,7 @@ void TVeltrane::resizeField() {
     FieldResize();
     // A new game: the cursor stays where it was, on the field however its size changed, and
     // the last outcome is no longer news.
-    cursor_.fitTo(game_.field());
+    cursor_.fitTo(session_.field());
     showKeyboardCursor();
     clearOutcome();
 }
@@ -332,15 +336,15 @@ void TVeltrane::showClock(std::int32_t seconds) {
 }
 
 void TVeltrane::recordWin(int levelIndex) {
-    if (gameMode_ != GameMode::Classic) {
+    if (session_.mode() != GameMode::Classic) {
         return;  // the ten-best tables and the score codes belong to the classic rules
     }
     // The new line is written as soon as the name is confirmed, so that a crash or a power
     // cut while the table shows does not lose it.
     const WinRecording with{
         highscores_, PlayerName, *InputName, *Highscores, this, Today, [this] { writeStore(); }};
-    if (RecordWin(levelIndex, game_.field().PlaySeconds, with)) {
-        winnerName_ = PlayerName;
+    if (RecordWin(levelIndex, session_.field().PlaySeconds, with)) {
+        session_.nameWinner(PlayerName.toStdString());
     }
 }
 

@@ -4,15 +4,15 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QTimer>
+#include <array>
 #include <optional>
 
-#include "NoGuessDealer.h"
+#include "HistorySink.h"
 #include "OnDemand.h"
 #include "SettingsStore.h"
 #include "engine/Board.h"
 #include "engine/Game.h"
 #include "engine/GameMode.h"
-#include "engine/GameRecorder.h"
 #include "history/GameHistory.h"
 #include "input/GestureRecorder.h"
 #include "input/KeyboardCursor.h"
@@ -20,6 +20,7 @@
 #include "scores/HighscoreTable.h"
 #include "scores/HighscoresDialog.h"
 #include "scores/NameDialog.h"
+#include "session/GameSession.h"
 #include "shell/CustomSizeDialog.h"
 #include "stats/StatisticsWindow.h"
 #include "store/StoreFile.h"
@@ -31,10 +32,12 @@
 
 namespace veltrane {
 
-// The main window. It owns everything that lives for the whole run: the game, the layout
-// values, the tiles, the timer that refreshes the clock shown and the settings; it is the
-// screen the game talks to. Creating it reads the store and starts the first game; destroying it
-// writes the store back.
+// The main window: the menu, the mouse and the keys turned into moves, the dialogs and the
+// drawing. The game in play, its mode and its record belong to the session it holds; the
+// window starts games and applies moves only through it, and does what their results say
+// once they have returned. It also owns what lives for the whole run: the layout values, the
+// tiles, the timer that refreshes the clock shown and the settings. Creating it reads the
+// store and starts the first game; destroying it writes the store back.
 class TVeltrane : public QMainWindow, public GameView {
     Q_OBJECT
 
@@ -44,7 +47,9 @@ public:
     TVeltrane(const TVeltrane&) = delete;
     TVeltrane& operator=(const TVeltrane&) = delete;
 
-    [[nodiscard]] Game& game() { return game_; }
+    [[nodiscard]] GameSession& session() { return session_; }
+    // The rules of the game in play, for tests that lay out boards and read the field.
+    [[nodiscard]] Game& game() { return session_.rules(); }
     [[nodiscard]] FieldView* fieldView() const { return fieldView_; }
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
     [[nodiscard]] const GameSettings& gameSettings() const { return settings_; }
@@ -59,7 +64,7 @@ public:
     [[nodiscard]] HighscoresDialog* highscoresDialog() const { return Highscores.get(); }
     [[nodiscard]] NameDialog* inputNameDialog() const { return InputName.get(); }
     // The rules that dealt the game in play.
-    [[nodiscard]] GameMode currentGameMode() const { return gameMode_; }
+    [[nodiscard]] GameMode currentGameMode() const { return session_.mode(); }
     // Where every ended game is written; its problem() says why new games are not.
     [[nodiscard]] GameHistory& history() { return history_; }
     [[nodiscard]] StatisticsWindow* statisticsWindow() const { return statisticsWindow_.get(); }
@@ -120,9 +125,8 @@ public:
     // buttons) at the keyboard cursor, noted with the gestures and applied; then the window
     // does what its result says (applyMove).
     void applyKeyboardMove(const Move& move);
-    // Applies a move that is no gesture and does what its result says: the clock shown
-    // follows the game's, the end of a game is announced, a win at a fixed level in the
-    // classic mode goes to the highscore dialogs, and an ended game is written to the history.
+    // Applies a move that is no gesture through the session and does what its result says
+    // (afterMoves).
     void applyMove(const Move& move);
     // A win at a fixed level in the classic mode: the highscore dialogs, modal.
     void recordWin(int levelIndex);
@@ -160,16 +164,20 @@ private:
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
-    // Writes the game in play to the history as abandoned, if it had an opening: before a
-    // new game or a level change, and at shut-down.
-    void abandonGame();
-    // Completes a game's record with what the window knows and writes it.
-    void recordGame(GameRecord game);
-    // What the window does after moves were applied (applyMove).
-    void afterMoves(const MoveResult& result);
-    // Writes the record of a game that has just ended, kept until the moves that ended it,
-    // and the dialogs of a win, are done.
-    void writeEndedGame();
+    // Every game starts here: the session ends the one in play and starts `what`.
+    void startGame(const veltrane::NewGame& what);
+    // What the window does once moves have been applied, the game's record already kept:
+    // the clock shown follows the game's, the end of a game is announced, a win at a fixed
+    // level in the classic mode goes to the highscore dialogs (and the name typed there to
+    // the record), and a no-guess board not found is explained.
+    void afterMoves(const SessionResult& result);
+    // An open Statistics window says why the history has nothing new, if it cannot be written.
+    void noteHistoryProblem();
+    // The session's setup: the wall clock, the pointer trail and the no-guess dealer's wait cursor.
+    [[nodiscard]] GameSession::Setup sessionSetup();
+    // The level items in the order of the fixed levels, and the item a field's size checks.
+    [[nodiscard]] std::array<QAction*, 3> fixedLevelItems() const;
+    [[nodiscard]] QAction* levelItemFor(const LevelSize& size) const;
     // The window's timer runs while the game's clock does; it only has the game bring the
     // seconds shown up to date, each time a second is due.
     void followGameClock();
@@ -194,7 +202,11 @@ private:
     GameSettings settings_;
     TileSet tiles_;
     MersenneRandom random_{0};
-    Game game_{*this, random_};
+    SteadyPlayClock playClock_;
+    // Opened at the end of the first game, not at start-up.
+    GameHistory history_;
+    HistorySink historySink_{history_};
+    GameSession session_{*this, random_, playClock_, historySink_, sessionSetup()};
     QTimer Timer;
     FieldView* fieldView_ = nullptr;
     HighscoreTable highscores_;
@@ -205,22 +217,13 @@ private:
     OnDemand<BlockSizeDialog> SettingsForm;
     OnDemand<StatisticsWindow> statisticsWindow_;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
-    NoGuessDealer noGuessDealer_{0, [this] { noGuessGaveUp(); }};
-    // The no-guess generator gave up on this game's board: tell the player once it is dealt.
-    void noGuessGaveUp();
     KeyboardCursor cursor_;
     Qt::MouseButtons resumingButtons_;  // the buttons of the click that resumed, still held
     bool resumedByPress_ = false;       // a double-click's second press is part of that click
-    MouseGestures gestures_{game_, layout_, [this] { return fieldView_->height(); },
+    MouseGestures gestures_{session_.rules(), layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
     QMenu* toolsMenu_ = nullptr;
-    GameMode gameMode_ = GameMode::Classic;
-    // Opened at the end of the first game, not at start-up.
-    GameHistory history_;
-    QString winnerName_;  // the name typed in the new-highscore dialog for the game in play
-    GameRecorder recorder_;
-    std::optional<GameRecord> endedGame_;  // the record handed on, not yet written
-    GestureRecorder gestureRecorder_{game_, gestures_, layout_,
+    GestureRecorder gestureRecorder_{session_.rules(), gestures_, layout_,
                                      [this] { return fieldView_->height(); }, settings_.QueMarks};
 };
 

@@ -123,13 +123,17 @@ TEST_F(HistoryRecordingTest, AGameWithNothingOpenedLeavesNoRecord) {
 
 TEST_F(HistoryRecordingTest, AWinIsWrittenWithTheNameTypedForIt) {
     Played play;
+    QStringList whileTheNameIsAskedFor;
     test::whenModalShows([&](QWidget*) {
+        // The win is in the history before any dialog shows: a kill now must not lose it.
+        whileTheNameIsAskedFor = storedGames();
         PartOf<QLineEdit>(*play.window.inputNameDialog(), "NameBox")
             ->setText(QStringLiteral("Ann"));
         PartOf<QPushButton>(*play.window.inputNameDialog(), "OkButton")->click();
         test::whenModalShows([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
     });
     play.click(Qt::LeftButton, 7, 7);
+    EXPECT_EQ(whileTheNameIsAskedFor, QStringList{"won|classic|beginner|8|1|0|1||" + Beginner});
     EXPECT_EQ(storedGames(), QStringList{"won|classic|beginner|8|1|0|1|Ann|" + Beginner});
     EXPECT_TRUE(play.window.history().problem().isEmpty());
 

@@ -9,15 +9,16 @@
 namespace veltrane {
 
 // The no-guess boards of the game: a board from the generator at the first opening, within
-// `patience`. The player waits with a wait cursor (most boards take milliseconds; only high
-// custom densities come near the limit). When no board is found in time, `gaveUp` is called
-// and the game goes on with its classic deal.
+// `patience` (most boards take milliseconds; only high custom densities come near the
+// limit). While it searches, `searching` hears true, then false. When no board is found in
+// time, `gaveUp` is called and the game goes on with its classic deal.
 class NoGuessDealer final : public FirstOpeningDealer {
 public:
     NoGuessDealer(std::uint64_t seed, std::function<void()> gaveUp,
-                  std::chrono::milliseconds patience = std::chrono::seconds(2));
+                  std::chrono::milliseconds patience = std::chrono::seconds(2),
+                  std::function<void(bool)> searching = {});
 
-    // Boards from now on come from this seed (the run's, taken from the clock at start-up).
+    // Boards from now on come from this seed.
     void reseed(std::uint64_t seed) { seed_ = seed; }
 
     std::optional<MineLayout> dealForFirstOpening(const LevelSize& level, std::int32_t x,
@@ -27,6 +28,7 @@ private:
     std::uint64_t seed_;
     std::function<void()> gaveUp_;
     std::chrono::milliseconds patience_;
+    std::function<void(bool)> searching_;
 };
 
 }  // namespace veltrane

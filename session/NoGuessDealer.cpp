@@ -1,6 +1,5 @@
 #include "NoGuessDealer.h"
 
-#include <QApplication>
 #include <utility>
 
 #include "engine/NoGuessGenerator.h"
@@ -9,8 +8,12 @@
 namespace veltrane {
 
 NoGuessDealer::NoGuessDealer(std::uint64_t seed, std::function<void()> gaveUp,
-                             std::chrono::milliseconds patience)
-    : seed_(seed), gaveUp_(std::move(gaveUp)), patience_(patience) {}
+                             std::chrono::milliseconds patience,
+                             std::function<void(bool)> searching)
+    : seed_(seed),
+      gaveUp_(std::move(gaveUp)),
+      patience_(patience),
+      searching_(std::move(searching)) {}
 
 std::optional<MineLayout> NoGuessDealer::dealForFirstOpening(const LevelSize& level, std::int32_t x,
                                                              std::int32_t y) {
@@ -19,10 +22,14 @@ std::optional<MineLayout> NoGuessDealer::dealForFirstOpening(const LevelSize& le
     seed_ = seeds.next();
     NoGuessLimits limits;
     limits.deadline = std::chrono::steady_clock::now() + patience_;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (searching_) {
+        searching_(true);
+    }
     NoGuessResult made =
         GenerateNoGuess({level.MaxX + 1, level.MaxY + 1, level.MineCount, x, y}, seed_, limits);
-    QApplication::restoreOverrideCursor();
+    if (searching_) {
+        searching_(false);
+    }
     if (made.status != NoGuessStatus::Done) {
         if (gaveUp_) {
             gaveUp_();
