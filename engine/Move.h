@@ -7,8 +7,9 @@
 
 namespace veltrane {
 
-// What a player can do to the field. The mouse gestures, and later the keyboard and
-// replays, turn what the player did into these values; Game::apply carries them out.
+// What a player can do to the field. The mouse gestures and the keyboard turn what the
+// player did into these values, the history keeps them and replays play them again;
+// Game::apply carries them out.
 enum class MoveKind : std::uint8_t {
     // Open block (x, y) if it is covered, pressed or question-marked; the first opening of
     // a game never finds a mine. Like every left release, it ends the first-click
