@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 
 #include "engine/GameTestAccess.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 #include "store/StoreLocation.h"
 
 namespace veltrane {
@@ -60,11 +60,11 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
 
 struct Window {
     QTemporaryDir store;
-    std::unique_ptr<TVeltrane> window;
+    std::unique_ptr<MainWindow> window;
 
     Window() {
         SetStoreBaseFolder(store.path());
-        window = std::make_unique<TVeltrane>();
+        window = std::make_unique<MainWindow>();
         window->game().changeLevel({47, 47, 5});
         window->InitGame();
         window->show();

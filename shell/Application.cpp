@@ -2,14 +2,14 @@
 
 #include <QApplication>
 
+#include "MainWindow.h"
 #include "SignalCloser.h"
 #include "SingleCopy.h"
-#include "TVeltrane.h"
 #include "store/StoreLocation.h"
 
 namespace veltrane {
 
-int RunVeltrane(int argc, char* argv[], const std::function<void(TVeltrane&)>& onShown) {
+int RunVeltrane(int argc, char* argv[], const std::function<void(MainWindow&)>& onShown) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Quillark"));
@@ -23,7 +23,7 @@ int RunVeltrane(int argc, char* argv[], const std::function<void(TVeltrane&)>& o
 
     int result = 0;
     {
-        TVeltrane window;
+        MainWindow window;
         SignalCloser closer(window);
         window.centreOnScreen();
         window.show();

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <optional>
 
-#include "TVeltrane.h"
+#include "MainWindow.h"
 
 namespace veltrane {
 
@@ -64,37 +64,39 @@ std::optional<ActionKey> actionFor(int key) {
 
 }  // namespace
 
-void TVeltrane::addPauseItems() {
-    Pause = toolsMenu_->addAction(QStringLiteral("&Pause"));
-    Pause->setCheckable(true);
-    Pause->setShortcut(QKeySequence(Qt::Key_P));
-    connect(Pause, &QAction::triggered, this, [this] { PauseClick(); });
-    PauseOnFocusLoss = toolsMenu_->addAction(QStringLiteral("Pause when the window loses focus"));
-    PauseOnFocusLoss->setCheckable(true);
-    PauseOnFocusLoss->setChecked(true);
-    connect(PauseOnFocusLoss, &QAction::triggered, this, [this] { PauseOnFocusLossClick(); });
+void MainWindow::addPauseItems() {
+    pauseItem_ = toolsMenu_->addAction(QStringLiteral("&Pause"));
+    pauseItem_->setCheckable(true);
+    pauseItem_->setShortcut(QKeySequence(Qt::Key_P));
+    connect(pauseItem_, &QAction::triggered, this, [this] { pauseItemChosen(); });
+    pauseOnFocusLossItem_ =
+        toolsMenu_->addAction(QStringLiteral("Pause when the window loses focus"));
+    pauseOnFocusLossItem_->setCheckable(true);
+    pauseOnFocusLossItem_->setChecked(true);
+    connect(pauseOnFocusLossItem_, &QAction::triggered, this,
+            [this] { pauseOnFocusLossItemChosen(); });
     // Only a game whose clock runs can be paused; the item says so when the menu opens.
     connect(toolsMenu_, &QMenu::aboutToShow, this,
-            [this] { Pause->setEnabled(session_.isPaused() || session_.canPause()); });
+            [this] { pauseItem_->setEnabled(session_.isPaused() || session_.canPause()); });
 }
 
-void TVeltrane::PauseClick() {
+void MainWindow::pauseItemChosen() {
     if (session_.isPaused()) {
         resumeGame();
     } else {
         pauseGame();
     }
-    Pause->setChecked(session_.isPaused());  // a game that cannot pause leaves it clear
+    pauseItem_->setChecked(session_.isPaused());  // a game that cannot pause leaves it clear
 }
 
-// Like Marks, the item only shows the setting, and a change is written at once.
-void TVeltrane::PauseOnFocusLossClick() {
+// Like marksItem_, the item only shows the setting, and a change is written at once.
+void MainWindow::pauseOnFocusLossItemChosen() {
     settings_.PauseOnFocusLoss = !settings_.PauseOnFocusLoss;
-    PauseOnFocusLoss->setChecked(settings_.PauseOnFocusLoss);
+    pauseOnFocusLossItem_->setChecked(settings_.PauseOnFocusLoss);
     writeStore();
 }
 
-void TVeltrane::pauseGame() {
+void MainWindow::pauseGame() {
     if (!session_.canPause()) {
         return;
     }
@@ -103,34 +105,34 @@ void TVeltrane::pauseGame() {
     followGameClock();
 }
 
-void TVeltrane::resumeGame() {
+void MainWindow::resumeGame() {
     session_.resume();
     followGameClock();
 }
 
 // Another program took the focus. The game's own dialogs and help window do not count: the
 // clock keeps running under them as it always has.
-void TVeltrane::applicationFocusChanged(bool active) {
+void MainWindow::applicationFocusChanged(bool active) {
     if (!active && settings_.PauseOnFocusLoss) {
         pauseGame();
     }
 }
 
-void TVeltrane::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && settings_.PauseOnFocusLoss) {
         pauseGame();
     }
 }
 
-void TVeltrane::showPaused(bool paused) {
+void MainWindow::showPaused(bool paused) {
     fieldView_->setPaused(paused);
-    Pause->setChecked(paused);
+    pauseItem_->setChecked(paused);
 }
 
 // The buttons of the resuming click are counted here rather than read from the events,
 // which do not always agree on which buttons are still held.
-bool TVeltrane::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& mouse) {
+bool MainWindow::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& mouse) {
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (type == QEvent::MouseButtonPress) {
         resumedByPress_ = false;
@@ -155,11 +157,11 @@ bool TVeltrane::keepClickFromPausedField(QEvent::Type type, const QMouseEvent& m
     return true;
 }
 
-void TVeltrane::applyKeyboardMove(const Move& move) {
+void MainWindow::applyKeyboardMove(const Move& move) {
     afterMoves(session_.finish(gestureRecorder_.keyboardMove(move)));
 }
 
-void TVeltrane::showKeyboardCursor() {
+void MainWindow::showKeyboardCursor() {
     if (cursor_.visible()) {
         fieldView_->showKeyboardCursor(cursor_.column(), cursor_.row());
     } else {
@@ -167,7 +169,7 @@ void TVeltrane::showKeyboardCursor() {
     }
 }
 
-void TVeltrane::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
@@ -178,12 +180,12 @@ void TVeltrane::keyPressEvent(QKeyEvent* event) {
     // P arrives here when the menu item's shortcut is off (the item disabled).
     if (session_.isPaused()) {
         if (key == Qt::Key_P || key == Qt::Key_Escape) {
-            PauseClick();
+            pauseItemChosen();
         }
         return;  // the field is hidden: nothing else acts on it
     }
     if (key == Qt::Key_P && modifiers == Qt::NoModifier) {
-        PauseClick();
+        pauseItemChosen();
         return;
     }
     if (const std::optional<CursorStep> step = cursorStepFor(key, modifiers)) {
@@ -207,7 +209,7 @@ void TVeltrane::keyPressEvent(QKeyEvent* event) {
 // Qt has no announcement of its own on this platform: the outcome becomes the description of
 // the window and of the field (which a screen reader reads out when it changes on the object
 // it follows), and the window raises an alert.
-void TVeltrane::announceOutcome(const QString& text) {
+void MainWindow::announceOutcome(const QString& text) {
     setAccessibleDescription(text);
     fieldView_->fieldArea()->setAccessibleDescription(text);
     if (AccessibilityListening()) {
@@ -216,7 +218,7 @@ void TVeltrane::announceOutcome(const QString& text) {
     }
 }
 
-void TVeltrane::clearOutcome() {
+void MainWindow::clearOutcome() {
     if (!accessibleDescription().isEmpty()) {
         setAccessibleDescription(QString());
         fieldView_->fieldArea()->setAccessibleDescription(QString());

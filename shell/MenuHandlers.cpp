@@ -7,75 +7,100 @@
 #include <optional>
 
 #include <algorithm>
+#include <utility>
 
 #include "HelpWindow.h"
-#include "TVeltrane.h"
+#include "MainWindow.h"
 #include "engine/Levels.h"
 #include "view/Pictures.h"
 
 namespace veltrane {
 
-void TVeltrane::createMenu() {
-    QMenu* GameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
-    NewGame = GameMenu->addAction(QStringLiteral("&New Game"));
-    NewGame->setShortcut(QKeySequence(Qt::Key_F2));
-    connect(NewGame, &QAction::triggered, this, [this] { InitGame(); });
-    GameMenu->addSeparator();  // N2
+void MainWindow::createMenu() {
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
+    newGameItem_ = gameMenu->addAction(QStringLiteral("&New Game"));
+    newGameItem_->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(newGameItem_, &QAction::triggered, this, [this] { InitGame(); });
+    gameMenu->addSeparator();  // N2
 
     auto* levels = new QActionGroup(this);  // one radio group: exactly one carries the mark
     levels->setExclusive(true);
     auto addLevel = [&](const QString& caption) {
-        QAction* item = GameMenu->addAction(caption);
+        QAction* item = gameMenu->addAction(caption);
         item->setCheckable(true);
         levels->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { CustomLevelClick(item); });
+        connect(item, &QAction::triggered, this, [this, item] { levelItemChosen(item); });
         return item;
     };
-    Beginner = addLevel(QStringLiteral("&Beginner"));
-    Intermediate = addLevel(QStringLiteral("&Intermediate"));
-    Expert = addLevel(QStringLiteral("&Expert"));
-    CustomLevel = addLevel(QStringLiteral("&Custom..."));
-    Beginner->setChecked(true);
-    checkedLevel_ = Beginner;
-    GameMenu->addSeparator();  // N1
+    beginnerItem_ = addLevel(QStringLiteral("&Beginner"));
+    intermediateItem_ = addLevel(QStringLiteral("&Intermediate"));
+    expertItem_ = addLevel(QStringLiteral("&Expert"));
+    customLevelItem_ = addLevel(QStringLiteral("&Custom..."));
+    beginnerItem_->setChecked(true);
+    checkedLevel_ = beginnerItem_;
+    gameMenu->addSeparator();  // N1
 
-    Marks = GameMenu->addAction(QStringLiteral("&Marks (?)"));
-    Marks->setCheckable(true);
-    Marks->setChecked(true);
-    connect(Marks, &QAction::triggered, this, [this] { MarksClick(); });
-    Settings = GameMenu->addAction(QStringLiteral("&Settings..."));
-    connect(Settings, &QAction::triggered, this, [this] { SettingsClick(); });
-    GameMenu->addSeparator();  // N4
-    HighscoreLabel = GameMenu->addAction(QStringLiteral("&Highscores..."));
-    connect(HighscoreLabel, &QAction::triggered, this, [this] { HighscoreLabelClick(); });
-    GameMenu->addSeparator();  // N3
-    Exit = GameMenu->addAction(QStringLiteral("E&xit"));
-    connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+    marksItem_ = gameMenu->addAction(QStringLiteral("&Marks (?)"));
+    marksItem_->setCheckable(true);
+    marksItem_->setChecked(true);
+    connect(marksItem_, &QAction::triggered, this, [this] { marksItemChosen(); });
+    settingsItem_ = gameMenu->addAction(QStringLiteral("&Settings..."));
+    connect(settingsItem_, &QAction::triggered, this, [this] { settingsItemChosen(); });
+    gameMenu->addSeparator();  // N4
+    highscoreLabelItem_ = gameMenu->addAction(QStringLiteral("&Highscores..."));
+    connect(highscoreLabelItem_, &QAction::triggered, this, [this] { highscoresItemChosen(); });
+    gameMenu->addSeparator();  // N3
+    exitItem_ = gameMenu->addAction(QStringLiteral("E&xit"));
+    connect(exitItem_, &QAction::triggered, this, [this] { exitItemChosen(); });
 
     toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
-    Statistics = toolsMenu_->addAction(QStringLiteral("&Statistics..."));
-    Statistics->setShortcut(QKeySequence(Qt::Key_F4));
-    connect(Statistics, &QAction::triggered, this, [this] { StatisticsClick(); });
+    statisticsItem_ = toolsMenu_->addAction(QStringLiteral("&Statistics..."));
+    statisticsItem_->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(statisticsItem_, &QAction::triggered, this, [this] { statisticsItemChosen(); });
     addReplayItems();
     toolsMenu_->addSeparator();
     addPauseItems();
     toolsMenu_->addSeparator();
-    NoGuessBoards = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
-    NoGuessBoards->setCheckable(true);
-    connect(NoGuessBoards, &QAction::triggered, this, [this] { NoGuessBoardsClick(); });
+    noGuessBoardsItem_ = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
+    noGuessBoardsItem_->setCheckable(true);
+    connect(noGuessBoardsItem_, &QAction::triggered, this, [this] { noGuessBoardsItemChosen(); });
 
-    QMenu* HelpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    Help = HelpMenu->addAction(QStringLiteral("&Help..."));
-    Help->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
-    HelpMenu->addSeparator();  // N5
-    About = HelpMenu->addAction(QStringLiteral("&About..."));
-    connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpItem_ = helpMenu->addAction(QStringLiteral("&Help..."));
+    helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpItem_, &QAction::triggered, this, [this] { helpItemChosen(); });
+    helpMenu->addSeparator();  // N5
+    aboutItem_ = helpMenu->addAction(QStringLiteral("&About..."));
+    connect(aboutItem_, &QAction::triggered, this, [this] { aboutItemChosen(); });
+
+    // Every item is known by its name in the menu's layout.
+    const std::pair<QAction*, const char*> names[] = {
+        {newGameItem_, "NewGame"},
+        {beginnerItem_, "Beginner"},
+        {intermediateItem_, "Intermediate"},
+        {expertItem_, "Expert"},
+        {customLevelItem_, "CustomLevel"},
+        {marksItem_, "Marks"},
+        {settingsItem_, "Settings"},
+        {highscoreLabelItem_, "HighscoreLabel"},
+        {exitItem_, "Exit"},
+        {helpItem_, "Help"},
+        {aboutItem_, "About"},
+        {statisticsItem_, "Statistics"},
+        {noGuessBoardsItem_, "NoGuessBoards"},
+        {replaysItem_, "Replays"},
+        {playBoardIdItem_, "PlayBoardId"},
+        {pauseItem_, "Pause"},
+        {pauseOnFocusLossItem_, "PauseOnFocusLoss"},
+    };
+    for (const auto& [menuItem, name] : names) {
+        menuItem->setObjectName(QLatin1String(name));
+    }
 }
 
-void TVeltrane::CustomLevelClick(QAction* Sender) {
-    // The radio group has already moved the mark to Sender; it goes back to the level in
-    // play until the choice is settled (Custom... may still be cancelled).
+void MainWindow::levelItemChosen(QAction* item) {
+    // The radio group has already moved the mark to item; it goes back to the level in
+    // play until the choice is settled (customSizeDialog_... may still be cancelled).
     checkedLevel_->setChecked(true);
     // Every way out of here starts a new game: the one in play ends now, before the level
     // changes and without the time the dialog stays open.
@@ -83,17 +108,17 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
     followGameClock();
     noteHistoryProblem();
     LevelSize size = session_.level();
-    if (Sender == CustomLevel) {
-        if (const std::optional<LevelSize> chosen = Custom->chooseSize(size)) {
+    if (item == customLevelItem_) {
+        if (const std::optional<LevelSize> chosen = customSizeDialog_->chooseSize(size)) {
             size = *chosen;
-            checkedLevel_ = CustomLevel;
+            checkedLevel_ = customLevelItem_;
         }
     } else {
         const std::array<QAction*, 3> items = fixedLevelItems();
         const auto level =
-            static_cast<std::size_t>(std::find(items.begin(), items.end(), Sender) - items.begin());
+            static_cast<std::size_t>(std::find(items.begin(), items.end(), item) - items.begin());
         size = FixedLevels.at(level);
-        checkedLevel_ = Sender;
+        checkedLevel_ = item;
     }
     checkedLevel_->setChecked(true);
     // Also after Cancel, and for the level already in play.
@@ -102,23 +127,23 @@ void TVeltrane::CustomLevelClick(QAction* Sender) {
 }
 
 // Only what a later right click on a flag does changes; marks on the field stay.
-// Settings are written as soon as they change, so that a game that is killed keeps them.
-void TVeltrane::MarksClick() {
+// settingsItem_ are written as soon as they change, so that a game that is killed keeps them.
+void MainWindow::marksItemChosen() {
     settings_.QueMarks = !settings_.QueMarks;
     session_.setQuestionMarks(settings_.QueMarks);
-    Marks->setChecked(settings_.QueMarks);
+    marksItem_->setChecked(settings_.QueMarks);
     writeStore();
 }
 
-void TVeltrane::NoGuessBoardsClick() {
+void MainWindow::noGuessBoardsItemChosen() {
     settings_.NoGuessBoards = !settings_.NoGuessBoards;
-    NoGuessBoards->setChecked(settings_.NoGuessBoards);
+    noGuessBoardsItem_->setChecked(settings_.NoGuessBoards);
     writeStore();
     InitGame();
 }
 
-void TVeltrane::SettingsClick() {
-    SettingsForm->chooseBlockSize([this](std::int32_t width, std::int32_t height) {
+void MainWindow::settingsItemChosen() {
+    blockSizeDialog_->chooseBlockSize([this](std::int32_t width, std::int32_t height) {
         const bool changed = width != layout_.BlockWidth || height != layout_.BlockHeight;
         layout_.BlockWidth = width;
         layout_.BlockHeight = height;
@@ -129,23 +154,23 @@ void TVeltrane::SettingsClick() {
     });
 }
 
-void TVeltrane::HighscoreLabelClick() {
+void MainWindow::highscoresItemChosen() {
     const HighscoreTable before = highscores_;
-    Highscores->exec();
+    highscoresDialog_->exec();
     if (highscores_.levels != before.levels) {
         writeStore();  // a cleared table is kept even if the game is killed later
     }
 }
 
-void TVeltrane::ExitClick() {
+void MainWindow::exitItemChosen() {
     close();
 }
 
-void TVeltrane::HelpClick() {
+void MainWindow::helpItemChosen() {
     ShowHelp(this, HelpFilePath());
 }
 
-void TVeltrane::StatisticsClick() {
+void MainWindow::statisticsItemChosen() {
     StatisticsWindow* window = statisticsWindow_.get();
     window->setHistoryProblem(history_.problem());
     const Playfield& field = session_.field();
@@ -157,7 +182,7 @@ void TVeltrane::StatisticsClick() {
     window->activateWindow();
 }
 
-void TVeltrane::AboutClick() {
+void MainWindow::aboutItemChosen() {
     QMessageBox about(
         QMessageBox::Information, QApplication::applicationName(),
         QStringLiteral("Veltrane\nA mine-clearing puzzle game\n\nVersion %1\nReleased %2")

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
-#include "TVeltrane.h"
+#include "MainWindow.h"
 #include "engine/BoardId.h"
 #include "engine/Levels.h"
 #include "history/HistoryLocation.h"
@@ -14,31 +14,31 @@
 
 namespace veltrane {
 
-void TVeltrane::addReplayItems() {
-    Replays = toolsMenu_->addAction(QStringLiteral("&Replays..."));
-    connect(Replays, &QAction::triggered, this, [this] { ReplaysClick(); });
-    PlayBoardId = toolsMenu_->addAction(QStringLiteral("Play &board id..."));
-    connect(PlayBoardId, &QAction::triggered, this, [this] { PlayBoardIdClick(); });
+void MainWindow::addReplayItems() {
+    replaysItem_ = toolsMenu_->addAction(QStringLiteral("&Replays..."));
+    connect(replaysItem_, &QAction::triggered, this, [this] { replaysItemChosen(); });
+    playBoardIdItem_ = toolsMenu_->addAction(QStringLiteral("Play &board id..."));
+    connect(playBoardIdItem_, &QAction::triggered, this, [this] { playBoardIdItemChosen(); });
 }
 
-QString TVeltrane::currentGestureText() const {
+QString MainWindow::currentGestureText() const {
     return QString::fromStdString(gestureRecorder_.text());
 }
 
-void TVeltrane::PlayBoard(const MineLayout& layout) {
+void MainWindow::PlayBoard(const MineLayout& layout) {
     startGame(veltrane::NewGame::onBoard(layout, GameMode::Replayed));
     checkedLevel_ = levelItemFor(session_.level());
     checkedLevel_->setChecked(true);
 }
 
-void TVeltrane::ReplaysClick() {
+void MainWindow::replaysItemChosen() {
     ReplayList list(
         HistoryFilePath(), tiles_, [this](const MineLayout& board) { PlayBoard(board); }, this);
     list.exec();
 }
 
 // A malformed id is explained and changes nothing: the game in play goes on.
-void TVeltrane::PlayBoardIdClick() {
+void MainWindow::playBoardIdItemChosen() {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("BoardIdDialog"));
     dialog.setWindowTitle(QStringLiteral("Play board id"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <QWidget>
 #include <stdexcept>
@@ -15,6 +16,11 @@ Part* PartOf(const QWidget& window, const QString& name) {
         throw std::runtime_error("no part named " + name.toStdString());
     }
     return part;
+}
+
+// The menu item of a window that carries this object name (its name in the menu's layout).
+inline QAction* ItemOf(const QWidget& window, const QString& name) {
+    return PartOf<QAction>(window, name);
 }
 
 }  // namespace veltrane::test

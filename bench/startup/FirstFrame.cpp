@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "shell/Application.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return veltrane::RunVeltrane(argc, argv, [](veltrane::TVeltrane& window) {
+    return veltrane::RunVeltrane(argc, argv, [](veltrane::MainWindow& window) {
         window.fieldView()->installEventFilter(new QuitAfterFirstPaint(&window));
     });
 }

@@ -12,7 +12,7 @@
 #include "engine/EngineTestSupport.h"
 #include "history/HistoryLocation.h"
 #include "replay/ReplayList.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 
 namespace veltrane {
 namespace {
@@ -42,10 +42,10 @@ protected:
             });
             dialog->accept();
         });
-        window.PlayBoardId->trigger();
+        test::ItemOf(window, "PlayBoardId")->trigger();
     }
 
-    TVeltrane window;
+    MainWindow window;
     QString message_;
 };
 
@@ -67,7 +67,7 @@ TEST_F(ReplayMenuTest, ABoardPlayedAgainIsReplayedAndTakesNoHighscore) {
     EXPECT_TRUE(message_.isEmpty()) << message_.toStdString();
     ASSERT_EQ(LayoutOfField(window.game().field()), board);
     EXPECT_EQ(window.currentGameMode(), GameMode::Replayed);
-    EXPECT_TRUE(window.Beginner->isChecked());
+    EXPECT_TRUE(test::ItemOf(window, "Beginner")->isChecked());
 
     // A win at a fixed level would ask for a name; a board played again must not.
     bool dialogShown = false;

@@ -16,7 +16,7 @@
 #include "engine/Board.h"
 #include "history/HistoryLocation.h"
 #include "input/GestureText.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 
 namespace veltrane {
 namespace {
@@ -79,7 +79,7 @@ protected:
             QTest::mouseClick(window.fieldView(), button, {},
                               {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         }
-        TVeltrane window;
+        MainWindow window;
     };
 
     test::FreshStore fresh;
@@ -89,12 +89,12 @@ TEST_F(HistoryRecordingTest, NewGameAndALevelChangeEndTheGameInPlayAsAbandoned) 
     Played play;
     play.click(Qt::RightButton, 0, 7);
     play.click(Qt::LeftButton, 3, 1);
-    play.window.NewGame->trigger();
+    test::ItemOf(play.window, "NewGame")->trigger();
     EXPECT_EQ(storedGames(), QStringList{"abandoned|classic|beginner|8|1|1|1||" + Beginner});
 
     play.window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
     play.click(Qt::LeftButton, 3, 1);
-    play.window.Expert->trigger();
+    test::ItemOf(play.window, "Expert")->trigger();
     EXPECT_EQ(storedGames().size(), 2);
     EXPECT_EQ(storedGames().value(1), "abandoned|classic|beginner|8|1|0|1||" + Beginner)
         << "the game as it was played, not the level chosen next";
@@ -103,7 +103,7 @@ TEST_F(HistoryRecordingTest, NewGameAndALevelChangeEndTheGameInPlayAsAbandoned) 
 TEST_F(HistoryRecordingTest, ClosingTheProgramEndsTheGameInPlayAsAbandoned) {
     {
         Played play;
-        play.window.Marks->trigger();  // question marks off
+        test::ItemOf(play.window, "Marks")->trigger();  // question marks off
         play.click(Qt::LeftButton, 3, 1);
         play.window.close();
     }
@@ -115,7 +115,7 @@ TEST_F(HistoryRecordingTest, AGameWithNothingOpenedLeavesNoRecord) {
         Played play;
         play.click(Qt::RightButton, 3, 1);
         play.click(Qt::LeftButton, 3, 1);  // on the flag
-        play.window.NewGame->trigger();
+        test::ItemOf(play.window, "NewGame")->trigger();
         play.click(Qt::RightButton, 2, 2);
     }
     EXPECT_TRUE(storedGames().isEmpty());
@@ -140,7 +140,7 @@ TEST_F(HistoryRecordingTest, AWinIsWrittenWithTheNameTypedForIt) {
     // The name belongs to that win only.
     play.window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
     play.click(Qt::LeftButton, 3, 1);
-    play.window.NewGame->trigger();
+    test::ItemOf(play.window, "NewGame")->trigger();
     EXPECT_EQ(storedGames().value(1), "abandoned|classic|beginner|8|1|0|1||" + Beginner);
 }
 
@@ -154,7 +154,7 @@ TEST_F(HistoryRecordingTest, ABoardPlayedAgainIsRecordedAsReplayedWithItsGesture
     QTest::keyClick(play.window.fieldView()->fieldArea(),
                     Qt::Key_Right);                                    // shows the cursor at (4, 4)
     QTest::keyClick(play.window.fieldView()->fieldArea(), Qt::Key_F);  // flags it
-    play.window.NewGame->trigger();
+    test::ItemOf(play.window, "NewGame")->trigger();
     EXPECT_EQ(storedGames(), QStringList{"abandoned|replayed|beginner|8|1|1|1||" + Beginner});
 
     const QString name = QStringLiteral("gesture-reader");
@@ -181,7 +181,7 @@ TEST_F(HistoryRecordingTest, ABoardPlayedAgainIsRecordedAsReplayedWithItsGesture
     EXPECT_TRUE(at(GestureKind::RightPress, 4, 4)) << "the keyboard's flag, as the mouse's";
 
     EXPECT_EQ(play.window.currentGameMode(), GameMode::Classic) << "a board is played again once";
-    play.window.Statistics->trigger();  // F4
+    test::ItemOf(play.window, "Statistics")->trigger();  // F4
     StatisticsWindow* statistics = play.window.statisticsWindow();
     ASSERT_NE(statistics, nullptr);
     EXPECT_TRUE(statistics->isVisible());

@@ -14,7 +14,7 @@
 #include "WindowPart.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/GameTestAccess.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 #include "view/FieldAccess.h"
 
 namespace veltrane {
@@ -51,7 +51,7 @@ protected:
     }
 
     test::FreshStore fresh;
-    TVeltrane window;
+    MainWindow window;
     test::MoveRecorder moves;
 };
 
@@ -111,11 +111,11 @@ TEST_F(KeyboardPauseTest, KeysMoveTheCursorAndActThroughTheGamesMoves) {
 TEST_F(KeyboardPauseTest, PCannotPauseBeforeTheFirstOpeningNorAfterTheEnd) {
     key(Qt::Key_P);
     EXPECT_FALSE(window.game().isPaused());
-    EXPECT_FALSE(window.Pause->isChecked());
+    EXPECT_FALSE(test::ItemOf(window, "Pause")->isChecked());
     openTheCentre();
     key(Qt::Key_P);
     EXPECT_TRUE(window.game().isPaused());
-    EXPECT_TRUE(window.Pause->isChecked());
+    EXPECT_TRUE(test::ItemOf(window, "Pause")->isChecked());
     key(Qt::Key_Escape);
     EXPECT_FALSE(window.game().isPaused());
 
@@ -127,15 +127,15 @@ TEST_F(KeyboardPauseTest, PCannotPauseBeforeTheFirstOpeningNorAfterTheEnd) {
         }
     }
     ASSERT_TRUE(field().GameOver);
-    window.Pause->trigger();
+    test::ItemOf(window, "Pause")->trigger();
     EXPECT_FALSE(window.game().isPaused());
-    EXPECT_FALSE(window.Pause->isChecked());
+    EXPECT_FALSE(test::ItemOf(window, "Pause")->isChecked());
 }
 
 TEST_F(KeyboardPauseTest, APausedGameHidesTheFieldStopsTheClockAndAClickOnlyResumes) {
     openTheCentre();
     const Playfield before = field();
-    window.Pause->trigger();
+    test::ItemOf(window, "Pause")->trigger();
     ASSERT_TRUE(window.game().isPaused());
     EXPECT_FALSE(window.clockTimer().isActive());
     TileSet tiles;
@@ -174,7 +174,7 @@ TEST_F(KeyboardPauseTest, LosingTheFocusOrMinimisingPausesOnlyWithTheSettingOn) 
     key(Qt::Key_P);
     ASSERT_FALSE(window.game().isPaused());
 
-    window.PauseOnFocusLoss->trigger();
+    test::ItemOf(window, "PauseOnFocusLoss")->trigger();
     EXPECT_FALSE(window.gameSettings().PauseOnFocusLoss);
     EXPECT_EQ(test::storedValue(QStringLiteral("PauseOnFocusLoss")).toInt(), 0)
         << "written at once";
@@ -183,18 +183,18 @@ TEST_F(KeyboardPauseTest, LosingTheFocusOrMinimisingPausesOnlyWithTheSettingOn) 
     EXPECT_FALSE(window.game().isPaused());
 
     window.showNormal();
-    window.PauseOnFocusLoss->trigger();
+    test::ItemOf(window, "PauseOnFocusLoss")->trigger();
     window.showMinimized();
     EXPECT_TRUE(window.game().isPaused());
 }
 
 TEST_F(KeyboardPauseTest, ANewGameEndsAPause) {
     openTheCentre();
-    window.Pause->trigger();
+    test::ItemOf(window, "Pause")->trigger();
     ASSERT_TRUE(window.game().isPaused());
-    window.Expert->trigger();
+    test::ItemOf(window, "Expert")->trigger();
     EXPECT_FALSE(window.game().isPaused());
-    EXPECT_FALSE(window.Pause->isChecked());
+    EXPECT_FALSE(test::ItemOf(window, "Pause")->isChecked());
     EXPECT_FALSE(window.fieldView()->isPaused());
     EXPECT_EQ(window.keyboardCursor().column(), 4) << "the cursor stays where it was";
 }
@@ -258,7 +258,7 @@ TEST_F(KeyboardPauseTest, EveryDialogsTextBoxHasANameAndACaptionBuddy) {
         }
         PartOf<QPushButton>(*dialog, "CancelButton")->click();
     });
-    window.CustomLevel->trigger();
+    test::ItemOf(window, "CustomLevel")->trigger();
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "StoreFixture.h"
 #include "WindowPart.h"
 #include "engine/GameTestAccess.h"
+#include "shell/MainWindow.h"
 #include "shell/SignalCloser.h"
-#include "shell/TVeltrane.h"
 
 namespace veltrane {
 namespace {
@@ -51,7 +51,7 @@ bool everyBlockCovered(const Playfield& field) {
 TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTheEnd) {
     test::removeStore();
     {
-        TVeltrane window;
+        MainWindow window;
         EXPECT_TRUE(test::storeExists()) << "start-up creates the key";
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Veltrane"));
         EXPECT_FALSE(window.windowIcon().isNull());
@@ -83,7 +83,7 @@ TEST(MainWindowTest, AFirstRunStartsABeginnerGameAtDefaultsAndWritesTheStoreAtTh
 TEST(MainWindowTest, HighscoresAreReadWithoutStoredSettings) {
     test::writeStoreText(
         "[General]\nQueMarks=0\n[Highscores]\nLevel1\\Name1=Ann\nLevel1\\Time1=33\n");
-    TVeltrane window;
+    MainWindow window;
     EXPECT_EQ(window.highscoreTable().at(1, 1),
               (THighscoreEntry{QStringLiteral("Ann"), QString(), 33}));
     EXPECT_FALSE(window.gameSettings().QueMarks);
@@ -92,7 +92,7 @@ TEST(MainWindowTest, HighscoresAreReadWithoutStoredSettings) {
 TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
     test::writeStoreText("[General]\nBlockWidth=16\nBlockHeight=10\nQueMarks=0\n");
     {
-        TVeltrane window;
+        MainWindow window;
         EXPECT_EQ(window.fieldView()->size(), QSize(6 + 8 * 17 + 6, 6 + 24 + 8 * 11 + 6));
         EXPECT_FALSE(window.gameSettings().QueMarks);
         EXPECT_EQ(PartOf<Bevel>(*window.fieldView(), "TopLine")->width(),
@@ -105,14 +105,14 @@ TEST(MainWindowTest, ALaterRunUsesTheStoredTileSizeAndQuestionMarkSetting) {
 
 TEST(MainWindowTest, ABrokenStoreStillStartsWithADrawableField) {
     test::writeStoreText("[General]\nBlockWidth=-3\nBlockHeight=99999999\nQueMarks=x\n");
-    TVeltrane window;
+    MainWindow window;
     EXPECT_EQ(window.fieldView()->size(), BeginnerClientSize);
     EXPECT_TRUE(window.gameSettings().QueMarks);
 }
 
 TEST(MainWindowTest, IsAFixedSizeWindowWithoutAMaximiseBoxCentredOnTheScreen) {
     test::removeStore();
-    TVeltrane window;
+    MainWindow window;
     window.centreOnScreen();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -156,7 +156,7 @@ protected:
     }
 
     test::FreshStore fresh;  // before the window, which reads the store when created
-    TVeltrane window;
+    MainWindow window;
 };
 
 TEST_F(NewGameTest, TheFaceButtonStartsANewGame) {
@@ -233,8 +233,8 @@ TEST_F(NewGameTest, AFirstRunWinEntersTheTableAndIsWrittenBeforeTheTableShows) {
 TEST(SignalCloserTest, SignalsDuringShutDownAreIgnoredAndTheStoreIsWrittenWhole) {
     test::removeStore();
     {
-        TVeltrane window;
-        window.Marks->trigger();  // a change of this run
+        MainWindow window;
+        test::ItemOf(window, "Marks")->trigger();  // a change of this run
         {
             SignalCloser closer(window);
             window.show();
@@ -257,7 +257,7 @@ TEST(SignalCloserTest, SignalsDuringShutDownAreIgnoredAndTheStoreIsWrittenWhole)
 
 TEST(SignalCloserTest, TheRaiseSignalBringsTheWindowToTheFront) {
     test::removeStore();
-    TVeltrane window;
+    MainWindow window;
     SignalCloser closer(window);
     window.showMinimized();
     ASSERT_TRUE(waitFor([&] { return window.isMinimized(); }));

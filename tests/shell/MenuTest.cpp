@@ -11,7 +11,7 @@
 #include "WindowPart.h"
 #include "engine/GameTestAccess.h"
 #include "engine/Levels.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 
 namespace veltrane {
 namespace {
@@ -28,7 +28,8 @@ protected:
 
     [[nodiscard]] QAction* checkedLevel() const {
         for (QAction* item :
-             {window.Beginner, window.Intermediate, window.Expert, window.CustomLevel}) {
+             {test::ItemOf(window, "Beginner"), test::ItemOf(window, "Intermediate"),
+              test::ItemOf(window, "Expert"), test::ItemOf(window, "CustomLevel")}) {
             if (item->isChecked()) {
                 return item;
             }
@@ -53,12 +54,12 @@ protected:
             whileOpen = size();
             PartOf<QPushButton>(*dialog, ok ? "ok" : "CancelButton")->click();
         });
-        window.CustomLevel->trigger();
+        test::ItemOf(window, "CustomLevel")->trigger();
         return whileOpen;
     }
 
     test::FreshStore fresh;
-    TVeltrane window;
+    MainWindow window;
 };
 
 TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
@@ -96,19 +97,22 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "&Help...",
                                      "-",
                                      "&About..."}));
-    EXPECT_EQ(window.NewGame->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(window.Statistics->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(window.Help->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(window.Pause->shortcut(), QKeySequence(Qt::Key_P));
-    EXPECT_TRUE(window.Pause->isCheckable() && !window.Pause->isChecked());
-    EXPECT_TRUE(window.PauseOnFocusLoss->isCheckable() && window.PauseOnFocusLoss->isChecked());
-    EXPECT_EQ(checkedLevel(), window.Beginner);
-    EXPECT_TRUE(window.Marks->isCheckable() && window.Marks->isChecked());
+    EXPECT_EQ(test::ItemOf(window, "NewGame")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(test::ItemOf(window, "Statistics")->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(test::ItemOf(window, "Help")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(test::ItemOf(window, "Pause")->shortcut(), QKeySequence(Qt::Key_P));
+    EXPECT_TRUE(test::ItemOf(window, "Pause")->isCheckable() &&
+                !test::ItemOf(window, "Pause")->isChecked());
+    EXPECT_TRUE(test::ItemOf(window, "PauseOnFocusLoss")->isCheckable() &&
+                test::ItemOf(window, "PauseOnFocusLoss")->isChecked());
+    EXPECT_EQ(checkedLevel(), test::ItemOf(window, "Beginner"));
+    EXPECT_TRUE(test::ItemOf(window, "Marks")->isCheckable() &&
+                test::ItemOf(window, "Marks")->isChecked());
 }
 
 TEST_F(MenuTest, AFixedLevelStartsANewGameAtItsSizeAndTakesTheMark) {
-    window.Expert->trigger();
-    EXPECT_EQ(checkedLevel(), window.Expert);
+    test::ItemOf(window, "Expert")->trigger();
+    EXPECT_EQ(checkedLevel(), test::ItemOf(window, "Expert"));
     EXPECT_EQ(size().MaxX, 29);
     EXPECT_EQ(size().MineCount, 99);
     EXPECT_EQ(window.fieldView()->size(), QSize(402, 244));
@@ -117,16 +121,16 @@ TEST_F(MenuTest, AFixedLevelStartsANewGameAtItsSizeAndTakesTheMark) {
     window.game().DrawState(0, 0, bsFlagged);
     window.applyMove(Move::buttonRelease(0, 0));
     ASSERT_TRUE(window.clockTimer().isActive());
-    window.Expert->trigger();
-    EXPECT_EQ(checkedLevel(), window.Expert);
+    test::ItemOf(window, "Expert")->trigger();
+    EXPECT_EQ(checkedLevel(), test::ItemOf(window, "Expert"));
     EXPECT_EQ(window.game().field().State[0][0], bsCovered);
     EXPECT_FALSE(window.clockTimer().isActive());
 }
 
 TEST_F(MenuTest, CustomThenCancelStartsAgainAtTheLevelInPlayWithTheSameMark) {
-    window.Intermediate->trigger();
+    test::ItemOf(window, "Intermediate")->trigger();
     chooseCustom("20", "10", "40", false);
-    EXPECT_EQ(checkedLevel(), window.Intermediate);
+    EXPECT_EQ(checkedLevel(), test::ItemOf(window, "Intermediate"));
     EXPECT_EQ(size().MaxX, 15);
     EXPECT_EQ(size().MaxY, 15);
     EXPECT_EQ(size().MineCount, 40);
@@ -137,7 +141,7 @@ TEST_F(MenuTest, CustomThenOkPlaysTheChosenSizeUnderTheCustomMark) {
     const LevelSize whileOpen = chooseCustom("20", "10", "40", true);
     EXPECT_EQ(whileOpen.MaxX, 7) << "the board in play keeps its size until OK";
     EXPECT_EQ(whileOpen.MineCount, 10);
-    EXPECT_EQ(checkedLevel(), window.CustomLevel);
+    EXPECT_EQ(checkedLevel(), test::ItemOf(window, "CustomLevel"));
     EXPECT_EQ(size().MaxX, 19);
     EXPECT_EQ(size().MaxY, 9);
     EXPECT_EQ(size().MineCount, 40);
@@ -154,7 +158,7 @@ TEST_F(MenuTest, OkAfterShrinkingBelowALargeMineCountDealsWhatFits) {
 
 TEST_F(MenuTest, MarksTogglesWithoutTouchingTheFieldAndIsKeptAcrossRuns) {
     window.game().DrawState(2, 2, bsQuestion);
-    window.Marks->trigger();
+    test::ItemOf(window, "Marks")->trigger();
     EXPECT_FALSE(window.gameSettings().QueMarks);
     EXPECT_EQ(window.game().field().State[2][2], bsQuestion);
     EXPECT_EQ(test::storedValue(QStringLiteral("QueMarks")).toString(), QStringLiteral("0"))
@@ -164,11 +168,11 @@ TEST_F(MenuTest, MarksTogglesWithoutTouchingTheFieldAndIsKeptAcrossRuns) {
 TEST(MenuStoreTest, MarksOffIsKeptForTheNextRun) {
     test::removeStore();
     {
-        TVeltrane window;
-        window.Marks->trigger();
+        MainWindow window;
+        test::ItemOf(window, "Marks")->trigger();
     }
-    TVeltrane next;
-    EXPECT_FALSE(next.Marks->isChecked());
+    MainWindow next;
+    EXPECT_FALSE(test::ItemOf(next, "Marks")->isChecked());
     EXPECT_FALSE(next.gameSettings().QueMarks);
 }
 
@@ -182,7 +186,7 @@ TEST_F(MenuTest, TheTileSizeDialogResizesARunningGameAndKeepsItsBlocksAndClock) 
         PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QStringLiteral("24"));
         PartOf<QPushButton>(*dialog, "ok")->click();
     });
-    window.Settings->trigger();
+    test::ItemOf(window, "Settings")->trigger();
     EXPECT_EQ(window.fieldView()->size(), QSize(212, 236));
     EXPECT_EQ(window.game().field().State[3][3], bsFlagged);
     EXPECT_TRUE(window.clockTimer().isActive());
@@ -199,7 +203,7 @@ TEST_F(MenuTest, AClearedTableIsWrittenWhenTheDialogCloses) {
         PartOf<QPushButton>(*window.highscoresDialog(), "ClearButton")->click();
         static_cast<QDialog*>(modal)->accept();
     });
-    window.HighscoreLabel->trigger();
+    test::ItemOf(window, "HighscoreLabel")->trigger();
     EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level1/Name1")).toString(),
               QStringLiteral("No entry"));
 }
@@ -212,7 +216,7 @@ TEST_F(MenuTest, AboutNamesTheProgramWithItsVersionAndDate) {
         text = qobject_cast<QMessageBox*>(modal)->text();
         qobject_cast<QMessageBox*>(modal)->accept();
     });
-    window.About->trigger();
+    test::ItemOf(window, "About")->trigger();
     EXPECT_EQ(title, QStringLiteral("Veltrane"));
     EXPECT_TRUE(text.contains(QStringLiteral("Veltrane")));
     EXPECT_TRUE(text.contains(QStringLiteral("Version ")));
@@ -224,10 +228,10 @@ TEST(MenuStoreTest, ExitAndTheCloseBoxWriteTheSameStore) {
     for (int way = 0; way < 2; ++way) {
         test::removeStore();
         {
-            TVeltrane window;
+            MainWindow window;
             window.show();
             if (way == 0) {
-                window.Exit->trigger();
+                test::ItemOf(window, "Exit")->trigger();
             } else {
                 window.close();
             }

@@ -8,7 +8,7 @@
 #include "StoreFixture.h"
 #include "WindowPart.h"
 #include "engine/GameTestAccess.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 
 namespace veltrane {
 namespace {
@@ -60,7 +60,7 @@ protected:
     }
 
     test::FreshStore fresh;  // before the window, which reads the store when created
-    TVeltrane window;
+    MainWindow window;
 };
 
 TEST_F(MouseWiringTest, ThePressedLookFollowsADragAndTheReleaseOpens) {

@@ -5,10 +5,11 @@
 #include <QTimer>
 
 #include "StoreFixture.h"
+#include "WindowPart.h"
 #include "engine/Board.h"
 #include "engine/GameTestAccess.h"
 #include "engine/NoGuessGenerator.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 
 namespace veltrane {
 namespace {
@@ -22,16 +23,16 @@ protected:
     const Playfield& field() { return GameTestAccess::field(window.game()); }
 
     test::FreshStore fresh;
-    TVeltrane window;
+    MainWindow window;
 };
 
 TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsAtTheFirstOpening) {
-    EXPECT_FALSE(window.NoGuessBoards->isChecked());
+    EXPECT_FALSE(test::ItemOf(window, "NoGuessBoards")->isChecked());
     EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
     EXPECT_FALSE(test::storeText().contains("NoGuessBoards"));
 
-    window.NoGuessBoards->trigger();
-    EXPECT_TRUE(window.NoGuessBoards->isChecked());
+    test::ItemOf(window, "NoGuessBoards")->trigger();
+    EXPECT_TRUE(test::ItemOf(window, "NoGuessBoards")->isChecked());
     EXPECT_TRUE(window.gameSettings().NoGuessBoards);
     EXPECT_TRUE(test::storeText().contains("NoGuessBoards=1"));
     EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
@@ -44,13 +45,13 @@ TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsAtTheFirstOpening) {
     EXPECT_EQ(field().State[1][6], bsOpen);
     EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
 
-    window.NoGuessBoards->trigger();
+    test::ItemOf(window, "NoGuessBoards")->trigger();
     EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
     EXPECT_FALSE(test::storeText().contains("NoGuessBoards"));
 }
 
 TEST_F(NoGuessModeTest, AWinNeverEntersTheTenBest) {
-    window.NoGuessBoards->trigger();
+    test::ItemOf(window, "NoGuessBoards")->trigger();
     const HighscoreTable before = window.highscoreTable();
     // A table entry would ask for a name in a modal dialog, whose loop runs this timer; else
     // it runs below, before the test ends.

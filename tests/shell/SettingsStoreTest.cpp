@@ -3,8 +3,8 @@
 #include "StoreFixture.h"
 #include "scores/DateText.h"
 #include "scores/HallOfFame.h"
+#include "shell/MainWindow.h"
 #include "shell/SettingsStore.h"
-#include "shell/TVeltrane.h"
 
 namespace veltrane {
 namespace {
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HallOfFameUrlTest, TheNewHighscoreDialogsHelpShowsTheStoredAddress) {
     test::writeStoreText("[General]\nHallOfFameUrl=https://hof.example.org/enter\n");
-    TVeltrane window;
+    MainWindow window;
     const QStringList lines = window.inputNameDialog()->helpText().split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 7);
     EXPECT_EQ(lines[6], QStringLiteral(" https://hof.example.org/enter"));
@@ -171,7 +171,7 @@ TEST_P(DamagedStoreTest, EveryReadableValueSurvivesShutDownAndTheOldFileIsKept) 
         test::removeStore();
         QDir().mkpath(test::storeFilePath() + QStringLiteral("/old"));
     }
-    { TVeltrane window; }
+    { MainWindow window; }
 
     const ParsedStore written = ParseStoreText(test::storeText());
     EXPECT_TRUE(written.whole);

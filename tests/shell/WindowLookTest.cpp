@@ -14,7 +14,7 @@
 #include "WindowPart.h"
 #include "engine/GameTestAccess.h"
 #include "engine/Levels.h"
-#include "shell/TVeltrane.h"
+#include "shell/MainWindow.h"
 #include "view/ClassicColours.h"
 
 namespace veltrane {
@@ -39,7 +39,7 @@ protected:
             PartOf<QLineEdit>(*dialog, "HeightBox")->setText(QString::number(height));
             PartOf<QPushButton>(*dialog, "ok")->click();
         });
-        window.Settings->trigger();
+        test::ItemOf(window, "Settings")->trigger();
     }
 
     void setLevel(const LevelSize& level) {
@@ -53,7 +53,7 @@ protected:
     [[nodiscard]] QRect available() const { return window.screen()->availableGeometry(); }
 
     test::FreshStore fresh;  // before the window, which reads the store when created
-    TVeltrane window;
+    MainWindow window;
 };
 
 TEST_F(WindowLookTest, At8PixelBlocksTheMenusAndTheHeaderFitAndTheFieldIsCentred) {
@@ -134,7 +134,7 @@ TEST(WindowPaletteTest, TheHeaderKeepsTheClassicColoursUnderADarkPalette) {
     QApplication::setPalette(dark);
     {
         test::FreshStore fresh;
-        TVeltrane window;
+        MainWindow window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         FieldView* view = window.fieldView();

@@ -38,14 +38,14 @@ namespace veltrane {
 // once they have returned. It also owns what lives for the whole run: the layout values, the
 // tiles, the timer that refreshes the clock shown and the settings. Creating it reads the
 // store and starts the first game; destroying it writes the store back.
-class TVeltrane : public QMainWindow, public GameView {
+class MainWindow : public QMainWindow, public GameView {
     Q_OBJECT
 
 public:
-    explicit TVeltrane(QWidget* parent = nullptr);
-    ~TVeltrane() override;
-    TVeltrane(const TVeltrane&) = delete;
-    TVeltrane& operator=(const TVeltrane&) = delete;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
 
     [[nodiscard]] GameSession& session() { return session_; }
     // The rules of the game in play, for tests that lay out boards and read the field.
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] FieldView* fieldView() const { return fieldView_; }
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
     [[nodiscard]] const GameSettings& gameSettings() const { return settings_; }
-    [[nodiscard]] const QTimer& clockTimer() const { return Timer; }
+    [[nodiscard]] const QTimer& clockTimer() const { return clockTimer_; }
     [[nodiscard]] const MouseGestures& gestures() const { return gestures_; }
     [[nodiscard]] HighscoreTable& highscoreTable() { return highscores_; }
     // The gestures of the game in play so far, in the history's text form.
@@ -61,8 +61,8 @@ public:
     // Where the mouse path notes its events; the keyboard's moves are noted there too.
     [[nodiscard]] GestureRecorder& gestureRecorder() { return gestureRecorder_; }
     // The dialogs, each made on its first use.
-    [[nodiscard]] HighscoresDialog* highscoresDialog() const { return Highscores.get(); }
-    [[nodiscard]] NameDialog* inputNameDialog() const { return InputName.get(); }
+    [[nodiscard]] HighscoresDialog* highscoresDialog() const { return highscoresDialog_.get(); }
+    [[nodiscard]] NameDialog* inputNameDialog() const { return nameDialog_.get(); }
     // The rules that dealt the game in play.
     [[nodiscard]] GameMode currentGameMode() const { return session_.mode(); }
     // Where every ended game is written; its problem() says why new games are not.
@@ -70,44 +70,26 @@ public:
     [[nodiscard]] StatisticsWindow* statisticsWindow() const { return statisticsWindow_.get(); }
 
     // The menu's handlers.
-    void CustomLevelClick(QAction* Sender);
-    void MarksClick();
-    void SettingsClick();
-    void HighscoreLabelClick();
-    void ExitClick();
-    void HelpClick();
-    void AboutClick();
-    void StatisticsClick();
+    void levelItemChosen(QAction* item);
+    void marksItemChosen();
+    void settingsItemChosen();
+    void highscoresItemChosen();
+    void exitItemChosen();
+    void helpItemChosen();
+    void aboutItemChosen();
+    void statisticsItemChosen();
     // Tools > No-guess boards: turns the setting over, stores it and starts a new game in
     // the mode it now names.
-    void NoGuessBoardsClick();
+    void noGuessBoardsItemChosen();
     // Tools: the replays of the history, and a board shared as an id.
-    void ReplaysClick();
-    void PlayBoardIdClick();
+    void replaysItemChosen();
+    void playBoardIdItemChosen();
     // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
-    void PauseClick();
-    void PauseOnFocusLossClick();
+    void pauseItemChosen();
+    void pauseOnFocusLossItemChosen();
 
-    // The menu items that tests and the level choice look at, named as in the menu's layout.
-    QAction* NewGame = nullptr;
-    QAction* Beginner = nullptr;
-    QAction* Intermediate = nullptr;
-    QAction* Expert = nullptr;
-    QAction* CustomLevel = nullptr;
-    QAction* Marks = nullptr;
-    QAction* Settings = nullptr;
-    QAction* HighscoreLabel = nullptr;
-    QAction* Exit = nullptr;
-    QAction* Help = nullptr;
-    QAction* About = nullptr;
-    QAction* Statistics = nullptr;
-    QAction* NoGuessBoards = nullptr;
-    QAction* Replays = nullptr;
-    QAction* PlayBoardId = nullptr;
-    QAction* Pause = nullptr;
-    QAction* PauseOnFocusLoss = nullptr;
-    [[nodiscard]] CustomSizeDialog* customDialog() const { return Custom.get(); }
-    [[nodiscard]] BlockSizeDialog* settingsDialog() const { return SettingsForm.get(); }
+    [[nodiscard]] CustomSizeDialog* customDialog() const { return customSizeDialog_.get(); }
+    [[nodiscard]] BlockSizeDialog* settingsDialog() const { return blockSizeDialog_.get(); }
 
     // Starts a new game: the face button, New Game and F2.
     void InitGame();
@@ -156,8 +138,27 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormDestroy();
+    // The menu's items; each carries its name from the menu's layout as its object name
+    // ("NewGame", "Beginner", "HighscoreLabel" ...), by which tests find it.
+    QAction* newGameItem_ = nullptr;
+    QAction* beginnerItem_ = nullptr;
+    QAction* intermediateItem_ = nullptr;
+    QAction* expertItem_ = nullptr;
+    QAction* customLevelItem_ = nullptr;
+    QAction* marksItem_ = nullptr;
+    QAction* settingsItem_ = nullptr;
+    QAction* highscoreLabelItem_ = nullptr;
+    QAction* exitItem_ = nullptr;
+    QAction* helpItem_ = nullptr;
+    QAction* aboutItem_ = nullptr;
+    QAction* statisticsItem_ = nullptr;
+    QAction* noGuessBoardsItem_ = nullptr;
+    QAction* replaysItem_ = nullptr;
+    QAction* playBoardIdItem_ = nullptr;
+    QAction* pauseItem_ = nullptr;
+    QAction* pauseOnFocusLossItem_ = nullptr;
+    void readStoreAndStart();
+    void writeStoreAtExit();
     void prepareDialogs();
     // Everything the store keeps, as it stands now.
     [[nodiscard]] StoreValues storeValues() const;
@@ -171,7 +172,7 @@ private:
     // level in the classic mode goes to the highscore dialogs (and the name typed there to
     // the record), and a no-guess board not found is explained.
     void afterMoves(const SessionResult& result);
-    // An open Statistics window says why the history has nothing new, if it cannot be written.
+    // An open statisticsItem_ window says why the history has nothing new, if it cannot be written.
     void noteHistoryProblem();
     // The session's setup: the wall clock, the pointer trail and the no-guess dealer's wait cursor.
     [[nodiscard]] GameSession::Setup sessionSetup();
@@ -196,7 +197,7 @@ private:
     StoreFile store_{StoreFilePath()};
     // The one owner of each setting: the block size is written here, at start-up from the
     // store and by the tile-size dialog's OK, and LeftMargin by the field's redraw; the
-    // question-mark setting is kept here and the Marks item only shows it. Everyone else
+    // question-mark setting is kept here and the marksItem_ item only shows it. Everyone else
     // reads.
     Layout layout_;
     GameSettings settings_;
@@ -207,14 +208,14 @@ private:
     GameHistory history_;
     HistorySink historySink_{history_};
     GameSession session_{*this, random_, playClock_, historySink_, sessionSetup()};
-    QTimer Timer;
+    QTimer clockTimer_;
     FieldView* fieldView_ = nullptr;
     HighscoreTable highscores_;
-    QString PlayerName;  // the name confirmed last in the new-highscore dialog, for this run
-    OnDemand<CustomSizeDialog> Custom;
-    OnDemand<HighscoresDialog> Highscores;
-    OnDemand<NameDialog> InputName;
-    OnDemand<BlockSizeDialog> SettingsForm;
+    QString playerName_;  // the name confirmed last in the new-highscore dialog, for this run
+    OnDemand<CustomSizeDialog> customSizeDialog_;
+    OnDemand<HighscoresDialog> highscoresDialog_;
+    OnDemand<NameDialog> nameDialog_;
+    OnDemand<BlockSizeDialog> blockSizeDialog_;
     OnDemand<StatisticsWindow> statisticsWindow_;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     KeyboardCursor cursor_;

@@ -1,4 +1,4 @@
-#include "TVeltrane.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -46,7 +46,7 @@ std::string UtcNow() {
 
 }  // namespace
 
-TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Veltrane"));
     // A fixed single border with a system menu and a minimise box, but no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -62,11 +62,11 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     createMenu();
 
-    Timer.setInterval(1000);
-    Timer.setTimerType(Qt::PreciseTimer);
-    connect(&Timer, &QTimer::timeout, this, [this] {
+    clockTimer_.setInterval(1000);
+    clockTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&clockTimer_, &QTimer::timeout, this, [this] {
         session_.refreshClock();
-        Timer.stop();
+        clockTimer_.stop();
         followGameClock();
     });
     connect(fieldView_, &FieldView::faceClicked, this, [this] { InitGame(); });
@@ -76,15 +76,15 @@ TVeltrane::TVeltrane(QWidget* parent) : QMainWindow(parent) {
                 applicationFocusChanged(state == Qt::ApplicationActive);
             });
 
-    FormCreate();
+    readStoreAndStart();
     prepareDialogs();
 }
 
-TVeltrane::~TVeltrane() {
-    FormDestroy();
+MainWindow::~MainWindow() {
+    writeStoreAtExit();
 }
 
-void TVeltrane::FormCreate() {
+void MainWindow::readStoreAndStart() {
     // Every value that can be read is taken, whatever else the store holds or lacks; a level
     // of which it holds nothing starts as Clear leaves it, so that a first run takes wins.
     const StoreValues stored = store_.read();
@@ -96,25 +96,25 @@ void TVeltrane::FormCreate() {
     random_.seed(seedFromClock());
     session_.reseedNoGuess(seedFromClock());
     session_.setQuestionMarks(settings_.QueMarks);
-    Marks->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
-    NoGuessBoards->setChecked(settings_.NoGuessBoards);
-    PauseOnFocusLoss->setChecked(settings_.PauseOnFocusLoss);
+    marksItem_->setChecked(settings_.QueMarks);  // the menu shows the setting; it does not keep it
+    noGuessBoardsItem_->setChecked(settings_.NoGuessBoards);
+    pauseOnFocusLossItem_->setChecked(settings_.PauseOnFocusLoss);
     InitGame();
 }
 
-void TVeltrane::FormDestroy() {
+void MainWindow::writeStoreAtExit() {
     session_.abandon();
     writeStore();
 }
 
-StoreValues TVeltrane::storeValues() const {
+StoreValues MainWindow::storeValues() const {
     StoreValues values;
     WriteSettings(values, layout_, settings_);
     SaveHighscores(values, highscores_);
     return values;
 }
 
-void TVeltrane::writeStore() {
+void MainWindow::writeStore() {
     // A store that cannot be written is not reported; play and shut-down go on.
     store_.write(storeValues());
 }
@@ -122,15 +122,15 @@ void TVeltrane::writeStore() {
 // Each dialog is made the first time a handler needs it rather than at start-up, where
 // making all four cost several milliseconds of every start for windows that most runs
 // never open. Once made, a dialog lives, hidden between uses, until shut-down.
-void TVeltrane::prepareDialogs() {
-    Custom.makeWith([this] { return new CustomSizeDialog(this); });
-    Highscores.makeWith(
+void MainWindow::prepareDialogs() {
+    customSizeDialog_.makeWith([this] { return new CustomSizeDialog(this); });
+    highscoresDialog_.makeWith(
         [this] { return new HighscoresDialog(highscores_, session_.field(), Today, this); });
-    InputName.makeWith([this] {
-        return new NameDialog(session_.field(), PlayerName,
+    nameDialog_.makeWith([this] {
+        return new NameDialog(session_.field(), playerName_,
                               HallOfFameAddress(settings_.HallOfFameUrl), Today, this);
     });
-    SettingsForm.makeWith([this] { return new BlockSizeDialog(layout_, this); });
+    blockSizeDialog_.makeWith([this] { return new BlockSizeDialog(layout_, this); });
     statisticsWindow_.makeWith([this] {
         auto* window = new StatisticsWindow(history_, this);
         connect(&history_, &GameHistory::gameRecorded, window, &StatisticsWindow::refresh);
@@ -138,7 +138,7 @@ void TVeltrane::prepareDialogs() {
     });
 }
 
-GameSession::Setup TVeltrane::sessionSetup() {
+GameSession::Setup MainWindow::sessionSetup() {
     GameSession::Setup setup;
     setup.wallClock = UtcNow;
     setup.pointerTrail = [this] { return gestureRecorder_.text(); };
@@ -153,27 +153,27 @@ GameSession::Setup TVeltrane::sessionSetup() {
     return setup;
 }
 
-void TVeltrane::InitGame() {
+void MainWindow::InitGame() {
     // The mode is the setting's when the game starts; the board then waits for the first
     // opening in the no-guess mode.
     startGame(veltrane::NewGame::deal(
         session_.level(), settings_.NoGuessBoards ? GameMode::NoGuess : GameMode::Classic));
 }
 
-void TVeltrane::startGame(const veltrane::NewGame& what) {
+void MainWindow::startGame(const veltrane::NewGame& what) {
     session_.start(what);
     gestureRecorder_.startGame();
     followGameClock();
     noteHistoryProblem();
 }
 
-void TVeltrane::applyMove(const Move& move) {
+void MainWindow::applyMove(const Move& move) {
     afterMoves(session_.apply(move));
 }
 
 // The win's finish has been drawn by the move and its record kept; the dialogs come after
 // it, and the name typed there joins the record.
-void TVeltrane::afterMoves(const SessionResult& result) {
+void MainWindow::afterMoves(const SessionResult& result) {
     followGameClock();
     if (result.recordId || result.move.won || result.move.lost) {
         noteHistoryProblem();
@@ -200,27 +200,28 @@ void TVeltrane::afterMoves(const SessionResult& result) {
     }
 }
 
-void TVeltrane::followGameClock() {
+void MainWindow::followGameClock() {
     if (!session_.game().clockRunning()) {
-        Timer.stop();
-    } else if (!Timer.isActive()) {
-        Timer.start(static_cast<int>(session_.game().msToNextSecond()));
+        clockTimer_.stop();
+    } else if (!clockTimer_.isActive()) {
+        clockTimer_.start(static_cast<int>(session_.game().msToNextSecond()));
     }
 }
 
-void TVeltrane::noteHistoryProblem() {
+void MainWindow::noteHistoryProblem() {
     if (statisticsWindow_.made()) {
         statisticsWindow_->setHistoryProblem(history_.problem());
     }
 }
 
-std::array<QAction*, 3> TVeltrane::fixedLevelItems() const {
-    return {Beginner, Intermediate, Expert};
+std::array<QAction*, 3> MainWindow::fixedLevelItems() const {
+    return {beginnerItem_, intermediateItem_, expertItem_};
 }
 
-QAction* TVeltrane::levelItemFor(const LevelSize& size) const {
+QAction* MainWindow::levelItemFor(const LevelSize& size) const {
     const int level = LevelIndex(size.MaxX, size.MaxY, size.MineCount);
-    return level == NoLevel ? CustomLevel : fixedLevelItems().at(static_cast<std::size_t>(level));
+    return level == NoLevel ? customLevelItem_
+                            : fixedLevelItems().at(static_cast<std::size_t>(level));
 }
 
 namespace {
@@ -240,7 +241,7 @@ std::optional<MouseButton> gestureButton(Qt::MouseButton button) {
 
 }  // namespace
 
-bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != fieldView_) {
         return QMainWindow::eventFilter(watched, event);
     }
@@ -277,7 +278,7 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
 
 // The client area is as wide as the window, and so is the menu bar: it must not be too
 // narrow to show every menu, or the last ones hide behind an overflow button.
-int TVeltrane::menuBarWidthNeeded() const {
+int MainWindow::menuBarWidthNeeded() const {
     QMenuBar* bar = menuBar();
     if (bar->isNativeMenuBar()) {
         return 0;  // shown by the desktop, outside the window
@@ -294,7 +295,7 @@ int TVeltrane::menuBarWidthNeeded() const {
            style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
 }
 
-void TVeltrane::FieldResize() {
+void MainWindow::FieldResize() {
     fieldView_->setLeastClientWidth(menuBarWidthNeeded());
     fieldView_->requestClientSizeForField();
     // Apply the new size now rather than at the next layout pass, so that the width read
@@ -306,19 +307,19 @@ void TVeltrane::FieldResize() {
     }
 }
 
-void TVeltrane::centreOnScreen() {
+void MainWindow::centreOnScreen() {
     CentreOnScreen(*this);
 }
 
-void TVeltrane::drawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
+void MainWindow::drawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     fieldView_->DrawBlock(x, y, image);
 }
 
-void TVeltrane::redrawField() {
+void MainWindow::redrawField() {
     fieldView_->FieldRedraw();
 }
 
-void TVeltrane::resizeField() {
+void MainWindow::resizeField() {
     FieldResize();
     // A new game: the cursor stays where it was, on the field however its size changed, and
     // the last outcome is no longer news.
@@ -327,24 +328,29 @@ void TVeltrane::resizeField() {
     clearOutcome();
 }
 
-void TVeltrane::showMineCounter(std::int32_t value) {
+void MainWindow::showMineCounter(std::int32_t value) {
     fieldView_->showMineCounter(value);
 }
 
-void TVeltrane::showClock(std::int32_t seconds) {
+void MainWindow::showClock(std::int32_t seconds) {
     fieldView_->showClock(seconds);
 }
 
-void TVeltrane::recordWin(int levelIndex) {
+void MainWindow::recordWin(int levelIndex) {
     if (session_.mode() != GameMode::Classic) {
         return;  // the ten-best tables and the score codes belong to the classic rules
     }
     // The new line is written as soon as the name is confirmed, so that a crash or a power
     // cut while the table shows does not lose it.
-    const WinRecording with{
-        highscores_, PlayerName, *InputName, *Highscores, this, Today, [this] { writeStore(); }};
+    const WinRecording with{highscores_,
+                            playerName_,
+                            *nameDialog_,
+                            *highscoresDialog_,
+                            this,
+                            Today,
+                            [this] { writeStore(); }};
     if (RecordWin(levelIndex, session_.field().PlaySeconds, with)) {
-        session_.nameWinner(PlayerName.toStdString());
+        session_.nameWinner(playerName_.toStdString());
     }
 }
 
