@@ -10,7 +10,7 @@ namespace veltrane {
 // What a player can do to the field. The mouse gestures, and later the keyboard and
 // replays, turn what the player did into these values; Game::apply carries them out.
 enum class MoveKind : std::uint8_t {
-    // Open block (x, y) if it is covered, pressed or question-marked; the first opening of
+    // Open block (x, y) if it is covered or question-marked; the first opening of
     // a game never finds a mine. Like every left release, it ends the first-click
     // protection, also when nothing opens.
     Open,
@@ -113,11 +113,6 @@ class MoveObserver {
 public:
     virtual ~MoveObserver() = default;
     virtual void moveApplied(const MoveReport& report) = 0;
-    // A covered block began (pressed) or stopped showing pressed while a button is held.
-    // Not a move, but the rules treat a pressed block apart (a mark cycle passes it over, the
-    // end of a game leaves it as it is), so whoever replays moves must replay these with
-    // them, in the same order, to end on the same field.
-    virtual void pressedLookChanged(std::int32_t /*x*/, std::int32_t /*y*/, bool /*pressed*/) {}
 };
 
 // A monotonic clock in milliseconds, passed in so that tests can fix the time of each move.

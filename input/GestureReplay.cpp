@@ -84,19 +84,7 @@ void GestureReplay::redealAsRecorded() {
     if (!game_.field().FirstClick || game_.field().GameOver) {
         return;
     }
-    std::vector<std::pair<std::int32_t, std::int32_t>> pressed;
-    const Playfield& field = game_.field();
-    for (std::int32_t x = 0; x <= field.MaxX; ++x) {
-        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
-            if (field.State[x][y] == bsPressed) {
-                pressed.emplace_back(x, y);
-            }
-        }
-    }
     game_.InitGameOnBoard(board_);
-    for (const auto& [x, y] : pressed) {
-        game_.showPressed(x, y);
-    }
 }
 
 void GestureReplay::playNext() {
@@ -108,29 +96,29 @@ void GestureReplay::playNext() {
     ++position_;
     switch (event.kind) {
         case GestureKind::LeftPress:
-            gestures_->FormMouseDown(MouseButton::Left, X, Y);
+            gestures_->press(MouseButton::Left, X, Y);
             break;
         case GestureKind::RightPress:
             queMarks_ = event.questionMarks;
-            gestures_->FormMouseDown(MouseButton::Right, X, Y);
+            gestures_->press(MouseButton::Right, X, Y);
             break;
         case GestureKind::MiddlePress:
-            gestures_->FormMouseDown(MouseButton::Middle, X, Y);
+            gestures_->press(MouseButton::Middle, X, Y);
             break;
         case GestureKind::LeftRelease:
             if (event.redealt) {
                 redealAsRecorded();
             }
-            gestures_->FormMouseUp(MouseButton::Left, X, Y);
+            gestures_->release(MouseButton::Left, X, Y);
             break;
         case GestureKind::RightRelease:
-            gestures_->FormMouseUp(MouseButton::Right, X, Y);
+            gestures_->release(MouseButton::Right, X, Y);
             break;
         case GestureKind::MiddleRelease:
-            gestures_->FormMouseUp(MouseButton::Middle, X, Y);
+            gestures_->release(MouseButton::Middle, X, Y);
             break;
         case GestureKind::Move:
-            gestures_->FormMouseMove(X, Y);
+            gestures_->move(X, Y);
             break;
     }
     if (surveying_ && movesPlayed_ > movesBefore) {

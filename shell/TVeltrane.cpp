@@ -61,6 +61,9 @@ TVeltrane::TVeltrane(QWidget* parent)
     fieldView_->setMouseTracking(
         true);  // the pressed square follows the pointer with no button held
     fieldView_->installEventFilter(this);
+    gestures_.setPressedLookListener([this](std::int32_t x, std::int32_t y, bool pressed) {
+        fieldView_->showPressedLook(x, y, pressed);
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     createMenu();
 
@@ -253,7 +256,7 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     const auto X = static_cast<std::int32_t>(std::floor(mouse->position().x()));
     const auto Y = static_cast<std::int32_t>(std::floor(mouse->position().y()));
     if (type == QEvent::MouseMove) {
-        gestureRecorder_.FormMouseMove(X, Y);
+        gestureRecorder_.move(X, Y);
         return true;
     }
     const std::optional<MouseButton> button = gestureButton(mouse->button());
@@ -262,11 +265,11 @@ bool TVeltrane::eventFilter(QObject* watched, QEvent* event) {
     }
     // The second press of a double-click is one more press.
     if (type == QEvent::MouseButtonRelease) {
-        afterMoves(gestureRecorder_.FormMouseUp(*button, X, Y));
+        afterMoves(gestureRecorder_.release(*button, X, Y));
     } else {
         cursor_.hide();  // the mouse has taken over until the next cursor key
         showKeyboardCursor();
-        afterMoves(gestureRecorder_.FormMouseDown(*button, X, Y));
+        afterMoves(gestureRecorder_.press(*button, X, Y));
     }
     return true;
 }
