@@ -25,8 +25,7 @@ void Game::ClearArea(std::int32_t x, std::int32_t y) {
         if (!field_.inField(nx, ny)) {
             continue;
         }
-        const std::int32_t state = field_.State[nx][ny];
-        if (state != bsCovered && state != bsPressed) {
+        if (field_.State[nx][ny] != bsCovered) {
             continue;
         }
         DrawState(nx, ny, bsOpen);

@@ -172,22 +172,4 @@ void Game::resume() {
     refreshClock();  // a second that fell due just before the pause shows now
 }
 
-void Game::showPressed(std::int32_t x, std::int32_t y) {
-    if (field_.inField(x, y) && field_.State[x][y] == bsCovered) {
-        DrawState(x, y, bsPressed);
-        if (observer_ != nullptr) {
-            observer_->pressedLookChanged(x, y, true);
-        }
-    }
-}
-
-void Game::showUnpressed(std::int32_t x, std::int32_t y) {
-    if (field_.inField(x, y) && field_.State[x][y] == bsPressed) {
-        DrawState(x, y, bsCovered);
-        if (observer_ != nullptr) {
-            observer_->pressedLookChanged(x, y, false);
-        }
-    }
-}
-
 }  // namespace veltrane

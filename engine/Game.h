@@ -17,8 +17,8 @@ class GameTestAccess;
 
 // The rules of the game and the one Playfield they act on. Nothing outside the engine
 // writes the Playfield: the rest of the program reads it through field() and changes the
-// game only by applying moves (apply), changing the level (changeLevel), pausing, and
-// showing blocks pressed while a button is held.
+// game only by applying moves (apply), changing the level (changeLevel) and pausing. The
+// pressed look of blocks under a held button is the input side's, drawn over the field.
 //
 // The game owns its clock: it starts at a release on the field, stops at the end of the game
 // and leaves pauses out; the seconds shown (PlaySeconds) are ClockSeconds of its time,
@@ -41,7 +41,7 @@ public:
     //   free and redraws the field; a later mine explodes. Then ClearArea, GameOverCheck, and
     //   the first-click protection ends.
     // - OpenNothing: GameOverCheck when (x, y) is on the field; the protection ends.
-    // - CycleMark: the mark changes (open and pressed blocks take none), then GameOverCheck.
+    // - CycleMark: the mark changes (open blocks take none), then GameOverCheck.
     // - OpenAround: when (x, y) is an open number whose square holds exactly that many
     //   flags, every unflagged block of the square is opened, column offset outer and row
     //   offset inner, an unflagged mine exploding first; then GameOverCheck, in any case.
@@ -67,16 +67,6 @@ public:
     // A count that leaves no block free is the caller's to bring down before the next deal
     // (FitMineCount); the deal cannot place it whole.
     bool changeLevel(const LevelSize& size);
-
-    // The pressed look while a button is held: a covered block on the field shows pressed,
-    // and a pressed one shows covered again. Other blocks, and positions off the field, are
-    // left alone. Not moves, but reported to the observer, since the end of a game treats a
-    // pressed block apart.
-    void showPressed(std::int32_t x, std::int32_t y);
-    void showUnpressed(std::int32_t x, std::int32_t y);
-    // The same for every block of the 3 x 3 square around (x, y) that lies on the field.
-    void showSquarePressed(std::int32_t x, std::int32_t y);
-    void showSquareUnpressed(std::int32_t x, std::int32_t y);
 
     // Milliseconds since this game's clock started (the first release on the field); 0
     // while it has not started. It stands still from the end of the game, so the move that
@@ -129,7 +119,7 @@ public:
     void InitPlayfield(std::int32_t x0, std::int32_t y0);
 
     // Opens block (x, y), whatever its state, and when it holds 0 spreads over every covered
-    // or pressed block reachable through blocks of content 0. Flags and question marks stop
+    // block reachable through blocks of content 0. Flags and question marks stop
     // the spread. Each opened block is drawn once, in depth-first order. Decides nothing
     // about the game: the caller checks for its end. Precondition: (x, y) is in the field.
     void ClearArea(std::int32_t x, std::int32_t y);

@@ -44,8 +44,8 @@ Game::CountResult Game::countFlagsAndOpened() const {
     return counts;
 }
 
-// Wrong flags get the cross and covered mines open. Flagged mines, question marks, pressed
-// blocks and covered safe blocks keep what they show.
+// Wrong flags get the cross and covered mines open. Flagged mines, question marks and covered
+// safe blocks keep what they show.
 void Game::revealLoss() {
     for (std::int32_t x = 0; x <= field_.MaxX; ++x) {
         for (std::int32_t y = 0; y <= field_.MaxY; ++y) {

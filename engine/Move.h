@@ -11,7 +11,7 @@ namespace veltrane {
 // player did into these values, the history keeps them and replays play them again;
 // Game::apply carries them out.
 enum class MoveKind : std::uint8_t {
-    // Open block (x, y) if it is covered, pressed or question-marked; the first opening of
+    // Open block (x, y) if it is covered or question-marked; the first opening of
     // a game never finds a mine. Like every left release, it ends the first-click
     // protection, also when nothing opens.
     Open,
@@ -114,11 +114,6 @@ class MoveObserver {
 public:
     virtual ~MoveObserver() = default;
     virtual void moveApplied(const MoveReport& report) = 0;
-    // A covered block began (pressed) or stopped showing pressed while a button is held.
-    // Not a move, but the rules treat a pressed block apart (a mark cycle passes it over, the
-    // end of a game leaves it as it is), so whoever replays moves must replay these with
-    // them, in the same order, to end on the same field.
-    virtual void pressedLookChanged(std::int32_t /*x*/, std::int32_t /*y*/, bool /*pressed*/) {}
 };
 
 // A monotonic clock in milliseconds, passed in so that tests can fix the time of each move.

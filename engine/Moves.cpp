@@ -13,14 +13,6 @@ void Game::forSquare(std::int32_t x, std::int32_t y, Visit visit) const {
     }
 }
 
-void Game::showSquarePressed(std::int32_t x, std::int32_t y) {
-    forSquare(x, y, [this](std::int32_t bx, std::int32_t by) { showPressed(bx, by); });
-}
-
-void Game::showSquareUnpressed(std::int32_t x, std::int32_t y) {
-    forSquare(x, y, [this](std::int32_t bx, std::int32_t by) { showUnpressed(bx, by); });
-}
-
 // A left release opens what it shows pressed, and a question mark, which never shows
 // pressed; over anything else it opens nothing.
 Move Game::resolveRelease(const Move& release) const {
@@ -29,8 +21,7 @@ Move Game::resolveRelease(const Move& release) const {
     bool opens = false;
     if (field_.inField(x, y)) {
         const std::int32_t state = field_.State[x][y];
-        opens = state == bsQuestion ||
-                (release.pressedLook && (state == bsCovered || state == bsPressed));
+        opens = state == bsQuestion || (release.pressedLook && state == bsCovered);
     }
     return opens ? Move::open(x, y) : Move::openNothing(x, y);
 }
@@ -95,7 +86,7 @@ void Game::open(std::int32_t x, std::int32_t y) {
         return;
     }
     const std::int32_t state = field_.State[x][y];
-    if (state == bsCovered || state == bsPressed || state == bsQuestion) {
+    if (state == bsCovered || state == bsQuestion) {
         if (dealAtFirstOpening_ && dealer_ != nullptr) {
             dealAtFirstOpening_ = false;
             const std::optional<MineLayout> board = dealer_->dealForFirstOpening(level(), x, y);
@@ -141,7 +132,7 @@ void Game::cycleMark(std::int32_t x, std::int32_t y, bool questionMarks) {
         case bsQuestion:
             DrawState(x, y, bsCovered);
             break;
-        default:  // open or pressed blocks take no mark
+        default:  // open blocks take no mark
             break;
     }
     GameOverCheck();

@@ -22,7 +22,7 @@ enum BlockState : std::int32_t {
     bsCovered = 1,
     bsFlagged = 2,
     bsQuestion = 3,
-    bsPressed = 4,
+    bsPressed = 4,  // only drawn: a covered block under a held button, never recorded here
     bsWrongFlag = 5,
 };
 

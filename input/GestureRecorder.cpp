@@ -36,6 +36,7 @@ void GestureRecorder::startGame() {
     recording_.blockWidth = layout_.BlockWidth;
     recording_.blockHeight = layout_.BlockHeight;
     hasPointer_ = false;
+    gestures_.dropPressedLook();
 }
 
 bool GestureRecorder::inGame() const {
@@ -69,7 +70,7 @@ void GestureRecorder::note(GestureKind kind, GridPoint where, bool questionMarks
     pointer_ = where;
 }
 
-MoveResult GestureRecorder::FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y) {
+MoveResult GestureRecorder::press(MouseButton button, std::int32_t X, std::int32_t Y) {
     if (inGame()) {
         const GridPoint where = gridPointAt(X, Y);
         const GestureKind kind = button == MouseButton::Left    ? GestureKind::LeftPress
@@ -77,29 +78,29 @@ MoveResult GestureRecorder::FormMouseDown(MouseButton button, std::int32_t X, st
                                                                 : GestureKind::MiddlePress;
         note(kind, where, queMarks_);
     }
-    return gestures_.FormMouseDown(button, X, Y);
+    return gestures_.press(button, X, Y);
 }
 
-void GestureRecorder::FormMouseMove(std::int32_t X, std::int32_t Y) {
+void GestureRecorder::move(std::int32_t X, std::int32_t Y) {
     if (inGame()) {
         const GridPoint where = gridPointAt(X, Y);
         if (!hasPointer_ || where != pointer_) {
             note(GestureKind::Move, where);
         }
     }
-    gestures_.FormMouseMove(X, Y);
+    gestures_.move(X, Y);
 }
 
-MoveResult GestureRecorder::FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y) {
+MoveResult GestureRecorder::release(MouseButton button, std::int32_t X, std::int32_t Y) {
     if (!inGame()) {
-        return gestures_.FormMouseUp(button, X, Y);
+        return gestures_.release(button, X, Y);
     }
     const GestureKind kind = button == MouseButton::Left    ? GestureKind::LeftRelease
                              : button == MouseButton::Right ? GestureKind::RightRelease
                                                             : GestureKind::MiddleRelease;
     note(kind, gridPointAt(X, Y));
     const std::size_t index = recording_.events.size() - 1;
-    const MoveResult result = gestures_.FormMouseUp(button, X, Y);
+    const MoveResult result = gestures_.release(button, X, Y);
     recording_.events[index].redealt = kind == GestureKind::LeftRelease && result.redealt;
     return result;
 }
@@ -132,6 +133,9 @@ MoveResult GestureRecorder::keyboardMove(const Move& move) {
     // A key stands for a press and its release, and the release starts the clock first.
     MoveResult result = game_.apply(Move::buttonRelease(move.x, move.y));
     result |= game_.apply(move);
+    if (result.redealt) {
+        gestures_.dropPressedLook();  // a button held meanwhile showed a block of the old deal
+    }
     recording_.events[last].redealt =
         recording_.events[last].kind == GestureKind::LeftRelease && result.redealt;
     return result;

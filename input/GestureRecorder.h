@@ -27,14 +27,14 @@ public:
                     std::function<std::int32_t()> clientHeight, const bool& queMarks);
 
     // A new game has been dealt (any way: new game, a board played again): forget the last
-    // one's gestures.
+    // one's gestures, and what a button held across the deal showed pressed.
     void startGame();
 
     // The mouse path: note the event, then hand it to the gestures; returns what they did.
     // A left release that re-dealt the board at the game's first opening is marked so.
-    MoveResult FormMouseDown(MouseButton button, std::int32_t X, std::int32_t Y);
-    void FormMouseMove(std::int32_t X, std::int32_t Y);
-    MoveResult FormMouseUp(MouseButton button, std::int32_t X, std::int32_t Y);
+    MoveResult press(MouseButton button, std::int32_t X, std::int32_t Y);
+    void move(std::int32_t X, std::int32_t Y);
+    MoveResult release(MouseButton button, std::int32_t X, std::int32_t Y);
 
     // The keyboard path: a move made at the cursor's block is noted as the press and release
     // of the button it stands for (Release, Open and OpenNothing the left, CycleMark the

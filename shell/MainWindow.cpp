@@ -59,6 +59,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     fieldView_->setMouseTracking(
         true);  // the pressed square follows the pointer with no button held
     fieldView_->installEventFilter(this);
+    gestures_.setPressedLookListener([this](std::int32_t x, std::int32_t y, bool pressed) {
+        fieldView_->showPressedLook(x, y, pressed);
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     createMenu();
 
@@ -258,7 +261,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto X = static_cast<std::int32_t>(std::floor(mouse->position().x()));
     const auto Y = static_cast<std::int32_t>(std::floor(mouse->position().y()));
     if (type == QEvent::MouseMove) {
-        gestureRecorder_.FormMouseMove(X, Y);
+        gestureRecorder_.move(X, Y);
         return true;
     }
     const std::optional<MouseButton> button = gestureButton(mouse->button());
@@ -267,11 +270,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // The second press of a double-click is one more press.
     if (type == QEvent::MouseButtonRelease) {
-        afterMoves(session_.finish(gestureRecorder_.FormMouseUp(*button, X, Y)));
+        afterMoves(session_.finish(gestureRecorder_.release(*button, X, Y)));
     } else {
         cursor_.hide();  // the mouse has taken over until the next cursor key
         showKeyboardCursor();
-        afterMoves(session_.finish(gestureRecorder_.FormMouseDown(*button, X, Y)));
+        afterMoves(session_.finish(gestureRecorder_.press(*button, X, Y)));
     }
     return true;
 }

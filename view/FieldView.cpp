@@ -119,7 +119,7 @@ void FieldView::DrawBlock(std::int32_t x, std::int32_t y, BlockImage image) {
     if (canvas_.isNull() || paused_) {
         return;
     }
-    paintBlock(x, y, image);
+    paintBlock(x, y, withPressedLook(x, y, image));
     const PixelRect r = layout_.BlockRect(x, y);
     requestUpdate(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
 }
@@ -143,7 +143,35 @@ void FieldView::paintBlock(std::int32_t x, std::int32_t y, BlockImage image) {
 }
 
 BlockImage FieldView::imageToShow(std::int32_t x, std::int32_t y) const {
-    return paused_ ? BlockImage{ImageSet::State, bsCovered} : ImageOfBlock(field_, x, y);
+    return paused_ ? BlockImage{ImageSet::State, bsCovered}
+                   : withPressedLook(x, y, ImageOfBlock(field_, x, y));
+}
+
+// A block opened or marked while held shows what it is, and so does every block once the
+// game has ended.
+BlockImage FieldView::withPressedLook(std::int32_t x, std::int32_t y, BlockImage image) const {
+    const BlockImage covered{ImageSet::State, bsCovered};
+    if (image != covered || field_.GameOver || pressedLook_.empty() ||
+        std::find(pressedLook_.begin(), pressedLook_.end(), QPoint(x, y)) == pressedLook_.end()) {
+        return image;
+    }
+    return {ImageSet::State, bsPressed};
+}
+
+void FieldView::showPressedLook(std::int32_t x, std::int32_t y, bool pressed) {
+    const auto found = std::find(pressedLook_.begin(), pressedLook_.end(), QPoint(x, y));
+    if (pressed == (found != pressedLook_.end())) {
+        return;
+    }
+    if (pressed) {
+        pressedLook_.emplace_back(x, y);
+    } else {
+        pressedLook_.erase(found);
+    }
+    if (!canvas_.isNull() && !paused_ && field_.inField(x, y)) {
+        paintBlock(x, y, imageToShow(x, y));
+        requestUpdate(blockRect(x, y));
+    }
 }
 
 BlockImage FieldView::shownImage(std::int32_t x, std::int32_t y) const {

@@ -56,6 +56,10 @@ public:
     [[nodiscard]] std::int32_t keyboardCursorColumn() const { return cursorX_; }
     [[nodiscard]] std::int32_t keyboardCursorRow() const { return cursorY_; }
 
+    // The pressed look of a block under a held mouse button, kept apart from the Playfield:
+    // while the block is covered and the game is on, it shows the pressed tile instead.
+    void showPressedLook(std::int32_t x, std::int32_t y, bool pressed);
+
     // A paused game: every block shows covered, whatever the Playfield records, with the
     // word "Paused" over the field; blocks drawn meanwhile wait for the redraw at the end of
     // the pause. The Playfield is not touched.
@@ -80,9 +84,11 @@ protected:
 
 private:
     void paintBlock(std::int32_t x, std::int32_t y, BlockImage image);
-    // The picture a block is drawn with now: what the Playfield records, or covered while
-    // paused.
+    // The picture a block is drawn with now: what the Playfield records, pressed where the
+    // pressed look lies over a covered block, or covered while paused.
     [[nodiscard]] BlockImage imageToShow(std::int32_t x, std::int32_t y) const;
+    [[nodiscard]] BlockImage withPressedLook(std::int32_t x, std::int32_t y,
+                                             BlockImage image) const;
     // Records what block (x, y) shows and tells screen readers when that changed.
     void noteShown(std::int32_t x, std::int32_t y, BlockImage image);
     void paintCursorFrame();
@@ -125,6 +131,7 @@ private:
     std::int32_t cursorX_ = 0;
     std::int32_t cursorY_ = 0;
     bool paused_ = false;
+    std::vector<QPoint> pressedLook_;  // the blocks under a held button
     // What each block shows, indexed y * GridSize + x, for screen readers; and the size of
     // the field it was recorded for.
     std::vector<BlockImage> shown_;

@@ -48,8 +48,8 @@ TEST(ClearAreaTest, AnEmptyBlockOpensItsRegionAndTheNumbersAroundItButNoMine) {
 TEST(ClearAreaTest, FlagsAndQuestionMarksStopTheSpreadAndKeepTheirMarks) {
     Table t;
     t.deal(4, 2, {});
-    // A wall of marks down column 2 cuts the field in two; a pressed block is opened.
-    test::setStates(t.field, Rows{"##F##", "##?##", "p#F##"});
+    // A wall of marks down column 2 cuts the field in two.
+    test::setStates(t.field, Rows{"##F##", "##?##", "##F##"});
     t.game.ClearArea(0, 0);
     EXPECT_EQ(picture(t.field), (Rows{"..F##", "..?##", "..F##"}));
 }

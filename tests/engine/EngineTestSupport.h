@@ -127,40 +127,17 @@ public:
     [[nodiscard]] std::int64_t milliseconds() const override { return now; }
 };
 
-// Keeps every move the game reports, and apart from them, in the order of both, what the
-// pressed look did.
+// Keeps every move the game reports.
 class MoveRecorder final : public MoveObserver {
 public:
-    struct Event {
-        std::optional<MoveReport> move;  // a move, or else a pressed-look change:
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        bool pressed = false;
-    };
     std::vector<MoveReport> reports;
-    std::vector<Event> events;
-    void moveApplied(const MoveReport& report) override {
-        reports.push_back(report);
-        events.push_back({report});
-    }
-    void pressedLookChanged(std::int32_t x, std::int32_t y, bool pressed) override {
-        events.push_back({std::nullopt, x, y, pressed});
-    }
-    void clear() {
-        reports.clear();
-        events.clear();
-    }
+    void moveApplied(const MoveReport& report) override { reports.push_back(report); }
+    void clear() { reports.clear(); }
 
-    // Plays what was recorded on `game`, moves and pressed look in their order.
+    // Plays the recorded moves on `game`, in their order.
     void replayOn(Game& game) const {
-        for (const Event& event : events) {
-            if (event.move) {
-                game.apply(event.move->move);
-            } else if (event.pressed) {
-                game.showPressed(event.x, event.y);
-            } else {
-                game.showUnpressed(event.x, event.y);
-            }
+        for (const MoveReport& report : reports) {
+            game.apply(report.move);
         }
     }
 };
@@ -205,7 +182,7 @@ struct Table {
 };
 
 // One character per block, one string per row:
-//   covered '#', flagged 'F', question '?', pressed 'p', wrong flag 'X';
+//   covered '#', flagged 'F', question '?', wrong flag 'X';
 //   opened: '.' for 0, the digit for 1..8, '*' for a mine, '!' for the exploded mine.
 inline std::vector<std::string> picture(const Playfield& field) {
     std::vector<std::string> rows;
@@ -229,9 +206,6 @@ inline std::vector<std::string> picture(const Playfield& field) {
                 case bsQuestion:
                     row += '?';
                     break;
-                case bsPressed:
-                    row += 'p';
-                    break;
                 case bsWrongFlag:
                     row += 'X';
                     break;
@@ -246,14 +220,13 @@ inline std::vector<std::string> picture(const Playfield& field) {
 }
 
 // Sets states from a picture that uses the covered-side characters of picture(): '#', 'F',
-// '?', 'p', 'X', and 'o' for an opened block.
+// '?', 'X', and 'o' for an opened block.
 inline void setStates(Playfield& field, const std::vector<std::string>& rows) {
     for (std::int32_t y = 0; y <= field.MaxY; ++y) {
         for (std::int32_t x = 0; x <= field.MaxX; ++x) {
             const char c = rows.at(static_cast<std::size_t>(y)).at(static_cast<std::size_t>(x));
             field.State[x][y] = c == 'F'   ? bsFlagged
                                 : c == '?' ? bsQuestion
-                                : c == 'p' ? bsPressed
                                 : c == 'X' ? bsWrongFlag
                                 : c == 'o' ? bsOpen
                                            : bsCovered;

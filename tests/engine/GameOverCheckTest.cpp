@@ -52,7 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CounterCase{"bothMinesFlagged", {"F##", "###", "##F"}, 0},
                       CounterCase{"oneFlagTooMany", {"FF#", "F##", "###"}, -1},
                       CounterCase{"questionMarksDoNotCount", {"?##", "#?#", "##?"}, 2},
-                      CounterCase{"pressedDoesNotCount", {"p##", "#p#", "###"}, 2},
                       CounterCase{"openedBlocks", {"#oo", "ooo", "oF#"}, 1}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -156,13 +155,13 @@ TEST(GameOverCheckTest, ALossCrossesWrongFlagsOpensCoveredMinesAndLeavesTheRest)
     Table t;
     // Mines along the top row and at the bottom-left corner, which the player opened.
     t.deal(3, 2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}});
-    test::setStates(t.field, Rows{"F#?p", "oF?#", "o###"});
+    test::setStates(t.field, Rows{"F#?#", "oF?#", "o###"});
     t.field.Content[0][2] = bcExploded;
     t.field.GameOver = true;
 
     t.game.GameOverCheck();
 
-    EXPECT_EQ(picture(t.field), (Rows{"F*?p", "3X?#", "!###"}));
+    EXPECT_EQ(picture(t.field), (Rows{"F*?*", "3X?#", "!###"}));
     EXPECT_TRUE(t.field.GameOver);
     EXPECT_EQ(t.view.calls,
               (std::vector{call(ViewCall::ShowMineCounter, 3), call(ViewCall::FieldRedraw)}));

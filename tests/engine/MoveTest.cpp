@@ -70,7 +70,6 @@ struct MoveCase {
 const MoveCase moveCases[] = {
     // Open: a left release over a block shown pressed, or a question mark.
     {"OpenCoveredNumber", {"#####", "#####"}, Move::open(1, 1), "1,1=C1 m2", true, true},
-    {"OpenPressedNumber", {"#####", "#p###"}, Move::open(1, 1), "1,1=C1 m2", true, true},
     {"OpenQuestionMark", {"#####", "#?###"}, Move::open(1, 1), "1,1=C1 m2", true, true},
     {"OpenFlagOpensNothing", {"#####", "#F###"}, Move::open(1, 1), "m1", false, true},
     {"OpenOpenNumberOpensNothing", {"#####", "#o###"}, Move::open(1, 1), "m2", false, true},
@@ -93,7 +92,6 @@ const MoveCase moveCases[] = {
      Move::cycleMark(1, 1, false), "1,1=S1 m2", true, false},
     {"MarkOpenNumber", {"#####", "#o###"}, Move::cycleMark(1, 1, true), "m2", false, false},
     {"MarkOpenEmpty", {"##o##", "#####"}, Move::cycleMark(2, 0, true), "m2", false, false},
-    {"MarkPressed", {"#####", "#p###"}, Move::cycleMark(1, 1, true), "m2", false, false},
     // OpenAround: only an open number with exactly its count of flags opens its square.
     {"AroundCovered", {"F####", "#####"}, Move::openAround(1, 1), "m1", false, false},
     {"AroundFlag", {"#####", "#F###"}, Move::openAround(1, 1), "m1", false, false},
@@ -223,28 +221,6 @@ TEST(MoveTest, MovesAreTimedFromTheStartOfTheClock) {
         times.push_back(r.elapsedMs);
     }
     EXPECT_EQ(times, (std::vector<std::int64_t>{0, 1'750, 3'800, 0}));
-}
-
-// The pressed look is not a move, but a replay needs it: the end of a game leaves a pressed
-// block as it is. Only a look that changes a block is reported.
-TEST(MoveTest, ThePressedLookShowsOnCoveredBlocksAndIsReportedApartFromMoves) {
-    Table t;
-    dealTheBoard(t);
-    test::setStates(t.field, {"#F###", "#o###"});
-    t.game.showPressed(1, 0);   // a flag
-    t.game.showPressed(1, 1);   // an open block
-    t.game.showPressed(-1, 0);  // off the field
-    t.game.showPressed(0, 0);
-    t.game.showPressed(0, 0);  // already pressed
-    t.game.showUnpressed(0, 1);
-    t.game.showUnpressed(0, 0);
-    EXPECT_EQ(describe(t.view.calls), "0,0=S4 0,0=S1");
-    EXPECT_TRUE(t.moves.reports.empty());
-    ASSERT_EQ(t.moves.events.size(), 2u);
-    EXPECT_TRUE(t.moves.events[0].pressed);
-    EXPECT_FALSE(t.moves.events[1].pressed);
-    EXPECT_EQ(t.moves.events[1].x, 0);
-    EXPECT_EQ(t.moves.events[1].y, 0);
 }
 
 TEST(MoveTest, TheClockStartsOnlyWhileAGameRuns) {

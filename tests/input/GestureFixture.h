@@ -29,6 +29,20 @@ struct GestureTable : Table {
                            },
                            queMarks};
 
+    // The field as the window shows it: picture() with 'p' where a covered block shows the
+    // pressed look of a held button.
+    [[nodiscard]] std::vector<std::string> shown() const {
+        std::vector<std::string> rows = picture(field);
+        for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+            for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+                if (gestures.showsPressed(x, y)) {
+                    rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = 'p';
+                }
+            }
+        }
+        return rows;
+    }
+
     // The middle pixel of a block.
     [[nodiscard]] std::pair<std::int32_t, std::int32_t> pixelOf(std::int32_t x,
                                                                 std::int32_t y) const {
@@ -60,16 +74,16 @@ struct GestureTable : Table {
                 std::tie(X, Y) = pixelOf(a, b);
             }
             if (action == "m") {
-                gestures.FormMouseMove(X, Y);
+                gestures.move(X, Y);
                 continue;
             }
             const MouseButton button = action[0] == 'L'   ? MouseButton::Left
                                        : action[0] == 'R' ? MouseButton::Right
                                                           : MouseButton::Middle;
             if (action[1] == 'd') {
-                results |= gestures.FormMouseDown(button, X, Y);
+                results |= gestures.press(button, X, Y);
             } else {
-                results |= gestures.FormMouseUp(button, X, Y);
+                results |= gestures.release(button, X, Y);
             }
         }
     }

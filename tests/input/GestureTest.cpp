@@ -64,7 +64,7 @@ TEST_P(GestureTableTest, EventsLeaveTheBoardAsExpected) {
 
     for (const Step& step : c.steps) {
         t.run(step.events);
-        EXPECT_EQ(picture(t.field), step.expected) << "after " << step.events;
+        EXPECT_EQ(t.shown(), step.expected) << "after " << step.events;
     }
     if (c.gameOver) {
         EXPECT_EQ(t.field.GameOver, *c.gameOver);
@@ -130,11 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Rd 0,0; Ru 0,0", {"F####", "#####", "#####", "#####", "????#"}},
                      {"Rd 0,0; Ru 0,0; Rd 0,4", {"#####", "#####", "#####", "#####", "#???#"}}},
                     false},
-        GestureCase{
-            "RightClicksOnOpenOrPressedBlocksChangeNothing",
-            Board::Room,
-            {"o####", "#p###", "#####", "#####", "#####"},
-            {{"Rd 0,0; Ru 0,0; Rd 1,1; Ru 1,1", {".####", "#p###", "#####", "#####", "#####"}}}},
+        GestureCase{"RightClicksOnOpenOrPressedBlocksChangeNothing",
+                    Board::Room,
+                    {"o####", "#####", "#####", "#####", "#####"},
+                    {{"Rd 0,0; Ru 0,0", {".####", "#####", "#####", "#####", "#####"}},
+                     {"Ld 1,1; Rd 1,1", {".pp##", "ppp##", "ppp##", "#####", "#####"}},
+                     {"Ru 1,1", {".####", "#####", "#####", "#####", "#####"}}}},
         GestureCase{"OpensAroundANumberWithItsFlagsInPlace",
                     Board::Diamond,
                     DiamondFlagged,
@@ -241,7 +242,7 @@ TEST(GestureTest, AfterTheGameHasEndedNothingReactsButRightDownClears) {
     t.deal(4, 4, {{4, 0}, {4, 1}, {4, 2}});
     t.field.GameOver = true;
     t.run("Ld 2,2; m 3,3; Lu 3,3; Rd 2,2; Md 1,1; m 2,2; Mu 2,2; Lu 0,0");
-    EXPECT_EQ(picture(t.field), AllCovered);
+    EXPECT_EQ(t.shown(), AllCovered);
     EXPECT_TRUE(t.view.calls.empty());
     EXPECT_FALSE(t.gestures.isLeftDown());
     EXPECT_FALSE(t.gestures.isRightDown());
@@ -263,7 +264,7 @@ TEST(GestureTest, TheFirstOpeningOnAMineDealsAgainWithThatBlockFree) {
 
     t.run("Ld 4,0; Lu 4,0");
 
-    EXPECT_EQ(picture(t.field), (Rows{".....", ".....", "111..", "##21.", "###1."}));
+    EXPECT_EQ(t.shown(), (Rows{".....", ".....", "111..", "##21.", "###1."}));
     EXPECT_FALSE(t.field.GameOver);
     EXPECT_FALSE(t.field.FirstClick);
     const std::vector<ViewCall>& calls = t.view.calls;
@@ -280,7 +281,7 @@ TEST(GestureTest, EveryLeftReleaseInPlaySpendsTheFirstClickProtection) {
         t.field.FirstClick = true;
         t.run(std::string("Ld 1,1; m @50,10; ") + release);
         EXPECT_FALSE(t.field.FirstClick) << release;
-        EXPECT_EQ(picture(t.field), AllCovered) << release;
+        EXPECT_EQ(t.shown(), AllCovered) << release;
     }
     EXPECT_FALSE(t.game.clockRunning()) << "releases off the field do not start the clock";
     EXPECT_FALSE(t.results.clockStarted);
@@ -291,7 +292,7 @@ TEST(GestureTest, AMineOpenedLaterExplodesAndLoses) {
     t.deal(4, 4, {{4, 0}, {4, 1}, {4, 2}});
     t.run("Ld 3,3; Lu 3,3; Ld 4,1; Lu 4,1");
     EXPECT_TRUE(t.field.GameOver);
-    EXPECT_EQ(picture(t.field), (Rows{"####*", "####!", "####*", "###1#", "#####"}));
+    EXPECT_EQ(t.shown(), (Rows{"####*", "####!", "####*", "###1#", "#####"}));
     EXPECT_EQ(t.view.count(ViewCall::FieldRedraw), 1);
     EXPECT_TRUE(t.results.clockStarted && t.results.lost);
     EXPECT_FALSE(t.game.clockRunning()) << "the loss stops the clock";
@@ -309,7 +310,7 @@ TEST(GestureTest, PositionsBeyondTheFieldNeverReachTheGrids) {
     EXPECT_EQ(t.field.State[5][5], 99);
     EXPECT_EQ(t.field.State[0][5], 99);
     EXPECT_EQ(t.field.State[5][0], 99);
-    EXPECT_EQ(picture(t.field), AllCovered);
+    EXPECT_EQ(t.shown(), AllCovered);
 }
 
 TEST(GestureTest, AStaleBlockFromALargerFieldIsNeverTouched) {

@@ -65,13 +65,13 @@ private:
             }
         }
         t_.game.apply(Move::newGame(size));
+        t_.gestures.dropPressedLook();  // as the window has it at every new game
         t_.view.calls.clear();
         counter_ = f.MineCount;
     }
 
-    // The moves the game reported, with the pressed look between them, applied to a fresh
-    // game whose deals draw the same numbers, end on the same field, each move reported
-    // again as it was the first time.
+    // The moves the game reported, applied to a fresh game whose deals draw the same numbers,
+    // end on the same field, each move reported again as it was the first time.
     void checkReplay() {
         test::Table replay;
         replay.random.fallBackTo(seed_);
@@ -109,15 +109,15 @@ private:
         std::string event;
         switch (below(3)) {
             case 0:
-                t_.gestures.FormMouseDown(button, X, Y);
+                t_.gestures.press(button, X, Y);
                 event = "down";
                 break;
             case 1:
-                t_.gestures.FormMouseMove(X, Y);
+                t_.gestures.move(X, Y);
                 event = "move";
                 break;
             default:
-                t_.gestures.FormMouseUp(button, X, Y);
+                t_.gestures.release(button, X, Y);
                 event = "up";
                 break;
         }
@@ -140,7 +140,7 @@ private:
             for (std::int32_t y = 0; y <= f.MaxY; ++y) {
                 const std::int32_t state = f.State[x][y];
                 const std::int32_t content = f.Content[x][y];
-                ASSERT_TRUE(state >= bsOpen && state <= (f.GameOver ? bsWrongFlag : bsPressed))
+                ASSERT_TRUE(state >= bsOpen && state <= (f.GameOver ? bsWrongFlag : bsQuestion))
                     << "state " << state << " after " << event;
                 ASSERT_TRUE(content >= 0 && content <= bcExploded) << "after " << event;
                 if (before.State[x][y] == bsOpen) {

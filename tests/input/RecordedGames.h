@@ -134,16 +134,16 @@ struct RecordedTable : GestureTable {
             }
             const auto [X, Y] = pixel ? std::pair{a, b} : pixelOf(a, b);
             if (action == "m") {
-                recorder.FormMouseMove(X, Y);
+                recorder.move(X, Y);
                 continue;
             }
             const MouseButton button = action[0] == 'L'   ? MouseButton::Left
                                        : action[0] == 'R' ? MouseButton::Right
                                                           : MouseButton::Middle;
             if (action[1] == 'd') {
-                recorder.FormMouseDown(button, X, Y);
+                recorder.press(button, X, Y);
             } else {
-                recorder.FormMouseUp(button, X, Y);
+                recorder.release(button, X, Y);
             }
         }
     }

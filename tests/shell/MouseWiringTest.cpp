@@ -65,11 +65,15 @@ protected:
 
 TEST_F(MouseWiringTest, ThePressedLookFollowsADragAndTheReleaseOpens) {
     const Playfield& field = GameTestAccess::field(window.game());
+    const MouseGestures& gestures = window.gestures();
     QTest::mousePress(window.fieldView(), Qt::LeftButton, {}, centreOf(2, 2));
-    EXPECT_EQ(field.State[2][2], bsPressed);
+    EXPECT_TRUE(gestures.showsPressed(2, 2));
+    EXPECT_TRUE(test::SamePixels(blockOnScreen(2, 2), tile({ImageSet::State, bsPressed})));
     QTest::mouseMove(window.fieldView(), centreOf(3, 2));
-    EXPECT_EQ(field.State[2][2], bsCovered);
-    EXPECT_EQ(field.State[3][2], bsPressed);
+    EXPECT_FALSE(gestures.showsPressed(2, 2));
+    EXPECT_TRUE(gestures.showsPressed(3, 2));
+    EXPECT_EQ(field.State[3][2], bsCovered) << "the pressed look is drawn, not recorded";
+    EXPECT_TRUE(test::SamePixels(blockOnScreen(2, 2), tile({ImageSet::State, bsCovered})));
     EXPECT_TRUE(test::SamePixels(blockOnScreen(3, 2), tile({ImageSet::State, bsPressed})));
     QTest::mouseRelease(window.fieldView(), Qt::LeftButton, {}, centreOf(3, 2));
     EXPECT_EQ(field.State[3][2], bsOpen);
@@ -154,7 +158,7 @@ TEST_F(MouseWiringTest, AnAreaPressReleasedOffTheFieldLeavesNothingPressedOrArme
     auto nothingPressed = [&] {
         for (std::int32_t x = 0; x <= field.MaxX; ++x) {
             for (std::int32_t y = 0; y <= field.MaxY; ++y) {
-                if (field.State[x][y] == bsPressed) {
+                if (window.gestures().showsPressed(x, y)) {
                     return false;
                 }
             }
