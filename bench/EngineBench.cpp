@@ -12,16 +12,6 @@
 namespace veltrane {
 namespace {
 
-// A view that ignores everything, so the figures are the engine's own.
-class SilentView final : public GameView {
-public:
-    void drawBlock(std::int32_t, std::int32_t, BlockImage) override {}
-    void redrawField() override {}
-    void resizeField() override {}
-    void showMineCounter(std::int32_t) override {}
-    void showClock(std::int32_t) override {}
-};
-
 struct Bench {
     SilentView view;
     MersenneRandom random{12345};

@@ -28,4 +28,15 @@ public:
     virtual void showPaused(bool /*paused*/) {}
 };
 
+// A view that shows nothing, for games played where no one watches: replays run to a point,
+// the command-line generator's classic deal, tests and benchmarks that time the rules alone.
+class SilentView final : public GameView {
+public:
+    void drawBlock(std::int32_t /*x*/, std::int32_t /*y*/, BlockImage /*image*/) override {}
+    void redrawField() override {}
+    void resizeField() override {}
+    void showMineCounter(std::int32_t /*value*/) override {}
+    void showClock(std::int32_t /*seconds*/) override {}
+};
+
 }  // namespace veltrane

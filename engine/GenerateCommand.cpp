@@ -133,16 +133,6 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
     return {};
 }
 
-// A view that shows nothing: the classic deal runs in a Game of its own.
-class SilentView final : public GameView {
-public:
-    void drawBlock(std::int32_t /*x*/, std::int32_t /*y*/, BlockImage /*image*/) override {}
-    void redrawField() override {}
-    void resizeField() override {}
-    void showMineCounter(std::int32_t /*value*/) override {}
-    void showClock(std::int32_t /*seconds*/) override {}
-};
-
 }  // namespace
 
 bool IsGenerateCommand(int argc, const char* const* argv) {

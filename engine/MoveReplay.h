@@ -47,14 +47,6 @@ public:
     [[nodiscard]] std::optional<std::size_t> firstOpeningMove() const { return firstOpeningMove_; }
 
 private:
-    class SilentView final : public GameView {
-    public:
-        void drawBlock(std::int32_t, std::int32_t, BlockImage) override {}
-        void redrawField() override {}
-        void resizeField() override {}
-        void showMineCounter(std::int32_t) override {}
-        void showClock(std::int32_t) override {}
-    };
     class StillClock final : public PlayClock {
     public:
         [[nodiscard]] std::int64_t milliseconds() const override { return 0; }

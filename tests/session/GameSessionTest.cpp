@@ -13,15 +13,6 @@
 namespace veltrane {
 namespace {
 
-class QuietView final : public GameView {
-public:
-    void drawBlock(std::int32_t, std::int32_t, BlockImage) override {}
-    void redrawField() override {}
-    void resizeField() override {}
-    void showMineCounter(std::int32_t) override {}
-    void showClock(std::int32_t) override {}
-};
-
 class FixedClock final : public PlayClock {
 public:
     std::int64_t now = 1000;
@@ -47,7 +38,7 @@ MineLayout Board(const char* text) {
 
 class GameSessionTest : public ::testing::Test {
 protected:
-    QuietView view;
+    SilentView view;
     MersenneRandom random{7};
     FixedClock clock;
     KeptGames sink;
