@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Game.h"
 #include "engine/GameTestAccess.h"
+#include "engine/rules/Game.h"
 
 namespace veltrane {
 namespace {

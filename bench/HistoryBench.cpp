@@ -9,8 +9,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/Bbbv.h"
-#include "engine/Board.h"
+#include "engine/record/Bbbv.h"
+#include "engine/rules/Board.h"
 #include "history/GameHistory.h"
 
 namespace veltrane {

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/NoGuessGenerator.h"
-#include "engine/NoGuessSolver.h"
-#include "engine/SeededRandom.h"
+#include "engine/rules/SeededRandom.h"
+#include "engine/solver/NoGuessGenerator.h"
+#include "engine/solver/NoGuessSolver.h"
 
 namespace veltrane {
 namespace {

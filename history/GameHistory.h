@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "LevelFigures.h"
-#include "engine/GameMode.h"
-#include "engine/GameRecord.h"
+#include "engine/record/GameMode.h"
+#include "engine/record/GameRecord.h"
 
 namespace veltrane {
 

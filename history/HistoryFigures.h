@@ -7,7 +7,7 @@
 
 #include "GameHistory.h"
 #include "LevelFigures.h"
-#include "engine/GameMode.h"
+#include "engine/record/GameMode.h"
 
 // The statistics read from and reset in the history database (docs/history.md), for
 // GameHistory. Every call works on an open connection and leaves the games themselves as

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Bbbv.h"
-#include "engine/GameRecord.h"
+#include "engine/record/Bbbv.h"
+#include "engine/record/GameRecord.h"
 
 // The figures of one statistics page (a mode and a level), computed from its games in the
 // order they were played. Plain code with no toolkit, so that every rule can be tested on a

@@ -6,7 +6,7 @@
 
 #include "GestureText.h"
 #include "MouseGestures.h"
-#include "engine/Board.h"
+#include "engine/rules/Board.h"
 
 namespace veltrane {
 

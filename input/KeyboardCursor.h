@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/Move.h"
-#include "engine/Playfield.h"
+#include "engine/rules/Move.h"
+#include "engine/rules/Playfield.h"
 
 namespace veltrane {
 

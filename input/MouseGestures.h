@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Game.h"
+#include "engine/rules/Game.h"
 #include "view/Geometry.h"
 
 namespace veltrane {

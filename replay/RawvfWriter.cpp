@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ReplaySource.h"
-#include "engine/MoveReplay.h"
+#include "engine/record/MoveReplay.h"
 
 namespace veltrane {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/MovesText.h"
+#include "engine/record/MovesText.h"
+#include "engine/rules/Board.h"
 #include "input/GestureText.h"
 
 namespace veltrane {

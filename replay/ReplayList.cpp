@@ -13,7 +13,7 @@
 #include "ExportReplay.h"
 #include "ReplaySource.h"
 #include "ReplayWindow.h"
-#include "engine/BoardId.h"
+#include "engine/record/BoardId.h"
 
 namespace veltrane {
 

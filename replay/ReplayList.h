@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Board.h"
+#include "engine/rules/Board.h"
 #include "history/GameHistory.h"
 #include "view/TileSet.h"
 

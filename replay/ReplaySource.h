@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/GameRecord.h"
-#include "engine/MoveReplay.h"
-#include "engine/MovesText.h"
+#include "engine/record/GameRecord.h"
+#include "engine/record/MoveReplay.h"
+#include "engine/record/MovesText.h"
+#include "engine/rules/Board.h"
 #include "input/GestureText.h"
 
 namespace veltrane {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/Bbbv.h"
+#include "engine/record/Bbbv.h"
 
 namespace veltrane {
 

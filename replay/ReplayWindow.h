@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "ReplaySource.h"
-#include "engine/MoveReplay.h"
+#include "engine/record/MoveReplay.h"
 #include "view/FieldView.h"
 #include "view/TileSet.h"
 

@@ -9,7 +9,7 @@
 
 #include "DateText.h"
 #include "HighscoreTable.h"
-#include "engine/Playfield.h"
+#include "engine/rules/Playfield.h"
 
 namespace veltrane {
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "DateText.h"
-#include "engine/Playfield.h"
+#include "engine/rules/Playfield.h"
 
 namespace veltrane {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 
 namespace veltrane {
 

@@ -8,8 +8,8 @@
 #include "GameSink.h"
 #include "NewGame.h"
 #include "NoGuessDealer.h"
-#include "engine/Game.h"
-#include "engine/GameRecorder.h"
+#include "engine/record/GameRecorder.h"
+#include "engine/rules/Game.h"
 
 namespace veltrane {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameRecord.h"
+#include "engine/record/GameRecord.h"
 
 namespace veltrane {
 

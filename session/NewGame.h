@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "engine/Board.h"
-#include "engine/GameMode.h"
-#include "engine/Levels.h"
+#include "engine/record/GameMode.h"
+#include "engine/rules/Board.h"
+#include "engine/rules/Levels.h"
 
 namespace veltrane {
 

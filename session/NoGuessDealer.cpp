@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/NoGuessGenerator.h"
-#include "engine/SeededRandom.h"
+#include "engine/rules/SeededRandom.h"
+#include "engine/solver/NoGuessGenerator.h"
 
 namespace veltrane {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/FirstOpeningDealer.h"
+#include "engine/rules/FirstOpeningDealer.h"
 
 namespace veltrane {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/CustomSize.h"
+#include "engine/rules/CustomSize.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ScreenPlacement.h"
 

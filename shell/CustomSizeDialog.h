@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 #include "widgets/UpDownSpinner.h"
 
 namespace veltrane {
@@ -13,7 +13,7 @@ namespace veltrane {
 // The custom-size dialog: width, height and mine count of the field. Created once and
 // hidden between uses. Each showing fills the boxes with the size and mine count it is
 // given. While it is open, every change of a box's text runs the custom-size rule
-// (engine/CustomSize.h) on the size the boxes have set so far; a box whose text the rule
+// (engine/rules/CustomSize.h) on the size the boxes have set so far; a box whose text the rule
 // did not take shows it in red. The field itself is left alone: the caller applies the
 // size the dialog returns, once the old board is no longer needed.
 // Its parts carry the layout's names as object names (WidthBox, HeightBox, BombBox, WUpDown,

@@ -11,7 +11,7 @@
 
 #include "HelpWindow.h"
 #include "MainWindow.h"
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 #include "view/Pictures.h"
 
 namespace veltrane {

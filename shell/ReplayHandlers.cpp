@@ -7,8 +7,8 @@
 #include <QMessageBox>
 
 #include "MainWindow.h"
-#include "engine/BoardId.h"
-#include "engine/Levels.h"
+#include "engine/record/BoardId.h"
+#include "engine/rules/Levels.h"
 #include "history/HistoryLocation.h"
 #include "replay/ReplayList.h"
 

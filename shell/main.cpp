@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Application.h"
-#include "engine/GenerateCommand.h"
+#include "engine/command/GenerateCommand.h"
 #include "replay/ExportReplay.h"
 
 int main(int argc, char* argv[]) {

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "ChartPoints.h"
-#include "engine/GameMode.h"
+#include "engine/record/GameMode.h"
 #include "history/LevelFigures.h"
 
 namespace veltrane {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "BlockSize.h"
-#include "engine/CustomSize.h"
+#include "engine/rules/CustomSize.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ScreenPlacement.h"
 

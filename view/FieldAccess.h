@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/BlockImage.h"
+#include "engine/rules/BlockImage.h"
 
 namespace veltrane {
 

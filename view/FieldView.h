@@ -10,7 +10,7 @@
 #include "FieldAccess.h"
 #include "Geometry.h"
 #include "TileSet.h"
-#include "engine/Playfield.h"
+#include "engine/rules/Playfield.h"
 
 namespace veltrane {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/BlockImage.h"
+#include "engine/rules/BlockImage.h"
 
 namespace veltrane {
 

@@ -7,7 +7,7 @@
 #include <QStyleOption>
 #include <algorithm>
 
-#include "engine/CustomSize.h"
+#include "engine/rules/CustomSize.h"
 
 namespace veltrane {
 

@@ -1,10 +1,10 @@
-#include "engine/Bbbv.h"
+#include "engine/record/Bbbv.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "engine/Board.h"
+#include "engine/rules/Board.h"
 
 namespace veltrane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/BoardId.h"
+#include "engine/record/BoardId.h"
 
 namespace veltrane {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Board.h"
+#include "engine/rules/Board.h"
 
 namespace veltrane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/CustomSize.h"
+#include "engine/rules/CustomSize.h"
 
 namespace veltrane {
 namespace {

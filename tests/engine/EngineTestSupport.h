@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GameTestAccess.h"
-#include "engine/Game.h"
+#include "engine/rules/Game.h"
 
 namespace veltrane::test {
 

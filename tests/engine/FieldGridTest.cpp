@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/FieldGrid.h"
+#include "engine/rules/FieldGrid.h"
 
 namespace veltrane {
 

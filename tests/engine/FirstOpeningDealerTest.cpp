@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
-#include "engine/FirstOpeningDealer.h"
+#include "engine/rules/FirstOpeningDealer.h"
 
 namespace veltrane {
 namespace {

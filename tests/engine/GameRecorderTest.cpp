@@ -1,4 +1,4 @@
-#include "engine/GameRecorder.h"
+#include "engine/record/GameRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/Bbbv.h"
+#include "engine/record/Bbbv.h"
 
 namespace veltrane {
 namespace {

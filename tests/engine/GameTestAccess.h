@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Game.h"
+#include "engine/rules/Game.h"
 
 namespace veltrane {
 

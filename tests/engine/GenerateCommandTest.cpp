@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/GenerateCommand.h"
-#include "engine/NoGuessGenerator.h"
+#include "engine/command/GenerateCommand.h"
+#include "engine/rules/Board.h"
+#include "engine/solver/NoGuessGenerator.h"
 
 namespace veltrane {
 namespace {

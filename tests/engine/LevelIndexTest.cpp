@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 
 namespace veltrane {
 namespace {

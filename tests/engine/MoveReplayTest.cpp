@@ -6,8 +6,8 @@
 
 #include "EngineTestSupport.h"
 #include "StoredGames.h"
-#include "engine/Bbbv.h"
-#include "engine/MoveReplay.h"
+#include "engine/record/Bbbv.h"
+#include "engine/record/MoveReplay.h"
 
 namespace veltrane {
 namespace {

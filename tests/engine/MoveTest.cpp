@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
-#include "engine/GameClock.h"
+#include "engine/rules/GameClock.h"
 
 namespace veltrane {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/MovesText.h"
+#include "engine/record/MovesText.h"
 
 #include <gtest/gtest.h>
 

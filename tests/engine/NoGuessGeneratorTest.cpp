@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/NoGuessGenerator.h"
-#include "engine/SeededRandom.h"
+#include "engine/rules/Board.h"
+#include "engine/rules/SeededRandom.h"
+#include "engine/solver/NoGuessGenerator.h"
 
 namespace veltrane {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Board.h"
-#include "engine/NoGuessGenerator.h"
-#include "engine/NoGuessSolver.h"
-#include "engine/SeededRandom.h"
+#include "engine/rules/Board.h"
+#include "engine/rules/SeededRandom.h"
+#include "engine/solver/NoGuessGenerator.h"
+#include "engine/solver/NoGuessSolver.h"
 
 namespace veltrane {
 namespace {

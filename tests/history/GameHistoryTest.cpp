@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "engine/EngineTestSupport.h"
-#include "engine/GameRecorder.h"
+#include "engine/record/GameRecorder.h"
 #include "history/GameHistoryTestAccess.h"
 #include "history/HistorySchema.h"
 

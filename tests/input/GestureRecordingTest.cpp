@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "RecordedGames.h"
-#include "engine/MoveReplay.h"
+#include "engine/record/MoveReplay.h"
 #include "input/GestureText.h"
 
 namespace veltrane {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "GestureFixture.h"
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 
 namespace veltrane {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Bbbv.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/StoredGames.h"
+#include "engine/record/Bbbv.h"
 #include "replay/RawvfWriter.h"
 
 namespace veltrane {

@@ -11,7 +11,7 @@
 #include "HighscoreRows.h"
 #include "ModalHelper.h"
 #include "WindowPart.h"
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 #include "scores/RecordWin.h"
 #include "scores/ScoreCode.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Board.h"
+#include "engine/rules/Board.h"
 #include "session/GameSession.h"
 
 namespace veltrane {

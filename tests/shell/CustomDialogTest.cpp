@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "WindowPart.h"
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 #include "shell/CustomSizeDialog.h"
 
 namespace veltrane {

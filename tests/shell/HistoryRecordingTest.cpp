@@ -13,7 +13,7 @@
 #include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "WindowPart.h"
-#include "engine/Board.h"
+#include "engine/rules/Board.h"
 #include "history/HistoryLocation.h"
 #include "input/GestureText.h"
 #include "shell/MainWindow.h"

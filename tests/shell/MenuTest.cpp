@@ -10,7 +10,7 @@
 #include "StoreFixture.h"
 #include "WindowPart.h"
 #include "engine/GameTestAccess.h"
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 #include "shell/MainWindow.h"
 
 namespace veltrane {

@@ -6,9 +6,9 @@
 
 #include "StoreFixture.h"
 #include "WindowPart.h"
-#include "engine/Board.h"
 #include "engine/GameTestAccess.h"
-#include "engine/NoGuessGenerator.h"
+#include "engine/rules/Board.h"
+#include "engine/solver/NoGuessGenerator.h"
 #include "shell/MainWindow.h"
 
 namespace veltrane {

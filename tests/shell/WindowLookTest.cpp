@@ -13,7 +13,7 @@
 #include "StoreFixture.h"
 #include "WindowPart.h"
 #include "engine/GameTestAccess.h"
-#include "engine/Levels.h"
+#include "engine/rules/Levels.h"
 #include "shell/MainWindow.h"
 #include "view/ClassicColours.h"
 
