@@ -42,12 +42,18 @@ struct BlockAt {
     friend constexpr bool operator==(const BlockAt&, const BlockAt&) = default;
 };
 
+// The order of a walk over a square: row by row from the top (left to right within a row),
+// or column by column from the left (top to bottom within a column). The rules open and
+// draw around a block column by column; which block of a chord explodes first and the order
+// the blocks are drawn in follow from it.
+enum class WalkOrder { RowByRow, ColumnByColumn };
+
 // The blocks of the square of side 2 * reach + 1 around (x, y) that lie on a width x height
-// field, row by row from the top and left to right within a row, with or without the centre.
-// The centre need not lie on the field: then the part of the square that does is walked.
-// Used in a range-for; see square() and neighbours() below. Whether the centre is walked is
-// part of the type, so that a walk that takes it costs no test for it.
-template <bool WithCentre>
+// field, in the given order, with or without the centre. The centre need not lie on the
+// field: then the part of the square that does is walked. Used in a range-for; see square()
+// and neighbours() below. Whether the centre is walked and the order are part of the type, so
+// that a walk costs no test for either.
+template <bool WithCentre, WalkOrder Order = WalkOrder::RowByRow>
 class BlockSquare {
     // The clipped square; an iterator carries its own copy, so that it outlives the square.
     struct Bounds {
@@ -72,7 +78,13 @@ public:
             }
             return *this;
         }
-        [[nodiscard]] constexpr bool operator==(End /*end*/) const { return y_ > bounds_.bottom; }
+        [[nodiscard]] constexpr bool operator==(End /*end*/) const {
+            if constexpr (Order == WalkOrder::RowByRow) {
+                return y_ > bounds_.bottom;
+            } else {
+                return x_ > bounds_.right;
+            }
+        }
 
     private:
         friend class BlockSquare;
@@ -83,9 +95,14 @@ public:
             }
         }
         constexpr void step() {
-            if (++x_ > bounds_.right) {
-                x_ = bounds_.left;
-                ++y_;
+            if constexpr (Order == WalkOrder::RowByRow) {
+                if (++x_ > bounds_.right) {
+                    x_ = bounds_.left;
+                    ++y_;
+                }
+            } else if (++y_ > bounds_.bottom) {
+                y_ = bounds_.top;
+                ++x_;
             }
         }
 
@@ -102,8 +119,10 @@ public:
                   std::min(y + reach, height - 1),
                   x,
                   y} {
-        if (bounds_.left > bounds_.right) {
-            bounds_.top = bounds_.bottom + 1;  // no column on the field: nothing to walk
+        if (bounds_.left > bounds_.right || bounds_.top > bounds_.bottom) {
+            // No block of the square on the field: nothing to walk, in either order.
+            bounds_.top = bounds_.bottom + 1;
+            bounds_.left = bounds_.right + 1;
         }
     }
 
@@ -135,6 +154,12 @@ private:
 // most, three in a corner.
 [[nodiscard]] constexpr BlockSquare<false> neighbours(std::int32_t x, std::int32_t y,
                                                       std::int32_t width, std::int32_t height) {
+    return {x, y, 1, width, height};
+}
+
+// The 3 x 3 square around (x, y) on the field, (x, y) itself included, column by column.
+[[nodiscard]] constexpr BlockSquare<true, WalkOrder::ColumnByColumn> squareByColumns(
+    std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
     return {x, y, 1, width, height};
 }
 

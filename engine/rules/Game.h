@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/rules/Board.h"
+#include "engine/rules/FieldGrid.h"
 #include "engine/rules/FirstOpeningDealer.h"
 #include "engine/rules/GameView.h"
 #include "engine/rules/Levels.h"
@@ -163,15 +164,17 @@ private:
     void startClockAt(std::int32_t x, std::int32_t y);
     [[nodiscard]] Move resolveRelease(const Move& release) const;
 
-    // Calls visit(x, y) for the blocks of the 3 x 3 square around (x, y) that lie on the
-    // field, column offset outer and row offset inner.
-    template <typename Visit>
-    void forSquare(std::int32_t x, std::int32_t y, Visit visit) const;
+    using SquareWalk = BlockSquare<true, WalkOrder::ColumnByColumn>;
 
+    // The blocks of the 3 x 3 square around (x, y) that lie on the field, in the order the
+    // rules open and draw them: column by column.
+    [[nodiscard]] SquareWalk squareAround(std::int32_t x, std::int32_t y) const {
+        return squareByColumns(x, y, field_.MaxX + 1, field_.MaxY + 1);
+    }
+
+    // An opened empty block whose square is being walked, and the block of it that comes next.
     struct OpeningFrame {
-        std::int32_t x;
-        std::int32_t y;
-        int nextNeighbour;
+        SquareWalk::Iterator next;
     };
 
     Playfield field_;

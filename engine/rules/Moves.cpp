@@ -2,17 +2,6 @@
 
 namespace veltrane {
 
-template <typename Visit>
-void Game::forSquare(std::int32_t x, std::int32_t y, Visit visit) const {
-    for (std::int32_t i = -1; i <= 1; ++i) {
-        for (std::int32_t j = -1; j <= 1; ++j) {
-            if (field_.inField(x + i, y + j)) {
-                visit(x + i, y + j);
-            }
-        }
-    }
-}
-
 // A left release opens what it shows pressed, and a question mark, which never shows
 // pressed; over anything else it opens nothing.
 Move Game::resolveRelease(const Move& release) const {
@@ -141,20 +130,20 @@ void Game::cycleMark(std::int32_t x, std::int32_t y, bool questionMarks) {
 // A misplaced flag means an unflagged mine is among the blocks opened: each one explodes.
 void Game::openAround(std::int32_t cx, std::int32_t cy) {
     std::int32_t flags = 0;
-    forSquare(cx, cy, [&](std::int32_t x, std::int32_t y) {
+    for (const auto [x, y] : squareAround(cx, cy)) {
         flags += field_.State[x][y] == bsFlagged ? 1 : 0;
-    });
+    }
     if (field_.inField(cx, cy) && field_.Content[cx][cy] == flags &&
         field_.State[cx][cy] == bsOpen && flags >= 1) {
-        forSquare(cx, cy, [&](std::int32_t x, std::int32_t y) {
+        for (const auto [x, y] : squareAround(cx, cy)) {
             if (field_.State[x][y] == bsFlagged) {
-                return;
+                continue;
             }
             if (field_.Content[x][y] == bcMine) {
                 ExplodeBlock(x, y);
             }
             ClearArea(x, y);
-        });
+        }
     }
     GameOverCheck();
 }

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cassert>
 
+#include "engine/rules/FieldGrid.h"
+
 namespace veltrane {
 
 Deduction::Deduction(std::int32_t width, std::int32_t height, std::int32_t mines)
@@ -19,13 +21,12 @@ Deduction::Deduction(std::int32_t width, std::int32_t height, std::int32_t mines
       minesNear_(shown_.size(), 0),
       dirty_(shown_.size(), 0),
       pairDirty_(shown_.size(), 0) {
-    std::int32_t k = 0;
-    for (std::int32_t dy = -1; dy <= 1; ++dy) {
-        for (std::int32_t dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0) {
-                neighbourOffset_[k++] = dy * stride_ + dx;
-            }
-        }
+    // The solver's cells carry a frame of off-field cells, so a neighbour is a fixed offset
+    // and the inner loops test no edge: the offsets are those of the centre's neighbours on
+    // a 3 x 3 field.
+    std::size_t k = 0;
+    for (const auto [x, y] : neighbours(1, 1, 3, 3)) {
+        neighbourOffset_.at(k++) = (y - 1) * stride_ + (x - 1);
     }
     for (std::int32_t b = 0; b < blocks(); ++b) {
         mark_[cellOf(b)] = Undecided;

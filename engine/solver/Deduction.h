@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -108,8 +109,8 @@ private:
 
     std::int32_t width_;
     std::int32_t height_;
-    std::int32_t stride_;                   // cells per row of the framed grid
-    std::int32_t neighbourOffset_[8] = {};  // from a cell to its eight neighbours
+    std::int32_t stride_;                            // cells per row of the framed grid
+    std::array<std::int32_t, 8> neighbourOffset_{};  // from a cell to its eight neighbours
     std::int32_t mines_;
     std::int32_t provenMines_ = 0;
     std::vector<std::int8_t> shown_;  // SolverPosition::Covered or the number

@@ -14,8 +14,8 @@ static std::ostream& operator<<(std::ostream& out, const BlockAt& block) {
 
 namespace {
 
-template <bool WithCentre>
-std::vector<BlockAt> walk(const BlockSquare<WithCentre>& blocks) {
+template <bool WithCentre, WalkOrder Order>
+std::vector<BlockAt> walk(const BlockSquare<WithCentre, Order>& blocks) {
     std::vector<BlockAt> seen;
     for (const BlockAt block : blocks) {
         seen.push_back(block);
@@ -64,6 +64,14 @@ TEST(FieldGridTest, SquaresMatchTheDoubleLoop) {
                     for (std::int32_t x = -3; x <= width + 2; ++x) {
                         std::vector<BlockAt> all;
                         std::vector<BlockAt> others;
+                        std::vector<BlockAt> byColumns;
+                        for (std::int32_t nx = x - 1; nx <= x + 1; ++nx) {
+                            for (std::int32_t ny = y - 1; ny <= y + 1; ++ny) {
+                                if (field.contains(nx, ny)) {
+                                    byColumns.push_back({nx, ny});
+                                }
+                            }
+                        }
                         for (std::int32_t ny = y - reach; ny <= y + reach; ++ny) {
                             for (std::int32_t nx = x - reach; nx <= x + reach; ++nx) {
                                 if (field.contains(nx, ny)) {
@@ -79,6 +87,7 @@ TEST(FieldGridTest, SquaresMatchTheDoubleLoop) {
                         EXPECT_EQ(within.size(), static_cast<std::int32_t>(all.size()));
                         if (reach == 1) {
                             EXPECT_EQ(walk(square(x, y, width, height)), all);
+                            EXPECT_EQ(walk(squareByColumns(x, y, width, height)), byColumns);
                             EXPECT_EQ(walk(neighbours(x, y, width, height)), others);
                             EXPECT_EQ(neighbours(x, y, width, height).size(),
                                       static_cast<std::int32_t>(others.size()));
