@@ -48,6 +48,9 @@ public:
     MainWindow& operator=(const MainWindow&) = delete;
 
     [[nodiscard]] GameSession& session() { return session_; }
+    // Every game starts here, from the menu, a board played again or a test: the session ends
+    // the game in play and starts `what`.
+    void startGame(const veltrane::NewGame& what);
     // The rules of the game in play, for tests that lay out boards and read the field.
     [[nodiscard]] Game& game() { return session_.rules(); }
     [[nodiscard]] FieldView* fieldView() const { return fieldView_; }
@@ -165,8 +168,6 @@ private:
     // Writes the settings and the highscores, as shut-down does.
     void writeStore();
     void createMenu();
-    // Every game starts here: the session ends the one in play and starts `what`.
-    void startGame(const veltrane::NewGame& what);
     // What the window does once moves have been applied, the game's record already kept:
     // the clock shown follows the game's, the end of a game is announced, a win at a fixed
     // level in the classic mode goes to the highscore dialogs (and the name typed there to

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
 #include "ModalHelper.h"
 #include "StoreFixture.h"
 #include "WindowPart.h"
 #include "engine/rules/Board.h"
+#include "history/GameHistory.h"
 #include "history/HistoryLocation.h"
 #include "input/GestureText.h"
 #include "shell/MainWindow.h"
@@ -32,30 +32,28 @@ void removeHistory() {
     }
 }
 
-// The games in the history file, one "result|level|width|left|right|marks|player" each,
-// read through a connection of our own as a later run would.
+// The games in the history file, one "result|mode|level|width|left|right|marks|player|board"
+// each in the order they were played, read through a history of our own that creates
+// nothing, as a later run would.
 QStringList storedGames() {
-    const QString name = QStringLiteral("recording-test-reader");
+    GameHistory history(HistoryFilePath(), GameHistory::Access::ReadExisting);
+    std::vector<HistoryGame> games = history.games();
+    std::sort(games.begin(), games.end(),
+              [](const HistoryGame& a, const HistoryGame& b) { return a.id < b.id; });
     QStringList rows;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(HistoryFilePath());
-        if (QFile::exists(HistoryFilePath()) && database.open()) {
-            QSqlQuery query(database);
-            query.exec(QStringLiteral(
-                "SELECT result, mode, level, width, left_clicks, right_clicks, question_marks,"
-                " player, board FROM games ORDER BY id"));
-            while (query.next()) {
-                QStringList row;
-                for (int column = 0; column < 9; ++column) {
-                    row << query.value(column).toString();
-                }
-                rows << row.join(u'|');
-            }
-        }
-        database.close();
+    for (const HistoryGame& game : games) {
+        const GameRecord& r = game.record;
+        rows << QStringList{QString::fromUtf8(GameResultName(r.result).data()),
+                            QString::fromUtf8(GameModeName(r.mode).data()),
+                            QString::fromStdString(r.level),
+                            QString::number(r.width),
+                            QString::number(r.leftClicks),
+                            QString::number(r.rightClicks),
+                            QString::number(r.questionMarks ? 1 : 0),
+                            QString::fromStdString(r.player),
+                            QString::fromStdString(r.board)}
+                    .join(u'|');
     }
-    QSqlDatabase::removeDatabase(name);
     return rows;
 }
 
@@ -72,7 +70,7 @@ protected:
         Played() {
             window.show();
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-            window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
+            window.startGame(NewGame::onBoard(*ParseBoardText(BeginnerBoard), GameMode::Classic));
         }
         void click(Qt::MouseButton button, std::int32_t x, std::int32_t y) {
             const PixelRect r = window.layoutValues().BlockRect(x, y);
@@ -92,7 +90,7 @@ TEST_F(HistoryRecordingTest, NewGameAndALevelChangeEndTheGameInPlayAsAbandoned) 
     test::ItemOf(play.window, "NewGame")->trigger();
     EXPECT_EQ(storedGames(), QStringList{"abandoned|classic|beginner|8|1|1|1||" + Beginner});
 
-    play.window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
+    play.window.startGame(NewGame::onBoard(*ParseBoardText(BeginnerBoard), GameMode::Classic));
     play.click(Qt::LeftButton, 3, 1);
     test::ItemOf(play.window, "Expert")->trigger();
     EXPECT_EQ(storedGames().size(), 2);
@@ -138,7 +136,7 @@ TEST_F(HistoryRecordingTest, AWinIsWrittenWithTheNameTypedForIt) {
     EXPECT_TRUE(play.window.history().problem().isEmpty());
 
     // The name belongs to that win only.
-    play.window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
+    play.window.startGame(NewGame::onBoard(*ParseBoardText(BeginnerBoard), GameMode::Classic));
     play.click(Qt::LeftButton, 3, 1);
     test::ItemOf(play.window, "NewGame")->trigger();
     EXPECT_EQ(storedGames().value(1), "abandoned|classic|beginner|8|1|0|1||" + Beginner);
@@ -157,18 +155,12 @@ TEST_F(HistoryRecordingTest, ABoardPlayedAgainIsRecordedAsReplayedWithItsGesture
     test::ItemOf(play.window, "NewGame")->trigger();
     EXPECT_EQ(storedGames(), QStringList{"abandoned|replayed|beginner|8|1|1|1||" + Beginner});
 
-    const QString name = QStringLiteral("gesture-reader");
-    QString gestures;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(HistoryFilePath());
-        ASSERT_TRUE(database.open());
-        QSqlQuery query(database);
-        ASSERT_TRUE(query.exec(QStringLiteral("SELECT gestures FROM games")) && query.next());
-        gestures = query.value(0).toString();
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(name);
+    GameHistory history(HistoryFilePath(), GameHistory::Access::ReadExisting);
+    const std::vector<HistoryGame> games = history.games();
+    ASSERT_EQ(games.size(), 1U);
+    const std::optional<HistoryGame> game = history.game(games.front().id);
+    ASSERT_TRUE(game.has_value());
+    const QString gestures = QString::fromStdString(game->record.gestures);
     const std::optional<GestureRecording> recording = ParseGestureText(gestures.toStdString());
     ASSERT_TRUE(recording.has_value()) << gestures.toStdString();
     const auto at = [&](GestureKind kind, std::int32_t column, std::int32_t row) {

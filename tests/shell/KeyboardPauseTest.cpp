@@ -63,7 +63,7 @@ TEST_F(KeyboardPauseTest, KeysMoveTheCursorAndActThroughTheGamesMoves) {
              {1, 0}, {0, 1}, {1, 1}, {6, 7}, {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}, {0, 2}}) {
         board.setMine(x, y, true);
     }
-    window.game().InitGameOnBoard(board);
+    window.startGame(NewGame::onBoard(board, GameMode::Classic));
     EXPECT_FALSE(window.keyboardCursor().visible());
     key(Qt::Key_L);
     EXPECT_TRUE(window.keyboardCursor().visible());
