@@ -80,12 +80,19 @@ MoveResult MouseGestures::press(MouseButton button, std::int32_t X, std::int32_t
         lastX_ = block.x;
         lastY_ = block.y;
         leftDown_ = true;
+        deferredMark_.reset();  // the right press was the first half of a chord
     }
     // A block showing pressed takes no mark: the right press there begins a two-button
-    // press instead.
+    // press instead. A mark cycle of an open block changes nothing, and such a press is
+    // usually the first half of a chord: it waits for the right release, and is dropped if
+    // the left press comes first, so that the chord counts as one click.
     if (button == MouseButton::Right && inPlay() && block.onField()) {
-        if (!showsPressed(block.x, block.y)) {
-            result = game_.apply(Move::cycleMark(block.x, block.y, queMarks_));
+        const bool open = game_.field().State[block.x][block.y] == bsOpen;
+        if (open && !leftDown_) {
+            deferredMark_ = block;
+        } else if (!showsPressed(block.x, block.y)) {
+            const Move mark = Move::cycleMark(block.x, block.y, queMarks_);
+            result = game_.apply(open ? mark.asChordPart() : mark);
         }
         rightDown_ = true;
     }
@@ -97,6 +104,7 @@ MoveResult MouseGestures::press(MouseButton button, std::int32_t X, std::int32_t
         lastY_ = block.y;
         areaDown_ = true;
         areaButton_ = button;
+        twoButtonChord_ = button != MouseButton::Middle;
     }
     return result;
 }
@@ -143,7 +151,10 @@ MoveResult MouseGestures::release(MouseButton button, std::int32_t X, std::int32
         const bool pressedLook = showsPressed(block.x, block.y);
         // The look goes before the move, so that the window draws what the move leaves.
         showUnpressed(block.x, block.y);
-        const MoveResult opened = game_.apply(Move::release(block.x, block.y, pressedLook));
+        const Move leftRelease = Move::release(block.x, block.y, pressedLook);
+        const MoveResult opened =
+            game_.apply(twoButtonChord_ ? leftRelease.asChordPart() : leftRelease);
+        twoButtonChord_ = false;
         if (opened.redealt) {
             dropPressedLook();  // whatever still showed pressed belonged to the old deal
         }
@@ -153,6 +164,10 @@ MoveResult MouseGestures::release(MouseButton button, std::int32_t X, std::int32
     }
     if (button == MouseButton::Right) {
         rightDown_ = false;
+        if (deferredMark_ && inPlay()) {
+            result |= game_.apply(Move::cycleMark(deferredMark_->x, deferredMark_->y, queMarks_));
+        }
+        deferredMark_.reset();
     }
     return result;
 }
@@ -166,6 +181,8 @@ void MouseGestures::cancel() {
     leftDown_ = false;
     rightDown_ = false;
     areaDown_ = false;
+    twoButtonChord_ = false;
+    deferredMark_.reset();
 }
 
 // Completes an area press: the square shows covered again, and the Game opens around its

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/rules/Game.h"
@@ -94,6 +95,10 @@ private:
     bool rightDown_ = false;  // the right button went down on the field during play
     bool areaDown_ = false;   // a square is shown pressed; the next release completes it
     MouseButton areaButton_ = MouseButton::Middle;  // the button whose press showed the square
+    // Left and right made the square: the left release that follows is the chord's part.
+    bool twoButtonChord_ = false;
+    // A right press on an open block, whose mark cycle waits for the right release.
+    std::optional<Block> deferredMark_;
     std::int32_t lastX_ = 0;  // the block under the pointer at the last move or press,
     std::int32_t lastY_ = 0;  // -1 where that position was off the field
     // The blocks showing pressed. A left release elsewhere than the last block the pointer

@@ -52,7 +52,7 @@ void GameRecorder::moveApplied(const MoveReport& report) {
         reset();  // a game was started without a NewGame move (on a given board)
     }
     moves_.push_back(report);
-    if (onField(move)) {
+    if (onField(move) && !move.chordPart) {
         switch (move.kind) {
             case MoveKind::Open:
             case MoveKind::OpenNothing:

@@ -26,9 +26,10 @@ namespace veltrane {
 //   on the game's clock (moves before it, such as a flag placed first, get 0). The game's
 //   clock is the one the pause leaves out, so the duration is playing time.
 // - Clicks: an Open or OpenNothing is a left click, a CycleMark a right click, an OpenAround
-//   a chord click, whether or not it changed anything. A move off the field (a left button
-//   let go of outside it, which still ends the first-click protection and so is kept among
-//   the moves) is not a click on the field and counts as none.
+//   a chord click, whether or not it changed anything. The other button's part of a
+//   two-button chord (Move::chordPart) is no click: the chord counts once. A move off the
+//   field (a left button let go of outside it, which still ends the first-click protection
+//   and so is kept among the moves) is not a click on the field and counts as none.
 //
 // The program fills the record's mode, question-mark setting and player name in the sink.
 class GameRecorder final : public MoveObserver {

@@ -13,7 +13,7 @@ std::int32_t gridPosition(std::int32_t value) {
     return value >= 0 && value < GridSize ? value : -1;
 }
 
-char kindLetter(const Move& move) {
+char lowerKindLetter(const Move& move) {
     switch (move.kind) {
         case MoveKind::Open:
             return 'o';
@@ -30,6 +30,13 @@ char kindLetter(const Move& move) {
             break;
     }
     return 'n';
+}
+
+// A chord's part is written in upper case: the same move, no click of its own.
+char kindLetter(const Move& move) {
+    const char letter = lowerKindLetter(move);
+    const bool upper = move.chordPart && letter != 'g' && letter != 'c';
+    return upper ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
 
 // Reads the text once, left to right; every read checks the end first.
@@ -158,7 +165,11 @@ private:
             return std::nullopt;
         }
         TimedMove timed;
-        const char kind = text_[pos_++];
+        char kind = text_[pos_++];
+        if (kind == 'O' || kind == 'N' || kind == 'F' || kind == 'Q') {
+            timed.move.chordPart = true;
+            kind = static_cast<char>(kind - 'A' + 'a');
+        }
         bool read = false;
         switch (kind) {
             case 'o':

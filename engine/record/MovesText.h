@@ -24,6 +24,8 @@ struct TimedMove {
 //   o3,4@0  open (3, 4)          n-1,2@810  open nothing (off the field: -1)
 //   f5,5@1200 / q5,5@1300  cycle a mark with question marks off / on
 //   c3,4@2210  open around (3, 4)           g7,7,10@0  new game at MaxX 7, MaxY 7, 10 mines
+// A move that is the other button's part of a two-button chord has its letter in upper case
+// (N3,4@2215: the left release after a chord).
 // A block position outside the grid (below 0 or from GridSize on) is written as -1, which the
 // rules treat the same (off the field), and a time below 0 or below the one before it is
 // written as the larger of 0 and that one, so that every text this writes reads back.

@@ -45,6 +45,10 @@ struct Move {
     bool questionMarks = false;  // CycleMark only: the question-mark setting in force
     LevelSize size{0, 0, 0};     // NewGame only
     bool pressedLook = false;    // Release only: the released block showed pressed
+    // The other button's move of a two-button chord (the left release after it, a mark cycle
+    // of an open block pressed with the left held): it acts as usual but is no click of its
+    // own, since the chord counts once.
+    bool chordPart = false;
 
     [[nodiscard]] static constexpr Move open(std::int32_t x, std::int32_t y) {
         return {MoveKind::Open, x, y};
@@ -69,11 +73,18 @@ struct Move {
     [[nodiscard]] static constexpr Move buttonRelease(std::int32_t x, std::int32_t y) {
         return {MoveKind::ButtonRelease, x, y};
     }
+    // This move as the other button's part of a two-button chord.
+    [[nodiscard]] constexpr Move asChordPart() const {
+        Move part = *this;
+        part.chordPart = true;
+        return part;
+    }
 
     friend constexpr bool operator==(const Move& a, const Move& b) {
         return a.kind == b.kind && a.x == b.x && a.y == b.y && a.questionMarks == b.questionMarks &&
                a.size.MaxX == b.size.MaxX && a.size.MaxY == b.size.MaxY &&
-               a.size.MineCount == b.size.MineCount && a.pressedLook == b.pressedLook;
+               a.size.MineCount == b.size.MineCount && a.pressedLook == b.pressedLook &&
+               a.chordPart == b.chordPart;
     }
 };
 

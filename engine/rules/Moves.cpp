@@ -12,7 +12,9 @@ Move Game::resolveRelease(const Move& release) const {
         const std::int32_t state = field_.State[x][y];
         opens = state == bsQuestion || (release.pressedLook && state == bsCovered);
     }
-    return opens ? Move::open(x, y) : Move::openNothing(x, y);
+    Move resolved = opens ? Move::open(x, y) : Move::openNothing(x, y);
+    resolved.chordPart = release.chordPart;
+    return resolved;
 }
 
 MoveResult Game::apply(const Move& move) {

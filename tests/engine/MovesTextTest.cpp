@@ -10,15 +10,21 @@ namespace {
 
 TEST(MovesTextTest, WritesEachKindCompactlyAndReadsItBack) {
     const std::vector<TimedMove> moves{
-        {Move::cycleMark(2, 3, false), 0},   {Move::open(0, 0), 0},
-        {Move::openNothing(-1, 4), 812},     {Move::cycleMark(5, 5, true), 1300},
-        {Move::openAround(3, 4), 2210},      {Move::openNothing(99, 0), 2210},
-        {Move::newGame({47, 47, 99}), 9000}, {Move::newGame({-1, 100, 0}), 9000},
+        {Move::cycleMark(2, 3, false), 0},
+        {Move::open(0, 0), 0},
+        {Move::openNothing(-1, 4), 812},
+        {Move::cycleMark(5, 5, true), 1300},
+        {Move::openAround(3, 4), 2210},
+        {Move::openNothing(99, 0), 2210},
+        {Move::newGame({47, 47, 99}), 9000},
+        {Move::newGame({-1, 100, 0}), 9000},
+        {Move::openNothing(3, 4).asChordPart(), 9100},
+        {Move::cycleMark(1, 1, true).asChordPart(), 9200},
     };
     const std::string text = MovesText(moves);
     EXPECT_EQ(text,
               "f2,3@0 o0,0@0 n-1,4@812 q5,5@1300 c3,4@2210 n99,0@2210 g47,47,99@9000 "
-              "g-1,100,0@9000");
+              "g-1,100,0@9000 N3,4@9100 Q1,1@9200");
     std::string error;
     const auto back = ParseMovesText(text, &error);
     ASSERT_TRUE(back.has_value()) << error;
@@ -66,12 +72,13 @@ TEST(MovesTextTest, WritesOnlyWhatReadsBack) {
 
 TEST(MovesTextTest, RefusesAnythingElseWithAReason) {
     const char* const malformed[] = {
-        " o1,1@0",                   // leading space
-        "o1,1@0 ",                   // trailing space
-        "o1,1@0  o2,2@5",            // two spaces
-        "o1,1@0,o2,2@5",             // wrong separator
-        "x1,1@0",                    // unknown kind
-        "O1,1@0",                    // kinds are lower case
+        " o1,1@0",         // leading space
+        "o1,1@0 ",         // trailing space
+        "o1,1@0  o2,2@5",  // two spaces
+        "o1,1@0,o2,2@5",   // wrong separator
+        "x1,1@0",          // unknown kind
+        "C1,1@0",          // a chord is never a chord's part
+        "G7,7,10@0",
         "o1,1",                      // no time
         "o1,1@",                     // no number after '@'
         "o1@0",                      // one coordinate

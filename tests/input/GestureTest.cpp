@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -285,6 +286,47 @@ TEST(GestureTest, EveryLeftReleaseInPlaySpendsTheFirstClickProtection) {
     }
     EXPECT_FALSE(t.game.clockRunning()) << "releases off the field do not start the clock";
     EXPECT_FALSE(t.results.clockStarted);
+}
+
+// The clicks the moves of a gesture count as: their kinds' letters, a chord's part in upper
+// case as the history writes it.
+std::string clicksOf(const std::vector<MoveReport>& reports) {
+    std::string kinds;
+    for (const MoveReport& r : reports) {
+        const char letters[] = {'o', 'n', 'f', 'c', 'g', 'r', 'b'};
+        const char letter = letters[static_cast<int>(r.move.kind)];
+        kinds += r.move.chordPart ? static_cast<char>(letter - 'a' + 'A') : letter;
+    }
+    return kinds;
+}
+
+// A chord with both buttons counts once: whichever button goes down or up first, the other
+// button's moves are its parts. A right click on a number alone is still a click.
+TEST(GestureTest, ABothButtonChordIsOneClick) {
+    struct Case {
+        const char* script;
+        const char* moves;  // o open, n nothing, f mark, c chord; upper case: the chord's part
+    };
+    const Case cases[] = {
+        // The right press on the open 3 cycles nothing.
+        {"Ld 3,1; Rd 3,1; Ru 3,1; Lu 3,1", "FcN"},
+        {"Ld 3,1; Rd 3,1; Lu 3,1; Ru 3,1", "FcN"},
+        {"Rd 3,1; Ld 3,1; Ru 3,1; Lu 3,1", "cN"},  // the right press waited, then was dropped
+        {"Rd 3,1; Ld 3,1; Lu 3,1; Ru 3,1", "cN"},
+        {"Md 3,1; Mu 3,1", "c"},
+        {"Rd 3,1; Ru 3,1", "f"},  // a right click on a number, alone: one right click
+        {"Rd 4,1; Ru 4,1", "f"},  // on a covered block: flagged at the press, as always
+    };
+    for (const Case& c : cases) {
+        GestureTable t;
+        t.deal(4, 4, {{4, 0}, {4, 1}, {4, 2}});
+        t.run("Ld 3,1; Lu 3,1; Rd 4,0; Ru 4,0");  // open the 3 at (3, 1); flag (4, 0)
+        t.moves.clear();
+        t.run(c.script);
+        std::string kinds = clicksOf(t.moves.reports);
+        kinds.erase(std::remove(kinds.begin(), kinds.end(), 'b'), kinds.end());
+        EXPECT_EQ(kinds, c.moves) << c.script;
+    }
 }
 
 TEST(GestureTest, AMineOpenedLaterExplodesAndLoses) {
