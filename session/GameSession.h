@@ -79,6 +79,7 @@ public:
 
     // The clock and the pause (see Game).
     void refreshClock() { game_.refreshClock(); }
+    void restartClock() { game_.restartClock(); }
     [[nodiscard]] bool canPause() const { return game_.canPause(); }
     [[nodiscard]] bool isPaused() const { return game_.isPaused(); }
     bool pause() { return game_.pause(); }

@@ -165,6 +165,7 @@ void MainWindow::InitGame() {
 
 void MainWindow::startGame(const veltrane::NewGame& what) {
     session_.start(what);
+    showGameInPlayMode();
     gestureRecorder_.startGame();
     followGameClock();
     noteHistoryProblem();
@@ -182,11 +183,16 @@ void MainWindow::afterMoves(const SessionResult& result) {
         noteHistoryProblem();
     }
     if (result.noGuessGaveUp) {
-        // Shown once the opening that asked for the board has been carried out.
+        showGameInPlayMode();  // played, and kept, as a classic deal
+        // Shown once the opening that asked for the board has been carried out. The time the
+        // message stays open is no play: the clock stands meanwhile and starts when it closes.
+        clockTimer_.stop();
         QTimer::singleShot(0, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(),
                                      QStringLiteral("No no-guess board of this size was found in "
                                                     "time, so this game is a classic deal."));
+            session_.restartClock();
+            followGameClock();
         });
     }
     const Playfield& field = session_.field();

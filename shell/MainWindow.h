@@ -156,6 +156,7 @@ private:
     QAction* aboutItem_ = nullptr;
     QAction* statisticsItem_ = nullptr;
     QAction* noGuessBoardsItem_ = nullptr;
+    QAction* gameInPlayLine_ = nullptr;  // how the game in play was dealt; never chosen
     QAction* replaysItem_ = nullptr;
     QAction* playBoardIdItem_ = nullptr;
     QAction* pauseItem_ = nullptr;
@@ -175,6 +176,9 @@ private:
     void afterMoves(const SessionResult& result);
     // An open statisticsItem_ window says why the history has nothing new, if it cannot be written.
     void noteHistoryProblem();
+    // Shows how the game in play was dealt, in the Tools menu and the face's tool tip; the
+    // caption stays the game's name.
+    void showGameInPlayMode();
     // The session's setup: the wall clock, the pointer trail and the no-guess dealer's wait cursor.
     [[nodiscard]] GameSession::Setup sessionSetup();
     // The level items in the order of the fixed levels, and the item a field's size checks.

@@ -64,6 +64,8 @@ void MainWindow::createMenu() {
     noGuessBoardsItem_ = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
     noGuessBoardsItem_->setCheckable(true);
     connect(noGuessBoardsItem_, &QAction::triggered, this, [this] { noGuessBoardsItemChosen(); });
+    gameInPlayLine_ = toolsMenu_->addAction(QString());
+    gameInPlayLine_->setEnabled(false);
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpItem_ = helpMenu->addAction(QStringLiteral("&Help..."));
@@ -139,7 +141,31 @@ void MainWindow::noGuessBoardsItemChosen() {
     settings_.NoGuessBoards = !settings_.NoGuessBoards;
     noGuessBoardsItem_->setChecked(settings_.NoGuessBoards);
     writeStore();
-    InitGame();
+    // The setting deals the next new game; the game in play goes on as it was dealt.
+    showGameInPlayMode();
+}
+
+void MainWindow::showGameInPlayMode() {
+    QString line;
+    switch (session_.mode()) {
+        case GameMode::Classic:
+            line = QStringLiteral("This game: a classic deal");
+            break;
+        case GameMode::NoGuess:
+            line = QStringLiteral("This game: a no-guess board");
+            break;
+        case GameMode::Replayed:
+            line = QStringLiteral("This game: a board played again (no ten-best entry)");
+            break;
+    }
+    const bool nextDiffers = settings_.NoGuessBoards != (session_.mode() == GameMode::NoGuess) &&
+                             session_.mode() != GameMode::Replayed;
+    if (nextDiffers) {
+        line += settings_.NoGuessBoards ? QStringLiteral("; the next: a no-guess board")
+                                        : QStringLiteral("; the next: a classic deal");
+    }
+    gameInPlayLine_->setText(line);
+    fieldView_->setFaceToolTip(QStringLiteral("New game\n") + line);
 }
 
 void MainWindow::settingsItemChosen() {

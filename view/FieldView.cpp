@@ -102,6 +102,10 @@ void FieldView::showMineCounter(std::int32_t value) {
     counterLabel_->showNumber(value);
 }
 
+void FieldView::setFaceToolTip(const QString& text) {
+    faceButton_->setToolTip(text);
+}
+
 void FieldView::showClock(std::int32_t seconds) {
     clockLabel_->showNumber(seconds);
 }

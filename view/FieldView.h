@@ -47,6 +47,8 @@ public:
     // The two numbers of the header: the mine counter and the clock.
     void showMineCounter(std::int32_t value);
     void showClock(std::int32_t seconds);
+    // The face's tool tip: what a click on it starts, and how the game in play was dealt.
+    void setFaceToolTip(const QString& text);
 
     // The keyboard cursor: a frame two device pixels wide on the block under it, drawn in
     // colours that read on every tile. Hidden at first.

@@ -101,6 +101,13 @@ void Game::startClockAt(std::int32_t x, std::int32_t y) {
     result_.clockStarted = true;
 }
 
+void Game::restartClock() {
+    if (clockRunning()) {
+        clockStartMs_ = clock_.milliseconds();
+        refreshClock();
+    }
+}
+
 bool Game::clockRunning() const {
     return clockStarted_ && !clockEnded_ && !paused_;
 }

@@ -86,6 +86,10 @@ public:
     // Stops this game's clock for good, as when the game is given up for another; the
     // seconds shown stay.
     void stopClock();
+    // Counts the time played from now again, as if the clock had just started: for a wait
+    // that came with the first opening and was no play (a message about how the board was
+    // dealt). Does nothing while the clock does not run.
+    void restartClock();
 
     // The pause. Only a game whose clock runs can be paused: not before the first release on
     // the field, not after the end. Pausing stops the clock and has the view cover the

@@ -86,6 +86,8 @@ void Game::open(std::int32_t x, std::int32_t y) {
                 view_.redrawField();
                 result_.redealt = true;
             }
+            // The search for the board may have taken seconds; play starts once it is dealt.
+            restartClock();
         }
         if (field_.Content[x][y] == bcMine) {
             if (field_.FirstClick) {

@@ -2,6 +2,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/rules/FirstOpeningDealer.h"
+#include "engine/rules/GameClock.h"
 
 namespace veltrane {
 namespace {
@@ -11,6 +12,8 @@ using test::Table;
 class BoardDealer final : public FirstOpeningDealer {
 public:
     std::optional<MineLayout> board;
+    test::ManualClock* clock = nullptr;  // advanced by searchMs while the board is sought
+    std::int64_t searchMs = 0;
     int calls = 0;
     LevelSize askedLevel{};
     std::int32_t askedX = -1;
@@ -21,6 +24,9 @@ public:
         askedLevel = level;
         askedX = x;
         askedY = y;
+        if (clock != nullptr) {
+            clock->now += searchMs;
+        }
         return board;
     }
 };
@@ -58,6 +64,34 @@ TEST(FirstOpeningDealerTest, DealsTheBoardAtTheFirstOpeningFromThatBlock) {
     // Later openings of the same game deal nothing.
     t.game.apply(Move::open(7, 1));
     EXPECT_EQ(dealer.calls, 1);
+}
+
+// The search for a board is no play, whether it finds one or not: the clock counts from the
+// deal.
+TEST(FirstOpeningDealerTest, TheClockStartsOnceTheBoardIsDealt) {
+    for (const bool found : {true, false}) {
+        Table t;
+        t.random.fallBackTo(3);
+        BoardDealer dealer;
+        if (found) {
+            dealer.board = rightColumnBoard();
+        }
+        dealer.clock = &t.clock;
+        dealer.searchMs = 2400;
+        t.game.setFirstOpeningDealer(&dealer);
+        t.game.changeLevel({7, 7, 4});
+        t.game.InitGame();
+        t.clock.now = 1000;
+        t.game.apply(Move::release(1, 2));
+        EXPECT_TRUE(t.game.clockRunning()) << found;
+        EXPECT_EQ(t.game.elapsedMs(), 0) << found;
+        t.game.refreshClock();
+        EXPECT_EQ(t.field.PlaySeconds, ClockSeconds(0)) << found << ": not the search's seconds";
+        t.clock.now += 700;
+        EXPECT_EQ(t.game.elapsedMs(), 700) << found;
+        t.game.restartClock();  // a message about the deal has been closed
+        EXPECT_EQ(t.game.elapsedMs(), 0) << found;
+    }
 }
 
 TEST(FirstOpeningDealerTest, WithoutABoardTheClassicDealAndReDealHold) {

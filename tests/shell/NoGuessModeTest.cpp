@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <QTimer>
+#include <QToolButton>
 
 #include "StoreFixture.h"
 #include "WindowPart.h"
@@ -26,17 +27,38 @@ protected:
     MainWindow window;
 };
 
-TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsAtTheFirstOpening) {
+QString modeLine(MainWindow& window) {
+    for (QAction* item : window.findChildren<QAction*>()) {
+        if (item->text().startsWith(QStringLiteral("This game: "))) {
+            return item->text();
+        }
+    }
+    return {};
+}
+
+TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsTheNextGameAtItsFirstOpening) {
     EXPECT_FALSE(test::ItemOf(window, "NoGuessBoards")->isChecked());
     EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
     EXPECT_FALSE(test::storeText().contains("NoGuessBoards"));
+    EXPECT_EQ(modeLine(window), "This game: a classic deal");
 
+    // The game in play goes on: a flag placed stays, and the mode is the next game's.
+    window.game().apply(Move::cycleMark(3, 3, false));
     test::ItemOf(window, "NoGuessBoards")->trigger();
     EXPECT_TRUE(test::ItemOf(window, "NoGuessBoards")->isChecked());
     EXPECT_TRUE(window.gameSettings().NoGuessBoards);
     EXPECT_TRUE(test::storeText().contains("NoGuessBoards=1"));
-    EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
+    EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+    EXPECT_EQ(field().State[3][3], bsFlagged);
+    EXPECT_EQ(modeLine(window), "This game: a classic deal; the next: a no-guess board");
+    EXPECT_TRUE(window.fieldView()
+                    ->findChild<QToolButton*>(QStringLiteral("Button"))
+                    ->toolTip()
+                    .contains(QStringLiteral("the next: a no-guess board")));
 
+    test::ItemOf(window, "NewGame")->trigger();
+    EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
+    EXPECT_EQ(modeLine(window), "This game: a no-guess board");
     window.game().apply(Move::open(0, 7));
     const MineLayout board = LayoutOfField(field());
     EXPECT_EQ(board.mineCount(), 10);
@@ -46,12 +68,18 @@ TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsAtTheFirstOpening) {
     EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
 
     test::ItemOf(window, "NoGuessBoards")->trigger();
-    EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+    EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
     EXPECT_FALSE(test::storeText().contains("NoGuessBoards"));
+    test::ItemOf(window, "NewGame")->trigger();
+    EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+
+    window.PlayBoard(board);
+    EXPECT_EQ(modeLine(window), "This game: a board played again (no ten-best entry)");
 }
 
 TEST_F(NoGuessModeTest, AWinNeverEntersTheTenBest) {
     test::ItemOf(window, "NoGuessBoards")->trigger();
+    test::ItemOf(window, "NewGame")->trigger();
     const HighscoreTable before = window.highscoreTable();
     // A table entry would ask for a name in a modal dialog, whose loop runs this timer; else
     // it runs below, before the test ends.
