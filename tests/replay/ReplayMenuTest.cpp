@@ -52,7 +52,7 @@ protected:
 TEST_F(ReplayMenuTest, AMalformedBoardIdIsExplainedAndChangesNothing) {
     window.game().apply(Move::cycleMark(2, 2, false));
     const auto before = test::picture(window.game().field());
-    std::string id = BoardIdOf(ParseBoardText("*./..").value());
+    std::string id = BoardIdOf(ParseBoardText(BeginnerBoard).value());
     id.back() = id.back() == 'A' ? 'B' : 'A';
     playBoardId(QString::fromStdString(id));
     EXPECT_TRUE(message_.startsWith(QStringLiteral("This board id cannot be played: ")))
