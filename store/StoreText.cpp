@@ -368,9 +368,7 @@ ParsedStore ParseStoreText(QByteArrayView text) {
             const QByteArrayView name =
                 trimmed(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
             sectionTooLong = name.size() > MaxStoreNameLength;
-            if (sectionTooLong) {
-                section.clear();
-            } else if (equalsIgnoringCase(name, "general")) {
+            if (sectionTooLong || equalsIgnoringCase(name, "general")) {
                 section.clear();
             } else if (equalsIgnoringCase(name, "%general")) {
                 section = QStringLiteral("General/");
