@@ -1,6 +1,7 @@
 #include "ExportReplay.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
 #include <string>
@@ -12,6 +13,21 @@ namespace veltrane {
 
 std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
     const GameRecord& record = game.record;
+    // Figures this program never writes: a row changed by someone else, refused rather
+    // than written as a file no reader would take.
+    if (record.durationMs < 0 || record.durationMs > GestureTimeLimit) {
+        *error = QStringLiteral("game %1 has a duration of %2 ms, which this program never writes")
+                     .arg(game.id)
+                     .arg(record.durationMs);
+        return std::nullopt;
+    }
+    if (record.bbbv < 0 || record.bbbvDone < 0 || record.bbbvDone > record.bbbv) {
+        *error = QStringLiteral("game %1 has a 3BV of %2 of %3, which this program never writes")
+                     .arg(game.id)
+                     .arg(record.bbbvDone)
+                     .arg(record.bbbv);
+        return std::nullopt;
+    }
     ReplaySourceProblem problem;
     std::optional<ReplaySource> source = ReplaySourceOf(record, &problem);
     if (!source) {
@@ -52,6 +68,12 @@ std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
 bool ExportReplay(const HistoryGame& game, const QString& filePath, QString* error) {
     const std::optional<RawvfGame> rawvf = RawvfGameOf(game, error);
     if (!rawvf) {
+        return false;
+    }
+    // The file is replaced by a new one, which must never happen to a device or a folder.
+    const QFileInfo target(filePath);
+    if (target.exists() && !target.isFile()) {
+        *error = QStringLiteral("%1 is not a regular file").arg(filePath);
         return false;
     }
     const std::string text = WriteRawvf(*rawvf);

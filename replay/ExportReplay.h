@@ -9,11 +9,13 @@
 namespace veltrane {
 
 // The RAW video form of a game of the history, or none with the reason in `error` when
-// the history's board, moves or recording of it cannot be read.
+// the history's board, moves or recording of it cannot be read, or when its figures are
+// ones this program never writes (a negative or endless duration, a 3BV that does not add
+// up).
 [[nodiscard]] std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error);
 
-// Writes the game as a RAW video file, whole or not at all. False with the reason in
-// `error`.
+// Writes the game as a RAW video file, whole or not at all. An existing `filePath` that is
+// not a regular file (a device, a folder) is refused. False with the reason in `error`.
 [[nodiscard]] bool ExportReplay(const HistoryGame& game, const QString& filePath, QString* error);
 
 // `veltrane --export-replay ID FILE`: runs without any window (a core application only),

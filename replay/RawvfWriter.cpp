@@ -63,7 +63,14 @@ std::string WriteRawvf(const RawvfGame& game) {
             : 0;
 
     std::string out;
-    const auto header = [&out](const std::string& key, const std::string& value) {
+    // A header is one line: a line break or other control character in a text the player
+    // typed would start a line of its own, so each becomes a space.
+    const auto header = [&out](const std::string& key, std::string value) {
+        for (char& ch : value) {
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == '\x7f') {
+                ch = ' ';
+            }
+        }
         out += key + ": " + value + "\n";
     };
     header("RawVF_Version", "Rev6.1");

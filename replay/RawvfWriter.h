@@ -13,15 +13,15 @@ namespace veltrane {
 
 // A game of the history, with what the RAW video format asks of it.
 struct RawvfGame {
-    std::string programVersion;  // this program's version
-    std::string player;          // typed in the new-highscore dialog for the game, or empty
-    std::string level;           // as the history has it: beginner ... custom
-    std::string mode;            // as the history has it: classic, no-guess, replayed
-    std::string result;          // won, lost or abandoned
-    std::string startedUtc;      // ISO 8601 UTC
-    std::int64_t durationMs = 0;
+    std::string programVersion;   // this program's version
+    std::string player;           // typed in the new-highscore dialog for the game, or empty
+    std::string level;            // as the history has it: beginner ... custom
+    std::string mode;             // as the history has it: classic, no-guess, replayed
+    std::string result;           // won, lost or abandoned
+    std::string startedUtc;       // ISO 8601 UTC
+    std::int64_t durationMs = 0;  // 0 to GestureTimeLimit
     std::int32_t bbbv = 0;
-    std::int32_t bbbvDone = 0;
+    std::int32_t bbbvDone = 0;  // 0 to bbbv
     bool questionMarks = false;
     MineLayout board;
     std::vector<TimedMove> moves;  // the game, played again for what the header tells of it
@@ -35,7 +35,8 @@ struct RawvfGame {
 // its block counted from 1 and the pointer's position on a grid of 16-pixel squares; events
 // off the field keep their square outside it. The style is NF when the player placed no
 // flag (the flags a win puts on the remaining mines do not count). The right clicks before
-// a re-deal of the first opening are left out: the re-deal took their marks away.
+// a re-deal of the first opening are left out: the re-deal took their marks away. A control
+// character in a header's text (a line break in the player's name) is written as a space.
 [[nodiscard]] std::string WriteRawvf(const RawvfGame& game);
 
 }  // namespace veltrane

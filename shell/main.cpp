@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "Application.h"
+#include "InfoCommand.h"
 #include "engine/command/GenerateCommand.h"
 #include "replay/ExportReplay.h"
 
 int main(int argc, char* argv[]) {
+    if (veltrane::RunInfoCommand(argc, argv, std::cout)) {
+        return 0;
+    }
     // The board generator and the replay export open no window, so they run before the
     // application object that would want a display.
     if (veltrane::IsGenerateCommand(argc, argv)) {

@@ -341,6 +341,9 @@ ParsedStore ParseStoreText(QByteArrayView text) {
         text = text.sliced(3);
     }
     QString section;  // the group of the lines that follow, with a trailing '/', or empty
+    // A section name too long for any name of ours: the values under it are not taken, and
+    // it is not kept, so that no line after it can copy it again.
+    bool sectionTooLong = false;
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype end = pos;
@@ -364,7 +367,8 @@ ParsedStore ParseStoreText(QByteArrayView text) {
             }
             const QByteArrayView name =
                 trimmed(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
-            if (equalsIgnoringCase(name, "general")) {
+            sectionTooLong = name.size() > MaxStoreNameLength;
+            if (sectionTooLong || equalsIgnoringCase(name, "general")) {
                 section.clear();
             } else if (equalsIgnoringCase(name, "%general")) {
                 section = QStringLiteral("General/");
@@ -376,6 +380,13 @@ ParsedStore ParseStoreText(QByteArrayView text) {
         const qsizetype equals = line.indexOf('=');
         const QByteArrayView key = equals < 0 ? QByteArrayView() : trimmed(line.first(equals));
         if (key.isEmpty()) {
+            store.whole = false;
+            continue;
+        }
+        // Each value costs its whole name, section included: bounding the names and their
+        // number bounds what any text costs, whatever its shape.
+        if (sectionTooLong || section.size() + key.size() > MaxStoreNameLength ||
+            store.values.size() >= MaxStoreValues) {
             store.whole = false;
             continue;
         }

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string_view>
 
 #include "engine/rules/Board.h"
@@ -19,7 +18,7 @@ namespace veltrane {
 namespace {
 
 constexpr std::int32_t MostBoards = 1'000'000;
-constexpr std::chrono::seconds NoGuessPatience{60};
+constexpr double LongestTimeLimit = 86'400;  // seconds: a day
 
 struct GenerateOptions {
     std::int32_t boards = 0;
@@ -27,6 +26,7 @@ struct GenerateOptions {
     bool noGuess = false;
     std::optional<std::pair<std::int32_t, std::int32_t>> first;
     std::optional<std::uint64_t> seed;
+    double timeLimit = DefaultGenerateTimeLimit;  // seconds per no-guess board
 };
 
 template <typename Number>
@@ -65,7 +65,7 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
             continue;
         }
         if (name != "--generate" && name != "--size" && name != "--mines" && name != "--first" &&
-            name != "--seed") {
+            name != "--seed" && name != "--time-limit") {
             return "unknown argument '" + name + "'";
         }
         if (i + 1 >= args.size()) {
@@ -98,6 +98,12 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
             if (!options.first) {
                 return "--first takes COLUMN,ROW, e.g. 4,7";
             }
+        } else if (name == "--time-limit") {
+            const auto seconds = parseNumber<double>(value);
+            if (!seconds || !(*seconds > 0) || *seconds > LongestTimeLimit) {
+                return "--time-limit takes seconds per board, more than 0 and at most 86400";
+            }
+            options.timeLimit = *seconds;
         } else {
             options.seed = parseNumber<std::uint64_t>(value);
             if (!options.seed) {
@@ -150,7 +156,7 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
     if (const std::string problem = readOptions(args, options); !problem.empty()) {
         err << "veltrane: " << problem << "\n"
             << "usage: veltrane --generate N --size WxH --mines M [--no-guess] [--first X,Y] "
-               "[--seed S]\n";
+               "[--seed S] [--time-limit SECONDS]\n";
         return 2;
     }
     if (!options.seed) {
@@ -161,7 +167,11 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
     SilentView view;
     SeededRandom dealRandom(0);
     Game game(view, dealRandom);
-    std::ostringstream lines;  // written only once every board is made
+    const auto timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(options.timeLimit));
+    std::int32_t failed = 0;
+    // Each board is written as soon as it is made, so that memory stays that of one board
+    // however many are asked for, and a reader sees them come.
     for (std::int32_t n = 0; n < options.boards; ++n) {
         std::int32_t x = 0;
         std::int32_t y = 0;
@@ -175,13 +185,15 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
         MineLayout layout;
         if (options.noGuess) {
             NoGuessLimits limits;
-            limits.deadline = std::chrono::steady_clock::now() + NoGuessPatience;
+            limits.deadline = std::chrono::steady_clock::now() + timeLimit;
             NoGuessResult made =
                 GenerateNoGuess({field.width, field.height, field.mines, x, y}, boardSeed, limits);
             if (made.status != NoGuessStatus::Done) {
-                err << "veltrane: no no-guess board found within " << NoGuessPatience.count()
-                    << " seconds at this density\n";
-                return 1;
+                ++failed;
+                err << "veltrane: board " << n + 1 << " of " << options.boards << " (first click "
+                    << x << ',' << y << ") not made: no no-guess board found"
+                    << " within " << options.timeLimit << " seconds\n";
+                continue;
             }
             layout = std::move(made.layout);
         } else {
@@ -190,10 +202,16 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
             game.InitPlayfield(x, y);
             layout = LayoutOfField(game.field());
         }
-        lines << field.width << 'x' << field.height << ':' << x << ',' << y << ':'
-              << BoardText(layout) << '\n';
+        out << field.width << 'x' << field.height << ':' << x << ',' << y << ':'
+            << BoardText(layout) << '\n';
+        if (options.noGuess) {
+            out.flush();  // each may take seconds: shown as soon as it is made
+        }
     }
-    out << lines.str();
+    if (failed > 0) {
+        err << "veltrane: " << failed << " of " << options.boards << " boards not made\n";
+        return 1;
+    }
     return 0;
 }
 

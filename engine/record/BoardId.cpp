@@ -4,7 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "engine/rules/CustomSize.h"
 
 namespace veltrane {
 
@@ -134,13 +137,21 @@ std::optional<MineLayout> ParseBoardId(std::string_view text, std::string* error
     const std::size_t x = parts[1].find('x');
     std::int32_t width = 0;
     std::int32_t height = 0;
-    if (x == std::string_view::npos || !readCount(parts[1].substr(0, x), 1, GridSize, width) ||
-        !readCount(parts[1].substr(x + 1), 1, GridSize, height)) {
-        return refuse(error, "its size is not a width and a height of 1 to 100");
+    // Only boards the game itself could deal are played: the sizes and mine counts of the
+    // custom-size rule, which every level lies within.
+    if (x == std::string_view::npos ||
+        !readCount(parts[1].substr(0, x), CustomMinSide, CustomMaxSide, width) ||
+        !readCount(parts[1].substr(x + 1), CustomMinSide, CustomMaxSide, height)) {
+        return refuse(error, "its size is not a width and a height of " +
+                                 std::to_string(CustomMinSide) + " to " +
+                                 std::to_string(CustomMaxSide));
     }
     std::int32_t mines = 0;
-    if (!readCount(parts[2], 0, width * height - 1, mines)) {
-        return refuse(error, "its mine count does not fit its size");
+    const std::int32_t mostMines = LargestCustomMineCount(width - 1, height - 1);
+    if (!readCount(parts[2], CustomMinMines, mostMines, mines)) {
+        return refuse(error, "its mine count is not one the game deals at this size (" +
+                                 std::to_string(CustomMinMines) + " to " +
+                                 std::to_string(mostMines) + ")");
     }
     if (checkOf(text.substr(0, text.size() - parts[4].size() - 1)) != parts[4]) {
         return refuse(error, "its check does not match: a character is wrong or missing");

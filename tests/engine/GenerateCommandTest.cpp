@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +76,58 @@ TEST(GenerateCommandTest, DrawsTheFirstClickFromTheSeedAndRepeatsItself) {
     }
 }
 
+// Keeps every write apart, to see what had been written when.
+class WriteLog : public std::stringbuf {
+public:
+    std::vector<std::size_t> linesBeforeEachWrite;
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        note();
+        return std::stringbuf::xsputn(text, count);
+    }
+    int_type overflow(int_type ch) override {
+        note();
+        return std::stringbuf::overflow(ch);
+    }
+
+private:
+    void note() {
+        const std::string text = str();
+        linesBeforeEachWrite.push_back(
+            static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    }
+};
+
+TEST(GenerateCommandTest, WritesEachBoardAsItIsMade) {
+    WriteLog log;
+    std::ostream out(&log);
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunGenerateCommand({"--generate", "3", "--size", "8x8", "--mines", "10", "--seed", "1"},
+                           out, err, 0),
+        0);
+    EXPECT_EQ(lines(log.str()).size(), 3U);
+    // Writes came after the first line and after the second, not all at the end.
+    EXPECT_NE(std::find(log.linesBeforeEachWrite.begin(), log.linesBeforeEachWrite.end(), 1),
+              log.linesBeforeEachWrite.end());
+    EXPECT_NE(std::find(log.linesBeforeEachWrite.begin(), log.linesBeforeEachWrite.end(), 2),
+              log.linesBeforeEachWrite.end());
+}
+
+TEST(GenerateCommandTest, NamesEveryBoardNotMadeWithinTheTimeLimit) {
+    const CommandRun r = run({"--generate", "2", "--size", "48x48", "--mines", "1151", "--no-guess",
+                              "--seed", "3", "--time-limit", "0.001"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    const std::vector<std::string> messages = lines(r.err);
+    ASSERT_EQ(messages.size(), 3U) << r.err;
+    EXPECT_EQ(messages[0].rfind("veltrane: board 1 of 2 (first click ", 0), 0U) << messages[0];
+    EXPECT_EQ(messages[1].rfind("veltrane: board 2 of 2 (first click ", 0), 0U) << messages[1];
+    EXPECT_NE(messages[1].find("within 0.001 seconds"), std::string::npos) << messages[1];
+    EXPECT_EQ(messages[2], "veltrane: 2 of 2 boards not made");
+}
+
 TEST(GenerateCommandTest, NamesTheClockSeedWhenNoneIsGiven) {
     const CommandRun r = run({"--generate", "1", "--size", "8x8", "--mines", "10"});
     EXPECT_EQ(r.status, 0);
@@ -101,6 +154,11 @@ TEST(GenerateCommandTest, RefusesBadRequestsWithStatusTwoAndNothingOnOutput) {
         {"--generate", "1", "--size", "8x8", "--mines", "5", "--seed"},
         {"--generate", "1", "--size", "8x8", "--mines", "5", "--colour"},
         {"--generate", "1", "--size", "8x8", "--mines", "5", "--seed", "12a"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--time-limit", "0"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--time-limit", "-1"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--time-limit", "86401"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--time-limit", "nan"},
+        {"--generate", "1", "--size", "8x8", "--mines", "5", "--time-limit", "1s"},
     };
     for (const std::vector<std::string>& args : bad) {
         std::string joined;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <limits>
 
 #include "HistoryFixture.h"
+#include "replay/ExportReplay.h"
 
 namespace veltrane {
 namespace {
@@ -75,6 +79,71 @@ TEST_F(ExportCommandTest, RefusesWithStatusTwoAndAMessage) {
         EXPECT_FALSE(errors.trimmed().isEmpty()) << arguments.join(u' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(ExportCommandTest, RefusesARowItNeverWroteWithStatusTwo) {
+    test::HistoryRow hostile;
+    hostile.board = QStringLiteral("*./..");
+    hostile.moves = QStringLiteral("o1,1@0");
+    hostile.gestures = QStringLiteral("G1 B12x12 L1,1@0 l1,1@0");
+    hostile.durationMs = std::numeric_limits<qint64>::min();
+    test::WriteHistory(folder.path() + QStringLiteral("/Quillark/Veltrane/history.sqlite"),
+                       {hostile});
+    const QString file = folder.filePath(QStringLiteral("out.rawvf"));
+    EXPECT_EQ(run({QStringLiteral("last"), file}), 2);
+    EXPECT_TRUE(errors.contains("duration")) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// The same code as the Replays window's Export.
+HistoryGame exportableGame() {
+    HistoryGame game;
+    game.id = 7;
+    game.record.board = "*./..";
+    game.record.moves = "o1,1@0";
+    game.record.gestures = "G1 B12x12 L1,1@0 l1,1@0";
+    game.record.durationMs = 1000;
+    game.record.bbbv = 1;
+    game.record.bbbvDone = 1;
+    return game;
+}
+
+TEST(ExportReplayTest, RefusesFiguresItNeverWrites) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("out.rawvf"));
+    struct Figures {
+        qint64 durationMs;
+        std::int32_t bbbv;
+        std::int32_t bbbvDone;
+    };
+    for (const Figures& figures :
+         {Figures{-100, 1, 1}, Figures{-999, 1, 1},
+          Figures{std::numeric_limits<qint64>::min(), 1, 1},
+          Figures{std::numeric_limits<qint64>::max(), 1, 1}, Figures{1000, -1, -1},
+          Figures{1000, 1, -5}, Figures{1000, 1, 2}}) {
+        HistoryGame game = exportableGame();
+        game.record.durationMs = figures.durationMs;
+        game.record.bbbv = figures.bbbv;
+        game.record.bbbvDone = figures.bbbvDone;
+        QString error;
+        EXPECT_FALSE(ExportReplay(game, file, &error)) << figures.durationMs;
+        EXPECT_TRUE(error.startsWith(QStringLiteral("game 7 has "))) << error.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    QString error;
+    EXPECT_TRUE(ExportReplay(exportableGame(), file, &error)) << error.toStdString();
+}
+
+TEST(ExportReplayTest, RefusesATargetThatIsNotARegularFile) {
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& target : {pipe, folder.path()}) {
+        QString error;
+        EXPECT_FALSE(ExportReplay(exportableGame(), target, &error)) << target.toStdString();
+        EXPECT_TRUE(error.endsWith(QStringLiteral("is not a regular file"))) << error.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo(pipe).isFile()) << "the pipe is left as it was";
 }
 
 }  // namespace

@@ -44,6 +44,18 @@ TEST(RawvfWriterTest, WritesATinyGameExactlyAsExpected) {
     EXPECT_EQ(WriteRawvf(game), fileText(VELTRANE_TEST_DATA "/tiny-game.rawvf"));
 }
 
+TEST(RawvfWriterTest, ALineBreakInAHeaderTextNeverStartsALine) {
+    RawvfGame game;
+    game.player = "Ann\nStatus: won\r\nBob";
+    game.startedUtc = "2026-12-14\n";
+    game.board = ParseBoardText("*.").value();
+    game.moves = ParseMovesText("o1,0@0").value();
+    game.gestures = ParseGestureText("G1 B12x12 L1,0@0 l1,0@0").value();
+    const std::string text = WriteRawvf(game);
+    EXPECT_NE(text.find("\nPlayer: Ann Status: won  Bob\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nTimestamp: 2026-12-14 \n"), std::string::npos) << text;
+}
+
 TEST(RawvfWriterTest, StylesAndStatusFollowTheGame) {
     RawvfGame game;
     game.result = "abandoned";

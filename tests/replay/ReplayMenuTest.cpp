@@ -19,6 +19,9 @@ namespace {
 
 const char* const BeginnerBoard =
     "********/**....../......../......../......../......../......../........";
+// The smallest custom board a board id plays: 9 x 8 with 5 mines.
+const char* const CustomBoard =
+    "*......../*......../*......../*......../*......../........./........./.........";
 
 class ReplayMenuTest : public ::testing::Test {
 protected:
@@ -52,7 +55,7 @@ protected:
 TEST_F(ReplayMenuTest, AMalformedBoardIdIsExplainedAndChangesNothing) {
     window.game().apply(Move::cycleMark(2, 2, false));
     const auto before = test::picture(window.game().field());
-    std::string id = BoardIdOf(ParseBoardText("*./..").value());
+    std::string id = BoardIdOf(ParseBoardText(BeginnerBoard).value());
     id.back() = id.back() == 'A' ? 'B' : 'A';
     playBoardId(QString::fromStdString(id));
     EXPECT_TRUE(message_.startsWith(QStringLiteral("This board id cannot be played: ")))
@@ -97,7 +100,7 @@ TEST_F(ReplayMenuTest, TheListShowsTheHistoryNewestFirstFiltersAndPlaysABoardAga
     beginnerWon.level = QStringLiteral("beginner");
     beginnerWon.board = QString::fromLatin1(BeginnerBoard);
     test::HistoryRow customLost;
-    customLost.board = QStringLiteral("*./..");
+    customLost.board = QString::fromLatin1(CustomBoard);
     customLost.result = QStringLiteral("lost");
     test::HistoryRow beginnerLost = beginnerWon;
     beginnerLost.result = QStringLiteral("lost");
@@ -118,9 +121,9 @@ TEST_F(ReplayMenuTest, TheListShowsTheHistoryNewestFirstFiltersAndPlaysABoardAga
     ASSERT_TRUE(list.selectGame(2));
     list.copyBoardId();
     EXPECT_EQ(ParseBoardId(QApplication::clipboard()->text().toStdString()),
-              ParseBoardText("*./.."));
+              ParseBoardText(CustomBoard));
     list.playSelectedAgain();
-    EXPECT_EQ(playedAgain, ParseBoardText("*./.."));
+    EXPECT_EQ(playedAgain, ParseBoardText(CustomBoard));
 }
 
 }  // namespace

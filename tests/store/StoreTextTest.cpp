@@ -148,5 +148,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Width, "16"}, {"BlockHeight", "1"}}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// Shapes whose names would cost the square of the text's length if every value under a long
+// section carried it: the values around them are still read, and the rest is not taken.
+TEST(StoreTextTest, LongNamesAndEndlessValuesAreNotTakenAndTheRestIsRead) {
+    QByteArray longSection = "[General]\nBlockWidth=16\n[" + QByteArray(400'000, 'S') + "]\n";
+    for (int i = 0; i < 1000; ++i) {
+        longSection += "Key" + QByteArray::number(i) + "=1\n";
+    }
+    longSection += "[Highscores]\nLevel0\\Name1=Ann\n";
+    const ParsedStore afterSection = ParseStoreText(longSection);
+    EXPECT_FALSE(afterSection.whole);
+    EXPECT_EQ(afterSection.values, StoreValues({{Width, "16"}, {Name1, "Ann"}}));
+
+    const QByteArray longKey = "[General]\n" + QByteArray(300, 'K') + "=1\nBlockWidth=16\n";
+    const ParsedStore afterKey = ParseStoreText(longKey);
+    EXPECT_FALSE(afterKey.whole);
+    EXPECT_EQ(afterKey.values, StoreValues({{Width, "16"}}));
+
+    QByteArray manyValues = "[General]\n";
+    for (qsizetype i = 0; i < MaxStoreValues; ++i) {
+        manyValues += "K" + QByteArray::number(i) + "=1\n";
+    }
+    const ParsedStore exactly = ParseStoreText(manyValues);
+    EXPECT_TRUE(exactly.whole);
+    EXPECT_EQ(exactly.values.size(), MaxStoreValues);
+    manyValues += "BlockWidth=16\n";
+    const ParsedStore beyond = ParseStoreText(manyValues);
+    EXPECT_FALSE(beyond.whole);
+    EXPECT_EQ(beyond.values.size(), MaxStoreValues);
+    EXPECT_FALSE(beyond.values.contains(Width));
+}
+
 }  // namespace
 }  // namespace veltrane
