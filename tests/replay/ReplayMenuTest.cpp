@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 
 #include "HistoryFixture.h"
@@ -12,6 +15,7 @@
 #include "engine/record/BoardId.h"
 #include "history/HistoryLocation.h"
 #include "replay/ReplayList.h"
+#include "shell/BoardIdDialog.h"
 #include "shell/MainWindow.h"
 
 namespace veltrane {
@@ -27,8 +31,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    // Types `id` into the Play board id dialog; a message box that follows is closed and its
-    // text kept.
+    // Types `id` into the Play board id dialog and presses OK; a message box that follows is
+    // closed and its text kept, with whether the dialog stayed open and what it selected
+    // (then it is cancelled).
     void playBoardId(const QString& id) {
         test::whenModalShows([this, id](QWidget* modal) {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
@@ -41,12 +46,21 @@ protected:
                 }
             });
             dialog->accept();
+            stayedOpen_ = dialog->isVisible();
+            if (stayedOpen_) {
+                selected_ = test::PartOf<QPlainTextEdit>(*dialog, QStringLiteral("BoardIdBox"))
+                                ->textCursor()
+                                .selectedText();
+                dialog->reject();
+            }
         });
         test::ItemOf(window, "PlayBoardId")->trigger();
     }
 
     MainWindow window;
     QString message_;
+    bool stayedOpen_ = false;
+    QString selected_;
 };
 
 TEST_F(ReplayMenuTest, AMalformedBoardIdIsExplainedAndChangesNothing) {
@@ -57,8 +71,44 @@ TEST_F(ReplayMenuTest, AMalformedBoardIdIsExplainedAndChangesNothing) {
     playBoardId(QString::fromStdString(id));
     EXPECT_TRUE(message_.startsWith(QStringLiteral("This board id cannot be played: ")))
         << message_.toStdString();
+    EXPECT_TRUE(stayedOpen_);
+    EXPECT_EQ(selected_, QString::fromStdString(id));  // to be mended or pasted over
     EXPECT_EQ(test::picture(window.game().field()), before);
     EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
+
+    for (const QString& empty : {QString(), QStringLiteral("  \n ")}) {
+        message_.clear();
+        playBoardId(empty);
+        EXPECT_EQ(message_, QStringLiteral("Type or paste a board id."));
+        EXPECT_TRUE(stayedOpen_);
+    }
+    EXPECT_EQ(test::picture(window.game().field()), before);
+}
+
+// The box shows a whole id of the largest custom field, and Return plays it.
+TEST_F(ReplayMenuTest, TheBoardIdBoxShowsAWholeIdAndReturnPlaysIt) {
+    MineLayout largest = MineLayout::empty(48, 48);
+    std::fill(largest.mines.begin(), largest.mines.end(), std::uint8_t{1});
+    largest.mines.back() = 0;
+    const QString id = QString::fromStdString(BoardIdOf(largest));
+    EXPECT_EQ(BoardIdDialog::longestIdLength(), id.size());
+
+    QString checked;
+    BoardIdDialog dialog(
+        [&checked](const QString& typed) {
+            checked = typed;
+            return QString();
+        },
+        &window);
+    dialog.setTextValue(id);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* box = test::PartOf<QPlainTextEdit>(dialog, QStringLiteral("BoardIdBox"));
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "the id does not fit the box";
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(checked, id);
 }
 
 TEST_F(ReplayMenuTest, ABoardPlayedAgainIsReplayedAndTakesNoHighscore) {
@@ -99,15 +149,22 @@ TEST_F(ReplayMenuTest, TheListShowsTheHistoryNewestFirstFiltersAndPlaysABoardAga
     test::HistoryRow customLost;
     customLost.board = QStringLiteral("*./..");
     customLost.result = QStringLiteral("lost");
+    customLost.durationMs = 12'346;
     test::HistoryRow beginnerLost = beginnerWon;
     beginnerLost.result = QStringLiteral("lost");
     test::WriteHistory(HistoryFilePath(), {beginnerWon, customLost, beginnerLost});
 
+    QLocale::setDefault(QLocale::c());
     std::optional<MineLayout> playedAgain;
     const TileSet tiles;
     ReplayList list(HistoryFilePath(), tiles,
                     [&playedAgain](const MineLayout& board) { playedAgain = board; });
     EXPECT_EQ(list.shownIds(), (std::vector<qint64>{3, 2, 1}));
+    // A custom field by its size, times with their unit as the Statistics window gives them.
+    auto* table = test::PartOf<QTableWidget>(list, QStringLiteral("GameTable"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("2 x 2 / 1"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("Beginner"));
+    EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("12.35 s"));
     test::PartOf<QComboBox>(list, QStringLiteral("LevelFilter"))->setCurrentIndex(1);
     EXPECT_EQ(list.shownIds(), (std::vector<qint64>{3, 1}));
     test::PartOf<QComboBox>(list, QStringLiteral("ResultFilter"))->setCurrentIndex(2);
