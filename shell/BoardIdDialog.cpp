@@ -42,6 +42,7 @@ BoardIdDialog::BoardIdDialog(Check check, QWidget* parent)
     setOption(QInputDialog::UsePlainTextEditForTextInput);
     if (auto* box = findChild<QPlainTextEdit*>()) {
         box->setObjectName(QStringLiteral("BoardIdBox"));
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setWordWrapMode(QTextOption::WrapAnywhere);
         box->setTabChangesFocus(true);
         box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -134,6 +134,16 @@ TEST_F(ReplayMenuTest, ABoardPlayedAgainIsReplayedAndTakesNoHighscore) {
     EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
 }
 
+TEST_F(ReplayMenuTest, TheReplaysListOpensCentredOverTheGame) {
+    window.move(300, 200);  // room on the screen on both sides of a list wider than the game
+    const TileSet tiles;
+    ReplayList list(
+        HistoryFilePath(), tiles, [](const MineLayout&) {}, &window);
+    list.show();
+    const QPoint offset = list.frameGeometry().center() - window.frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 2) << offset.x();
+}
+
 TEST_F(ReplayMenuTest, TheMousePathIsRecorded) {
     const PixelRect r = window.layoutValues().BlockRect(3, 2);
     QTest::mouseClick(window.fieldView(), Qt::RightButton, {}, QPoint(r.left + 2, r.top + 2));

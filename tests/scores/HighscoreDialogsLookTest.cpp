@@ -167,7 +167,7 @@ TEST_F(HighscoreDialogsLookTest, EnterPressesAFocusedClearOrHelpButton) {
         PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
-    EXPECT_EQ(helped, inputName.helpText());
+    EXPECT_EQ(helped, inputName.helpHtml());
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(HighscoreDialogsTest, TheHelpMessageHasItsTenLines) {
         whenModalShows([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->text(), inputName.helpText());
+            EXPECT_EQ(box->text(), inputName.helpHtml());  // the same lines, the address a link
             box->accept();
         });
         PartOf<QPushButton>(inputName, "HelpButton")->click();

@@ -244,13 +244,15 @@ TEST_F(StatisticsWindowTest, EscapeClosesTheWindow) {
 
 TEST_F(StatisticsWindowTest, OpensCentredOverTheWindowThatOpenedIt) {
     QWidget main;
-    main.setGeometry(40, 30, 500, 400);
+    main.setGeometry(10, 10, 780, 580);  // room around a window at its smallest
     main.show();
     StatisticsWindow statistics(history(), &main);
-    statistics.resize(300, 200);
+    statistics.resize(statistics.minimumSizeHint());
     statistics.show();
     const QPoint offset = statistics.frameGeometry().center() - main.frameGeometry().center();
-    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+    EXPECT_LE(offset.manhattanLength(), 2)
+        << offset.x() << "," << offset.y() << " size " << statistics.width() << "x"
+        << statistics.height() << " at " << statistics.x() << "," << statistics.y();
 }
 
 TEST_F(StatisticsWindowTest, EachCustomSizeIsAPageOfItsOwnMostPlayedFirst) {
