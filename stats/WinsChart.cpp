@@ -84,10 +84,9 @@ void WinsChart::showPoints(const ChartPoints& points, ChartValue value, int aver
     valueAxis_->setTitleText(seconds ? QStringLiteral("Seconds") : QStringLiteral("3BV/s"));
     values_->replace(PointsOf(points.values));
     average_->replace(PointsOf(points.movingAverage));
-    // A line needs two points: a single win is drawn as its point.
-    const bool single = points.values.size() == 1;
-    values_->setPointsVisible(single);
-    average_->setPointsVisible(single);
+    // A line needs two points: a single win is drawn as its point (its average, the same
+    // value, is left undrawn rather than hiding it).
+    values_->setPointsVisible(points.values.size() == 1);
 
     if (points.values.empty()) {
         winAxis_->setRange(0.0, 1.0);
