@@ -36,13 +36,16 @@ struct Page {
     std::optional<CustomFieldSize> size;
 };
 
+// A custom size's page names its level in the text, not as a bound value, so that SQLite
+// may use the index of the custom games (games_custom_figures), which holds only them.
 QString OnPage(const Page& page) {
-    QString where =
-        QStringLiteral(" FROM games WHERE mode = :mode AND level = :level AND in_statistics = 1");
     if (page.size) {
-        where += QStringLiteral(" AND width = :width AND height = :height AND mines = :mines");
+        return QStringLiteral(
+            " FROM games WHERE mode = :mode AND level = 'custom' AND in_statistics = 1 AND"
+            " width = :width AND height = :height AND mines = :mines");
     }
-    return where;
+    return QStringLiteral(
+        " FROM games WHERE mode = :mode AND level = :level AND in_statistics = 1");
 }
 
 GameResult ResultOfCode(int code) {
@@ -63,8 +66,9 @@ GameOutcome OutcomeOf(const QSqlQuery& row) {
 
 bool Run(QSqlQuery& query, const Page& page, QString* error) {
     query.bindValue(QStringLiteral(":mode"), page.mode);
-    query.bindValue(QStringLiteral(":level"), page.level);
-    if (page.size) {
+    if (!page.size) {
+        query.bindValue(QStringLiteral(":level"), page.level);
+    } else {
         query.bindValue(QStringLiteral(":width"), page.size->width);
         query.bindValue(QStringLiteral(":height"), page.size->height);
         query.bindValue(QStringLiteral(":mines"), page.size->mines);
@@ -167,12 +171,17 @@ std::optional<LevelFigures> ReadPageFigures(QSqlDatabase& database, const Page& 
 
     QSqlQuery games(database);
     games.setForwardOnly(true);
-    if (!games.prepare(QStringLiteral("SELECT %1%2 AND id > :after ORDER BY id")
-                           .arg(OutcomeColumns(), OnPage(page)))) {
+    // Without kept totals there is no lower bound to give, and none is given: with one,
+    // SQLite would take the levels' index over the custom sizes' own.
+    if (!games.prepare(QStringLiteral("SELECT %1%2%3 ORDER BY id")
+                           .arg(OutcomeColumns(), OnPage(page),
+                                cached ? QStringLiteral(" AND id > :after") : QString()))) {
         *error = games.lastError().text();
         return std::nullopt;
     }
-    games.bindValue(QStringLiteral(":after"), totals.throughId);
+    if (cached) {
+        games.bindValue(QStringLiteral(":after"), totals.throughId);
+    }
     if (!Run(games, page, error)) {
         return std::nullopt;
     }
@@ -266,11 +275,12 @@ std::vector<CustomFieldSize> ReadCustomSizes(QSqlDatabase& database, GameMode mo
     }
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT width, height, mines%1 GROUP BY width, height, mines"
-                                 " ORDER BY COUNT(*) DESC, MAX(id) DESC")
-                      .arg(OnPage(Page{})));
-    QString ignored;
-    if (!Run(query, Page{ModeName(mode), CustomLevel(), std::nullopt}, &ignored)) {
+    query.prepare(
+        QStringLiteral("SELECT width, height, mines FROM games WHERE mode = :mode AND level ="
+                       " 'custom' AND in_statistics = 1 GROUP BY width, height, mines ORDER BY"
+                       " COUNT(*) DESC, MAX(id) DESC"));
+    query.bindValue(QStringLiteral(":mode"), ModeName(mode));
+    if (!query.exec()) {
         return sizes;
     }
     while (query.next()) {

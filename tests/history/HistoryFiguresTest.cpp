@@ -121,6 +121,29 @@ TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
     EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
 }
 
+// The Custom page's sizes and a size's games come from the custom games' own index.
+TEST_F(HistoryFiguresTest, ACustomSizeIsReadFromItsIndexAlone) {
+    const QString page = QStringLiteral(
+        " FROM games WHERE mode = 'classic' AND level = 'custom' AND in_statistics = 1");
+    const QString size = QStringLiteral(" AND width = 40 AND height = 30 AND mines = 200");
+    for (const QString& statement :
+         {QStringLiteral("SELECT width, height, mines%1 GROUP BY width, height, mines ORDER BY"
+                         " COUNT(*) DESC, MAX(id) DESC")
+              .arg(page),
+          QStringLiteral("SELECT id, result, duration_ms, bbbv, bbbv_done, left_clicks +"
+                         " right_clicks + chord_clicks%1%2 ORDER BY id")
+              .arg(page, size)}) {
+        QSqlQuery plan(database());
+        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement));
+        QString steps;
+        while (plan.next()) {
+            steps += plan.value(3).toString() + u'\n';
+        }
+        EXPECT_TRUE(steps.contains(QStringLiteral("USING COVERING INDEX games_custom_figures")))
+            << steps.toStdString();
+    }
+}
+
 // The kept totals of a page must always give what reading the whole page gives: after new
 // games, a changed, deleted or out-of-order game, and a reset.
 TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
