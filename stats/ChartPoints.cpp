@@ -91,11 +91,16 @@ WinAxis WinAxisFor(double firstWin, double lastWin, int maxTicks) {
 
 std::vector<std::int64_t> WinTicks(const WinAxis& axis) {
     std::vector<std::int64_t> ticks;
-    const double first =
-        axis.tickAnchor +
-        std::ceil((axis.min - axis.tickAnchor) / axis.tickInterval) * axis.tickInterval;
-    for (double tick = first; tick <= axis.max; tick += axis.tickInterval) {
-        ticks.push_back(static_cast<std::int64_t>(std::llround(tick)));
+    const auto step = static_cast<std::int64_t>(std::llround(axis.tickInterval));
+    if (step <= 0) {
+        return ticks;
+    }
+    const auto anchor = static_cast<std::int64_t>(std::llround(axis.tickAnchor));
+    const auto steps = static_cast<std::int64_t>(
+        std::ceil((axis.min - static_cast<double>(anchor)) / static_cast<double>(step)));
+    for (std::int64_t tick = anchor + steps * step; static_cast<double>(tick) <= axis.max;
+         tick += step) {
+        ticks.push_back(tick);
     }
     return ticks;
 }

@@ -17,7 +17,7 @@ QString StartFolder() {
     if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir()) {
         return LastFolder();
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
         return documents;
     }
