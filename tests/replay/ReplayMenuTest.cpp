@@ -172,7 +172,11 @@ TEST_F(ReplayMenuTest, TheListShowsTheHistoryNewestFirstFiltersAndPlaysABoardAga
     EXPECT_EQ(list.shownIds(), (std::vector<qint64>{3, 2, 1}));
     // A custom field by its size, times with their unit as the Statistics window gives them.
     auto* table = test::PartOf<QTableWidget>(list, QStringLiteral("GameTable"));
-    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("2 x 2 / 1"));
+    const QString& custom = customLost.board;  // width x height / mines, from its rows
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("%1 x %2 / %3")
+                                             .arg(custom.indexOf(u'/'))
+                                             .arg(custom.count(u'/') + 1)
+                                             .arg(custom.count(u'*')));
     EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("Beginner"));
     EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("12.35 s"));
     test::PartOf<QComboBox>(list, QStringLiteral("LevelFilter"))->setCurrentIndex(1);
