@@ -30,6 +30,20 @@ inline const std::array<QString, 4>& StatisticsLevels() {
     return levels;
 }
 
+// A custom field's size as the history keeps it: width and height in blocks, and mines. The
+// Custom pages of the statistics are one page per size, never a pool of every size.
+struct CustomFieldSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t mines = 0;
+    bool operator==(const CustomFieldSize&) const = default;
+};
+
+// A custom size as the windows show it: "40 x 30 / 200".
+[[nodiscard]] inline QString CustomSizeText(const CustomFieldSize& size) {
+    return QStringLiteral("%1 x %2 / %3").arg(size.width).arg(size.height).arg(size.mines);
+}
+
 // A page's figures carry at most this many of its latest wins, for the chart.
 inline constexpr std::int32_t ChartWinLimit = 1000;
 
@@ -101,6 +115,14 @@ public:
     [[nodiscard]] std::optional<LevelFigures> pageFigures(
         GameMode mode, const QString& level, QString* error,
         std::int32_t keepAfterGames = KeepTotalsAfterGames);
+    // The custom sizes of `mode` that have games in the statistics, most played first (then
+    // the newest played first). Empty when there are none or the history cannot be read.
+    [[nodiscard]] std::vector<CustomFieldSize> customSizes(GameMode mode);
+    // pageFigures and resetPage for the Custom page of one size: only its games count.
+    [[nodiscard]] std::optional<LevelFigures> customPageFigures(GameMode mode,
+                                                                const CustomFieldSize& size,
+                                                                QString* error);
+    [[nodiscard]] bool resetCustomPage(GameMode mode, const CustomFieldSize& size, QString* error);
     // Takes every game of `mode` at `level` out of the statistics (in_statistics = 0). The
     // games stay for replays, and the ten-best tables, which live elsewhere, are not
     // touched. False with the reason in `error` when the history cannot be written.

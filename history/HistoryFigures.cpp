@@ -29,10 +29,23 @@ const QString& OutcomeColumns() {
     return columns;
 }
 
-const QString& OnPage() {
-    static const QString where =
-        QStringLiteral(" FROM games WHERE mode = :mode AND level = :level AND in_statistics = 1");
-    return where;
+// A statistics page: a mode's games at a level, or at one custom size.
+struct Page {
+    QString mode;
+    QString level;
+    std::optional<CustomFieldSize> size;
+};
+
+// A custom size's page names its level in the text, not as a bound value, so that SQLite
+// may use the index of the custom games (games_custom_figures), which holds only them.
+QString OnPage(const Page& page) {
+    if (page.size) {
+        return QStringLiteral(
+            " FROM games WHERE mode = :mode AND level = 'custom' AND in_statistics = 1 AND"
+            " width = :width AND height = :height AND mines = :mines");
+    }
+    return QStringLiteral(
+        " FROM games WHERE mode = :mode AND level = :level AND in_statistics = 1");
 }
 
 GameResult ResultOfCode(int code) {
@@ -51,9 +64,15 @@ GameOutcome OutcomeOf(const QSqlQuery& row) {
             row.value(4).toInt(), row.value(5).toInt()};
 }
 
-bool Run(QSqlQuery& query, const QString& mode, const QString& level, QString* error) {
-    query.bindValue(QStringLiteral(":mode"), mode);
-    query.bindValue(QStringLiteral(":level"), level);
+bool Run(QSqlQuery& query, const Page& page, QString* error) {
+    query.bindValue(QStringLiteral(":mode"), page.mode);
+    if (!page.size) {
+        query.bindValue(QStringLiteral(":level"), page.level);
+    } else {
+        query.bindValue(QStringLiteral(":width"), page.size->width);
+        query.bindValue(QStringLiteral(":height"), page.size->height);
+        query.bindValue(QStringLiteral(":mines"), page.size->mines);
+    }
     if (!query.exec()) {
         *error = query.lastError().text();
         return false;
@@ -92,7 +111,7 @@ std::optional<KeptTotals> ReadKeptTotals(QSqlDatabase& database, const QString& 
     if (!query.prepare(QStringLiteral("SELECT %1 FROM statistics_pages WHERE mode = :mode AND"
                                       " level = :level")
                            .arg(TotalsColumns())) ||
-        !Run(query, mode, level, &ignored) || !query.next()) {
+        !Run(query, Page{mode, level, std::nullopt}, &ignored) || !query.next()) {
         return std::nullopt;
     }
     KeptTotals kept;
@@ -137,25 +156,33 @@ void KeepTotals(QSqlDatabase& database, const QString& mode, const QString& leve
 
 }  // namespace
 
-std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
-                                             const QString& level, QString* error,
-                                             std::int32_t keepAfterGames) {
+namespace {
+
+std::optional<LevelFigures> ReadPageFigures(QSqlDatabase& database, const Page& page,
+                                            QString* error, std::int32_t keepAfterGames) {
     if (!database.isOpen()) {
         *error = NotOpen();
         return std::nullopt;
     }
-    const QString modeName = ModeName(mode);
-    const KeptTotals totals = ReadKeptTotals(database, modeName, level).value_or(KeptTotals{});
+    const bool cached = !page.size;
+    const KeptTotals totals =
+        cached ? ReadKeptTotals(database, page.mode, page.level).value_or(KeptTotals{})
+               : KeptTotals{};
 
     QSqlQuery games(database);
     games.setForwardOnly(true);
-    if (!games.prepare(QStringLiteral("SELECT %1%2 AND id > :after ORDER BY id")
-                           .arg(OutcomeColumns(), OnPage()))) {
+    // Without kept totals there is no lower bound to give, and none is given: with one,
+    // SQLite would take the levels' index over the custom sizes' own.
+    if (!games.prepare(QStringLiteral("SELECT %1%2%3 ORDER BY id")
+                           .arg(OutcomeColumns(), OnPage(page),
+                                cached ? QStringLiteral(" AND id > :after") : QString()))) {
         *error = games.lastError().text();
         return std::nullopt;
     }
-    games.bindValue(QStringLiteral(":after"), totals.throughId);
-    if (!Run(games, modeName, level, error)) {
+    if (cached) {
+        games.bindValue(QStringLiteral(":after"), totals.throughId);
+    }
+    if (!Run(games, page, error)) {
         return std::nullopt;
     }
     FiguresFold fold(totals.totals);
@@ -170,17 +197,17 @@ std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mo
         *error = games.lastError().text();
         return std::nullopt;
     }
-    if (gamesRead > 0 && gamesRead >= keepAfterGames) {
-        KeepTotals(database, modeName, level, {fold.totals(), lastId});
+    if (cached && gamesRead > 0 && gamesRead >= keepAfterGames) {
+        KeepTotals(database, page.mode, page.level, {fold.totals(), lastId});
     }
     LevelFigures figures = fold.figures();
 
     // The last game and the latest wins may lie before the games just folded in.
     if (!figures.lastGame && figures.played > 0) {
         QSqlQuery last(database);
-        last.prepare(
-            QStringLiteral("SELECT %1%2 ORDER BY id DESC LIMIT 1").arg(OutcomeColumns(), OnPage()));
-        if (Run(last, modeName, level, error) && last.next()) {
+        last.prepare(QStringLiteral("SELECT %1%2 ORDER BY id DESC LIMIT 1")
+                         .arg(OutcomeColumns(), OnPage(page)));
+        if (Run(last, page, error) && last.next()) {
             FiguresFold one;
             one.add(OutcomeOf(last));
             figures.lastGame = one.figures().lastGame;
@@ -194,9 +221,9 @@ std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mo
         QSqlQuery wins(database);
         wins.setForwardOnly(true);
         wins.prepare(QStringLiteral("SELECT %1%2 AND result = 'won' ORDER BY id DESC LIMIT %3")
-                         .arg(OutcomeColumns(), OnPage())
+                         .arg(OutcomeColumns(), OnPage(page))
                          .arg(chartWins));
-        if (!Run(wins, modeName, level, error)) {
+        if (!Run(wins, page, error)) {
             return std::nullopt;
         }
         figures.wins.clear();
@@ -211,17 +238,65 @@ std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mo
     return figures;
 }
 
-bool ResetLevelStatistics(QSqlDatabase& database, GameMode mode, const QString& level,
-                          QString* error) {
+bool ResetPage(QSqlDatabase& database, const Page& page, QString* error) {
     if (!database.isOpen()) {
         *error = NotOpen();
         return false;
     }
     QSqlQuery query(database);
+    query.prepare(QStringLiteral("UPDATE games SET in_statistics = 0 WHERE id IN (SELECT id%1)")
+                      .arg(OnPage(page)));
+    return Run(query, page, error);
+}
+
+const QString& CustomLevel() {
+    static const QString level = QStringLiteral("custom");
+    return level;
+}
+
+}  // namespace
+
+std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
+                                             const QString& level, QString* error,
+                                             std::int32_t keepAfterGames) {
+    return ReadPageFigures(database, Page{ModeName(mode), level, std::nullopt}, error,
+                           keepAfterGames);
+}
+
+std::optional<LevelFigures> ReadCustomSizeFigures(QSqlDatabase& database, GameMode mode,
+                                                  const CustomFieldSize& size, QString* error) {
+    return ReadPageFigures(database, Page{ModeName(mode), CustomLevel(), size}, error, 0);
+}
+
+std::vector<CustomFieldSize> ReadCustomSizes(QSqlDatabase& database, GameMode mode) {
+    std::vector<CustomFieldSize> sizes;
+    if (!database.isOpen()) {
+        return sizes;
+    }
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
     query.prepare(
-        QStringLiteral("UPDATE games SET in_statistics = 0 WHERE mode = :mode AND"
-                       " level = :level AND in_statistics = 1"));
-    return Run(query, ModeName(mode), level, error);
+        QStringLiteral("SELECT width, height, mines FROM games WHERE mode = :mode AND level ="
+                       " 'custom' AND in_statistics = 1 GROUP BY width, height, mines ORDER BY"
+                       " COUNT(*) DESC, MAX(id) DESC"));
+    query.bindValue(QStringLiteral(":mode"), ModeName(mode));
+    if (!query.exec()) {
+        return sizes;
+    }
+    while (query.next()) {
+        sizes.push_back({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt()});
+    }
+    return sizes;
+}
+
+bool ResetLevelStatistics(QSqlDatabase& database, GameMode mode, const QString& level,
+                          QString* error) {
+    return ResetPage(database, Page{ModeName(mode), level, std::nullopt}, error);
+}
+
+bool ResetCustomSizeStatistics(QSqlDatabase& database, GameMode mode, const CustomFieldSize& size,
+                               QString* error) {
+    return ResetPage(database, Page{ModeName(mode), CustomLevel(), size}, error);
 }
 
 }  // namespace veltrane

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "GameHistory.h"
 #include "LevelFigures.h"
@@ -24,10 +25,23 @@ namespace veltrane {
     QSqlDatabase& database, GameMode mode, const QString& level, QString* error,
     std::int32_t keepAfterGames = KeepTotalsAfterGames);
 
+// The figures of the Custom page of one size. Its totals are never kept: the statistics_pages
+// cache holds whole levels, and a single custom size is read whole in little time.
+[[nodiscard]] std::optional<LevelFigures> ReadCustomSizeFigures(QSqlDatabase& database,
+                                                                GameMode mode,
+                                                                const CustomFieldSize& size,
+                                                                QString* error);
+
+// The custom sizes of `mode` with games in the statistics, most played first.
+[[nodiscard]] std::vector<CustomFieldSize> ReadCustomSizes(QSqlDatabase& database, GameMode mode);
+
 // Takes every game of `mode` at `level` out of the statistics (in_statistics = 0). The games
 // stay in the history for replays, and the ten-best tables, which live elsewhere, are not
 // touched. Returns false with the reason in `error` when the history cannot be written.
 [[nodiscard]] bool ResetLevelStatistics(QSqlDatabase& database, GameMode mode, const QString& level,
                                         QString* error);
+// The same for the custom games of one size.
+[[nodiscard]] bool ResetCustomSizeStatistics(QSqlDatabase& database, GameMode mode,
+                                             const CustomFieldSize& size, QString* error);
 
 }  // namespace veltrane

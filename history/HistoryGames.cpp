@@ -125,6 +125,34 @@ bool GameHistory::resetPage(GameMode mode, const QString& level, QString* error)
     return ResetLevelStatistics(database, mode, level, error);
 }
 
+std::vector<CustomFieldSize> GameHistory::customSizes(GameMode mode) {
+    if (!open()) {
+        return {};
+    }
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    return ReadCustomSizes(database, mode);
+}
+
+std::optional<LevelFigures> GameHistory::customPageFigures(GameMode mode,
+                                                           const CustomFieldSize& size,
+                                                           QString* error) {
+    if (!open()) {
+        *error = QStringLiteral("the history is not open");
+        return std::nullopt;
+    }
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    return ReadCustomSizeFigures(database, mode, size, error);
+}
+
+bool GameHistory::resetCustomPage(GameMode mode, const CustomFieldSize& size, QString* error) {
+    if (!open()) {
+        *error = QStringLiteral("The game history is not open.");
+        return false;
+    }
+    QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
+    return ResetCustomSizeStatistics(database, mode, size, error);
+}
+
 bool GameHistory::exportCsv(const QString& path, QString* error) {
     if (!open()) {
         *error = QStringLiteral("The game history is not open.");

@@ -74,6 +74,14 @@ const QList<QStringList>& migrationSteps() {
                            " DELETE ON games BEGIN DELETE FROM statistics_pages WHERE"
                            " mode = OLD.mode AND level = OLD.level; END"),
         },
+        // 2 -> 3: the Custom page is read one size at a time; this index lists the sizes and
+        // reads a size's figures without visiting the boards and moves of the custom games.
+        {
+            QStringLiteral("CREATE INDEX IF NOT EXISTS games_custom_figures ON games (mode,"
+                           " level, in_statistics, width, height, mines, id, result,"
+                           " duration_ms, bbbv, bbbv_done, left_clicks, right_clicks,"
+                           " chord_clicks) WHERE level = 'custom'"),
+        },
     };
     return steps;
 }

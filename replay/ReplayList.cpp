@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -14,6 +15,7 @@
 #include "ReplaySource.h"
 #include "ReplayWindow.h"
 #include "engine/record/BoardId.h"
+#include "widgets/ExportFolder.h"
 
 namespace veltrane {
 
@@ -40,6 +42,21 @@ QString rateText(const GameRecord& game) {
     }
     return QString::number(
         static_cast<double>(game.bbbvDone) * 1000.0 / static_cast<double>(game.durationMs), 'f', 2);
+}
+
+// A fixed level by its name, a custom field by its size.
+QString levelText(const GameRecord& game) {
+    const QString level = text(game.level);
+    if (level == QStringLiteral("custom")) {
+        return CustomSizeText({game.width, game.height, game.mines});
+    }
+    return capitalised(level);
+}
+
+// Seconds as the Statistics window shows them.
+QString secondsText(const GameRecord& game) {
+    return QLocale().toString(static_cast<double>(game.durationMs) / 1000.0, 'f', 2) +
+           QStringLiteral(" s");
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -145,10 +162,11 @@ void ReplayList::applyFilters() {
         date->setData(Qt::UserRole, stored.id);
         table_->setItem(row, 0, date);
         table_->setItem(row, 1, cell(text(GameModeName(game.mode))));
-        table_->setItem(row, 2, cell(capitalised(gameLevel)));
+        table_->setItem(row, 2, cell(levelText(game)));
         table_->setItem(row, 3, cell(capitalised(gameResult)));
-        table_->setItem(
-            row, 4, cell(QString::number(static_cast<double>(game.durationMs) / 1000.0, 'f', 2)));
+        QTableWidgetItem* time = cell(secondsText(game));
+        time->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(row, 4, time);
         table_->setItem(row, 5, cell(rateText(game)));
     }
     if (table_->rowCount() > 0) {
@@ -220,11 +238,11 @@ void ReplayList::watch() {
             QStringLiteral("This game cannot be watched: %1.").arg(QString::fromStdString(reason)));
         return;
     }
-    auto* window = new ReplayWindow(
-        std::move(*source), tiles_,
-        QStringLiteral("Replay: %1, %2")
-            .arg(capitalised(text(game->record.level)), dateText(game->record.startedUtc)),
-        this);
+    auto* window =
+        new ReplayWindow(std::move(*source), tiles_,
+                         QStringLiteral("Replay: %1, %2")
+                             .arg(levelText(game->record), dateText(game->record.startedUtc)),
+                         this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }
@@ -235,11 +253,13 @@ void ReplayList::exportSelected() {
         return;
     }
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export replay"), QStringLiteral("veltrane-%1.rawvf").arg(chosen->id),
+        this, QStringLiteral("Export replay"),
+        ExportPathFor(QStringLiteral("veltrane-%1.rawvf").arg(chosen->id)),
         QStringLiteral("RAW video files (*.rawvf);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
+    RememberExportFolder(path);
     GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     const std::optional<HistoryGame> game = history.game(chosen->id);
     QString error = QStringLiteral("the game is no longer in the history");

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "ScoreCode.h"
@@ -171,13 +172,22 @@ void HighscoresDialog::tabChanged(int index) {
     showLevel(index);
 }
 
+QString HighscoresDialog::clearQuestion(int level) {
+    static const std::array<QString, 3> names{
+        QStringLiteral("Beginner"), QStringLiteral("Intermediate"), QStringLiteral("Expert")};
+    return QStringLiteral(
+               "Are you sure? Yes clears the %1 highscores, All those of all "
+               "three levels.")
+        .arg(names.at(static_cast<std::size_t>(std::clamp(level, 0, 2))));
+}
+
 void HighscoresDialog::clearButtonClicked() {
     // The date is taken before asking, so a question left open over midnight clears with
     // the day the player pressed the button.
     const QString date = ClearedDateText(today_());
 
-    QMessageBox question(QMessageBox::Warning, QStringLiteral("Warning"), clearQuestion(),
-                         QMessageBox::NoButton, this);
+    QMessageBox question(QMessageBox::Warning, QStringLiteral("Warning"),
+                         clearQuestion(tabs_->currentIndex()), QMessageBox::NoButton, this);
     // One role for all three keeps them in the order they are added, whatever the
     // platform's usual button order.
     QPushButton* yes = question.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
@@ -196,6 +206,9 @@ void HighscoresDialog::clearButtonClicked() {
         }
     }
     showLevel(level);
+    // The focus goes back to OK rather than to Clear, so that Enter now closes the dialog
+    // instead of asking again.
+    okButton_->setFocus();
 }
 
 }  // namespace veltrane

@@ -33,8 +33,9 @@ public:
     // counting as the player's change of tab.
     void showLevel(int level);
 
-    // The answers of the Clear button's question, as buttons in this order.
-    [[nodiscard]] static QString clearQuestion() { return QStringLiteral("Are you sure?"); }
+    // The Clear button's question while the tab of `level` (a LevelIndex) is shown: it names
+    // the level that Yes clears.
+    [[nodiscard]] static QString clearQuestion(int level);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -154,10 +156,29 @@ QString NameDialog::helpText() const {
         .join(QLatin1Char('\n'));
 }
 
+QString NameDialog::helpHtml() const {
+    QStringList lines = helpText().split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = line.trimmed() == hallOfFameAddress_ ? QStringLiteral("&nbsp;<a href=\"%1\">%1</a>")
+                                                          .arg(hallOfFameAddress_.toHtmlEscaped())
+                                                    : line.toHtmlEscaped();
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+        .arg(lines.join(QStringLiteral("<br>")));
+}
+
 void NameDialog::helpButtonClicked() {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), helpText(),
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), helpHtml(),
                     QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("HallOfFameHelp"));
+    box.setTextFormat(Qt::RichText);
+    // The link opens in the player's browser, through the desktop's own handler.
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        text->setOpenExternalLinks(false);
+        connect(text, &QLabel::linkActivated, &box,
+                [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
+    }
     box.exec();
 }
 

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QString>
+#include <utility>
 
 #include "DateText.h"
 #include "engine/rules/Playfield.h"
@@ -28,6 +30,10 @@ public:
 
     // The text the help button shows: ten lines, blank ones included.
     [[nodiscard]] QString helpText() const;
+    // The same lines as the help box shows them, the address a link that opens the browser.
+    [[nodiscard]] QString helpHtml() const;
+    // The address the help names from now on (the player chose another).
+    void setHallOfFameAddress(QString address) { hallOfFameAddress_ = std::move(address); }
 
     // The longest name, in characters as the player sees them (an emoji with its joiners
     // and modifiers is one).

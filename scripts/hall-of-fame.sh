@@ -10,5 +10,7 @@ cmake --preset default -DVELTRANE_BUILD_HALL_OF_FAME=ON >/dev/null
 cmake --build --preset default --target veltrane-hall-of-fame
 data="${VELTRANE_HALL_OF_FAME_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/veltrane-hall-of-fame}"
 mkdir -p "$data"
+
+bash scripts/hall-of-fame-address.sh --listen 127.0.0.1:8080 "$@"
 exec build/default/halloffame/veltrane-hall-of-fame \
   --listen 127.0.0.1:8080 --db "sqlite:$data/entries.db" "$@"

@@ -87,6 +87,7 @@ public:
     // Tools: the replays of the history, and a board shared as an id.
     void replaysItemChosen();
     void playBoardIdItemChosen();
+    void hallOfFameAddressItemChosen();
     // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
     void pauseItemChosen();
     void pauseOnFocusLossItemChosen();
@@ -159,6 +160,7 @@ private:
     QAction* gameInPlayLine_ = nullptr;  // how the game in play was dealt; never chosen
     QAction* replaysItem_ = nullptr;
     QAction* playBoardIdItem_ = nullptr;
+    QAction* hallOfFameAddressItem_ = nullptr;
     QAction* pauseItem_ = nullptr;
     QAction* pauseOnFocusLossItem_ = nullptr;
     void readStoreAndStart();

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "HallOfFameAddressDialog.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
 #include "engine/rules/Levels.h"
+#include "scores/HallOfFame.h"
 #include "view/Pictures.h"
 
 namespace veltrane {
@@ -58,6 +60,10 @@ void MainWindow::createMenu() {
     statisticsItem_->setShortcut(QKeySequence(Qt::Key_F4));
     connect(statisticsItem_, &QAction::triggered, this, [this] { statisticsItemChosen(); });
     addReplayItems();
+    hallOfFameAddressItem_ = toolsMenu_->addAction(QStringLiteral("&Hall of fame address..."));
+    hallOfFameAddressItem_->setObjectName(QStringLiteral("HallOfFameAddress"));
+    connect(hallOfFameAddressItem_, &QAction::triggered, this,
+            [this] { hallOfFameAddressItemChosen(); });
     toolsMenu_->addSeparator();
     addPauseItems();
     toolsMenu_->addSeparator();
@@ -188,6 +194,20 @@ void MainWindow::highscoresItemChosen() {
     }
 }
 
+// The address is written at once, like every setting; the new-highscore dialog's help names
+// it from then on.
+void MainWindow::hallOfFameAddressItemChosen() {
+    HallOfFameAddressDialog dialog(settings_.HallOfFameUrl, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.address() == settings_.HallOfFameUrl) {
+        return;
+    }
+    settings_.HallOfFameUrl = dialog.address();
+    if (nameDialog_.made()) {
+        nameDialog_->setHallOfFameAddress(HallOfFameAddress(settings_.HallOfFameUrl));
+    }
+    writeStore();
+}
+
 void MainWindow::exitItemChosen() {
     close();
 }
@@ -202,7 +222,8 @@ void MainWindow::statisticsItemChosen() {
     const Playfield& field = session_.field();
     const std::string_view level = HistoryLevelName(field.MaxX, field.MaxY, field.MineCount);
     window->showPage(session_.mode(),
-                     QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
+                     QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())),
+                     CustomFieldSize{field.MaxX + 1, field.MaxY + 1, field.MineCount});
     window->show();
     window->raise();
     window->activateWindow();

@@ -2,10 +2,10 @@
 // given as an id, and starting a game on a given board.
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 
+#include "BoardIdDialog.h"
 #include "MainWindow.h"
 #include "engine/record/BoardId.h"
 #include "engine/rules/Levels.h"
@@ -37,21 +37,20 @@ void MainWindow::replaysItemChosen() {
     list.exec();
 }
 
-// A malformed id is explained and changes nothing: the game in play goes on.
+// A malformed id is explained and changes nothing: the dialog stays open with the id, and the
+// game in play goes on.
 void MainWindow::playBoardIdItemChosen() {
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("BoardIdDialog"));
-    dialog.setWindowTitle(QStringLiteral("Play board id"));
-    dialog.setLabelText(QStringLiteral("Board id:"));
-    if (dialog.exec() != QDialog::Accepted) {
-        return;
-    }
-    std::string reason;
-    const std::optional<MineLayout> board = ParseBoardId(dialog.textValue().toStdString(), &reason);
-    if (!board) {
-        QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("This board id cannot be played: %1.")
-                                 .arg(QString::fromStdString(reason)));
+    std::optional<MineLayout> board;
+    BoardIdDialog dialog(
+        [&board](const QString& id) {
+            std::string reason;
+            board = ParseBoardId(id.toStdString(), &reason);
+            return board ? QString()
+                         : QStringLiteral("This board id cannot be played: %1.")
+                               .arg(QString::fromStdString(reason));
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted || !board) {
         return;
     }
     PlayBoard(*board);

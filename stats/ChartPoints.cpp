@@ -1,6 +1,7 @@
 #include "ChartPoints.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace veltrane {
@@ -58,6 +59,50 @@ ChartPoints ChartOfWins(const std::vector<WinPoint>& wins, std::int32_t firstWin
         }
     }
     return points;
+}
+
+WinAxis WinAxisFor(double firstWin, double lastWin, int maxTicks) {
+    WinAxis axis;
+    firstWin = std::round(firstWin);
+    lastWin = std::max(std::round(lastWin), firstWin);
+    if (lastWin == firstWin) {
+        axis.min = firstWin - 0.5;
+        axis.max = firstWin + 0.5;
+    } else {
+        axis.min = firstWin;
+        axis.max = lastWin;
+    }
+    const double wins = lastWin - firstWin + 1;
+    const double fewest = std::max(1, maxTicks);
+    // 1, 2, 5, 10, 20, 50 ...: the smallest such step that keeps to the ticks allowed.
+    double step = 1;
+    for (double decade = 1; wins / step > fewest; decade *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            step = decade * factor;
+            if (wins / step <= fewest) {
+                break;
+            }
+        }
+    }
+    axis.tickInterval = step;
+    axis.tickAnchor = step == 1 ? firstWin : 0;
+    return axis;
+}
+
+std::vector<std::int64_t> WinTicks(const WinAxis& axis) {
+    std::vector<std::int64_t> ticks;
+    const auto step = static_cast<std::int64_t>(std::llround(axis.tickInterval));
+    if (step <= 0) {
+        return ticks;
+    }
+    const auto anchor = static_cast<std::int64_t>(std::llround(axis.tickAnchor));
+    const auto steps = static_cast<std::int64_t>(
+        std::ceil((axis.min - static_cast<double>(anchor)) / static_cast<double>(step)));
+    for (std::int64_t tick = anchor + steps * step; static_cast<double>(tick) <= axis.max;
+         tick += step) {
+        ticks.push_back(tick);
+    }
+    return ticks;
 }
 
 }  // namespace veltrane

@@ -33,4 +33,19 @@ struct ChartPoints {
                                       std::int32_t firstWinNumber, ChartValue value,
                                       std::size_t maxPoints, std::size_t averageOf);
 
+// The win axis of a chart whose points lie from win `firstWin` to win `lastWin`: labelled
+// only at whole wins, one tick per win up to `maxTicks` wins, beyond that every 2nd, 5th,
+// 10th, 20th ... win (multiples of the step), so that no two labels read the same. A single
+// win sits in the middle of the axis.
+struct WinAxis {
+    double min = 0;
+    double max = 1;
+    double tickAnchor = 0;
+    double tickInterval = 1;
+};
+[[nodiscard]] WinAxis WinAxisFor(double firstWin, double lastWin, int maxTicks = 10);
+
+// The wins a WinAxis labels, lowest first.
+[[nodiscard]] std::vector<std::int64_t> WinTicks(const WinAxis& axis);
+
 }  // namespace veltrane

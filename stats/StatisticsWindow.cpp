@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QShortcut>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
@@ -15,6 +17,8 @@
 #include "FigureText.h"
 #include "WinsChart.h"
 #include "history/GameHistory.h"
+#include "widgets/ExportFolder.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -69,10 +73,14 @@ constexpr std::array<FigureRow, 6> LastGameRows{{
 }};
 
 QString DefaultExportPath(QWidget* parent) {
-    return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Export History"),
-        QDir::home().filePath(QStringLiteral("veltrane-history.csv")),
-        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export History"),
+                                        ExportPathFor(QStringLiteral("veltrane-history.csv")),
+                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+const QString& CustomLevel() {
+    static const QString level = QStringLiteral("custom");
+    return level;
 }
 
 }  // namespace
@@ -112,7 +120,15 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
         levelTabs_->addTab(caption);
     }
     levelTabs_->setExpanding(false);
-    layout->addWidget(levelTabs_);
+    auto* levelRow = new QHBoxLayout;
+    levelRow->addWidget(levelTabs_);
+    customSizeBox_ = new QComboBox(this);
+    customSizeBox_->setObjectName(QStringLiteral("CustomSizeBox"));
+    customSizeBox_->setToolTip(QStringLiteral("Width x height / mines, the most played first"));
+    customSizeBox_->hide();
+    levelRow->addWidget(customSizeBox_);
+    levelRow->addStretch();
+    layout->addLayout(levelRow);
 
     auto* pane = new QWidget(this);
     buildFigures(pane);
@@ -150,6 +166,10 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
     resetButton_->setObjectName(QStringLiteral("ResetButton"));
     auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
+    // Escape closes it, as it closes Replays and Help.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     buttons->addWidget(exportButton_);
     buttons->addWidget(resetButton_);
     buttons->addStretch();
@@ -158,6 +178,7 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
 
     connect(modeBox_, &QComboBox::currentIndexChanged, this, [this] { readPage(); });
     connect(levelTabs_, &QTabBar::currentChanged, this, [this] { readPage(); });
+    connect(customSizeBox_, &QComboBox::currentIndexChanged, this, [this] { readPage(); });
     connect(chartValueBox_, &QComboBox::currentIndexChanged, this, [this] { drawChart(); });
     connect(exportButton_, &QPushButton::clicked, this, [this] { exportClick(); });
     connect(resetButton_, &QPushButton::clicked, this, [this] { resetClick(); });
@@ -189,7 +210,8 @@ void StatisticsWindow::buildFigures(QWidget* pane) {
     addGroup(QStringLiteral("Last game"), LastGameRows);
 }
 
-void StatisticsWindow::showPage(GameMode mode, const QString& level) {
+void StatisticsWindow::showPage(GameMode mode, const QString& level,
+                                std::optional<CustomFieldSize> customSize) {
     const auto& levels = StatisticsLevels();
     const auto found = std::find(levels.begin(), levels.end(), level);
     if (found == levels.end()) {
@@ -202,6 +224,7 @@ void StatisticsWindow::showPage(GameMode mode, const QString& level) {
         modeBox_->setCurrentIndex(static_cast<int>(modeIndex));
         levelTabs_->setCurrentIndex(static_cast<int>(found - levels.begin()));
     }
+    pendingCustomSize_ = customSize;
     readPage();
 }
 
@@ -211,6 +234,46 @@ GameMode StatisticsWindow::shownMode() const {
 
 QString StatisticsWindow::shownLevel() const {
     return StatisticsLevels().at(static_cast<std::size_t>(std::max(0, levelTabs_->currentIndex())));
+}
+
+std::optional<CustomFieldSize> StatisticsWindow::shownCustomSize() const {
+    const int index = customSizeBox_->currentIndex();
+    if (shownLevel() != CustomLevel() || index < 0 ||
+        static_cast<std::size_t>(index) >= customSizes_.size()) {
+        return std::nullopt;
+    }
+    return customSizes_[static_cast<std::size_t>(index)];
+}
+
+// The sizes are read again with each page, so a size first played since shows up; the size
+// in view stays chosen while it still has games.
+void StatisticsWindow::fillCustomSizes(std::optional<CustomFieldSize> wanted) {
+    if (!wanted) {
+        wanted = shownCustomSize();
+    }
+    const bool custom = shownLevel() == CustomLevel();
+    customSizes_ = custom ? history_.customSizes(shownMode()) : std::vector<CustomFieldSize>{};
+    const QSignalBlocker block(customSizeBox_);
+    customSizeBox_->clear();
+    int chosen = 0;
+    for (std::size_t index = 0; index < customSizes_.size(); ++index) {
+        customSizeBox_->addItem(CustomSizeText(customSizes_[index]));
+        if (wanted && customSizes_[index] == *wanted) {
+            chosen = static_cast<int>(index);
+        }
+    }
+    customSizeBox_->setCurrentIndex(customSizes_.empty() ? -1 : chosen);
+    customSizeBox_->setVisible(custom && !customSizes_.empty());
+}
+
+QString StatisticsWindow::pageCaption() const {
+    QString caption = QStringLiteral("%1 %2").arg(
+        ModeCaption(shownMode()),
+        LevelCaptions().at(static_cast<std::size_t>(std::max(0, levelTabs_->currentIndex()))));
+    if (const std::optional<CustomFieldSize> size = shownCustomSize()) {
+        caption += QStringLiteral(" ") + CustomSizeText(*size);
+    }
+    return caption;
 }
 
 void StatisticsWindow::setExportPathChooser(ExportPathChooser chooser) {
@@ -231,6 +294,9 @@ void StatisticsWindow::setHistoryProblem(const QString& problem) {
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        CentreOverParent(*this);
+    }
     if (stale_) {
         readPage();
     }
@@ -242,9 +308,12 @@ void StatisticsWindow::readPage() {
         return;
     }
     stale_ = false;
+    fillCustomSizes(std::exchange(pendingCustomSize_, std::nullopt));
     QString error;
+    const std::optional<CustomFieldSize> size = shownCustomSize();
     const std::optional<LevelFigures> figures =
-        history_.pageFigures(shownMode(), shownLevel(), &error);
+        size ? history_.customPageFigures(shownMode(), *size, &error)
+             : history_.pageFigures(shownMode(), shownLevel(), &error);
     figures_ = figures.value_or(LevelFigures{});
     showFigures(figures_);
     if (!figures) {
@@ -313,6 +382,7 @@ void StatisticsWindow::exportClick() {
     if (path.isEmpty()) {
         return;
     }
+    RememberExportFolder(path);
     QString error;
     if (!history_.exportCsv(path, &error)) {
         QMessageBox::warning(this, QApplication::applicationName(),
@@ -321,9 +391,7 @@ void StatisticsWindow::exportClick() {
 }
 
 void StatisticsWindow::resetClick() {
-    const QString page = QStringLiteral("%1 %2").arg(
-        ModeCaption(shownMode()),
-        LevelCaptions().at(static_cast<std::size_t>(std::max(0, levelTabs_->currentIndex()))));
+    const QString page = pageCaption();
     const QString games =
         figures_.played == 1
             ? QStringLiteral("Its one game leaves the statistics but stays")
@@ -335,10 +403,15 @@ void StatisticsWindow::resetClick() {
             .arg(page, games),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
+        // Away from the button, so that a key meant for the window does not ask again.
+        findChild<QPushButton*>(QStringLiteral("CloseButton"))->setFocus();
         return;
     }
     QString error;
-    if (!history_.resetPage(shownMode(), shownLevel(), &error)) {
+    const std::optional<CustomFieldSize> size = shownCustomSize();
+    const bool reset = size ? history_.resetCustomPage(shownMode(), *size, &error)
+                            : history_.resetPage(shownMode(), shownLevel(), &error);
+    if (!reset) {
         QMessageBox::warning(this, QApplication::applicationName(),
                              QStringLiteral("The statistics were not reset.\n\n%1").arg(error));
     }

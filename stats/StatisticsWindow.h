@@ -9,14 +9,16 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "ChartPoints.h"
 #include "engine/record/GameMode.h"
+#include "history/GameHistory.h"
 #include "history/LevelFigures.h"
 
 namespace veltrane {
 
-class GameHistory;
 class WinsChart;
 
 // The Statistics window: a non-modal top-level window with one page per mode (ModeBox) and
@@ -33,7 +35,9 @@ class WinsChart;
 // BestBbbvPerSecondValue, AverageBbbvPerSecondValue, AverageIoeValue, LastResultValue,
 // LastTimeValue, LastBbbvValue, LastBbbvPerSecondValue, LastIoeValue, LastClicksValue,
 // ChartStack, WinsChart, EmptyChartText, ChartValueBox, ExportButton, ResetButton,
-// CloseButton.
+// CloseButton, and CustomSizeBox, which on the Custom page chooses among the custom sizes
+// played (most played first): each size is a page of its own. Escape closes the window, and
+// each opening places it over the window that opened it.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
@@ -45,10 +49,14 @@ public:
     ~StatisticsWindow() override;
 
     // Shows the page of `mode` and `level` ("beginner", "intermediate", "expert", "custom");
-    // an unknown level is ignored.
-    void showPage(GameMode mode, const QString& level);
+    // an unknown level is ignored. On the Custom page, `customSize` chooses the size shown
+    // when it has games (else the most played size is shown).
+    void showPage(GameMode mode, const QString& level,
+                  std::optional<CustomFieldSize> customSize = std::nullopt);
     [[nodiscard]] GameMode shownMode() const;
     [[nodiscard]] QString shownLevel() const;
+    // The custom size whose page is shown; none on the other levels.
+    [[nodiscard]] std::optional<CustomFieldSize> shownCustomSize() const;
 
     // Where the CSV goes: by default the player chooses a file in a dialog; tests give a
     // path here instead. An empty path means the player cancelled.
@@ -73,6 +81,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fillCustomSizes(std::optional<CustomFieldSize> wanted);
+    [[nodiscard]] QString pageCaption() const;
     void buildFigures(QWidget* pane);
     void readPage();
     void showFigures(const LevelFigures& figures);
@@ -89,6 +99,9 @@ private:
     QLabel* problemLabel_ = nullptr;
     QComboBox* modeBox_ = nullptr;
     QTabBar* levelTabs_ = nullptr;
+    QComboBox* customSizeBox_ = nullptr;
+    std::vector<CustomFieldSize> customSizes_;          // the box's items, in its order
+    std::optional<CustomFieldSize> pendingCustomSize_;  // asked for by showPage, not yet read
     std::map<QString, QLabel*> values_;
     QComboBox* chartValueBox_ = nullptr;
     QStackedWidget* chartStack_ = nullptr;

@@ -1,6 +1,8 @@
 #include "WinsChart.h"
 
 #include <QChart>
+#include <QEvent>
+#include <QLegend>
 #include <QPen>
 #include <algorithm>
 
@@ -32,6 +34,7 @@ WinsChart::WinsChart(QWidget* parent)
     chart->addSeries(average_);
     winAxis_->setTitleText(QStringLiteral("Win"));
     winAxis_->setLabelFormat(QStringLiteral("%d"));
+    winAxis_->setTickType(QValueAxis::TicksDynamic);
     chart->addAxis(winAxis_, Qt::AlignBottom);
     chart->addAxis(valueAxis_, Qt::AlignLeft);
     for (QLineSeries* series : {values_, average_}) {
@@ -45,6 +48,33 @@ WinsChart::WinsChart(QWidget* parent)
     chart->setMargins(QMargins(4, 4, 4, 4));
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(220);
+    followPalette();
+}
+
+void WinsChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        followPalette();
+    }
+}
+
+void WinsChart::followPalette() {
+    const QPalette colours = palette();
+    const QColor text = colours.color(QPalette::WindowText);
+    QColor grid = colours.color(QPalette::Mid);
+    QChart* chart = this->chart();
+    chart->setBackgroundBrush(colours.window());
+    chart->setPlotAreaBackgroundVisible(false);
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    setBackgroundBrush(colours.window());
+    for (QValueAxis* axis : {winAxis_, valueAxis_}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(grid);
+        axis->setGridLineColor(grid);
+        axis->setMinorGridLineColor(grid);
+    }
 }
 
 void WinsChart::showPoints(const ChartPoints& points, ChartValue value, int averageOf) {
@@ -54,6 +84,9 @@ void WinsChart::showPoints(const ChartPoints& points, ChartValue value, int aver
     valueAxis_->setTitleText(seconds ? QStringLiteral("Seconds") : QStringLiteral("3BV/s"));
     values_->replace(PointsOf(points.values));
     average_->replace(PointsOf(points.movingAverage));
+    // A line needs two points: a single win is drawn as its point (its average, the same
+    // value, is left undrawn rather than hiding it).
+    values_->setPointsVisible(points.values.size() == 1);
 
     if (points.values.empty()) {
         winAxis_->setRange(0.0, 1.0);
@@ -64,8 +97,10 @@ void WinsChart::showPoints(const ChartPoints& points, ChartValue value, int aver
     for (const ChartPoint& point : points.values) {
         highest = std::max(highest, point.value);
     }
-    const double firstWin = points.values.front().win;
-    winAxis_->setRange(firstWin, std::max(points.values.back().win, firstWin + 1.0));
+    const WinAxis axis = WinAxisFor(points.values.front().win, points.values.back().win);
+    winAxis_->setRange(axis.min, axis.max);
+    winAxis_->setTickAnchor(axis.tickAnchor);
+    winAxis_->setTickInterval(axis.tickInterval);
     valueAxis_->setRange(0.0, highest > 0 ? highest * 1.05 : 1.0);
     valueAxis_->applyNiceNumbers();
 }

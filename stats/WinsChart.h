@@ -21,8 +21,15 @@ public:
 
     [[nodiscard]] const QLineSeries& valueLine() const { return *values_; }
     [[nodiscard]] const QLineSeries& averageLine() const { return *average_; }
+    [[nodiscard]] const QValueAxis& winAxis() const { return *winAxis_; }
+
+protected:
+    // The chart takes the window's colours, a dark theme's too, rather than its own white.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void followPalette();
+
     QLineSeries* values_;
     QLineSeries* average_;
     QValueAxis* winAxis_;

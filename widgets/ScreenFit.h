@@ -43,4 +43,14 @@ struct ScreenPoint {
                         available);
 }
 
+// The top-left corner of a frame of this size centred over the frame `owner` (a window
+// opened from the main window opens over it), kept on the screen as above.
+[[nodiscard]] constexpr ScreenPoint CentredOver(std::int32_t width, std::int32_t height,
+                                                const ScreenRect& owner,
+                                                const ScreenRect& available) {
+    return KeptOnScreen({owner.left + (owner.width - width) / 2,
+                         owner.top + (owner.height - height) / 2, width, height},
+                        available);
+}
+
 }  // namespace veltrane

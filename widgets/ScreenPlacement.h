@@ -74,4 +74,18 @@ inline void PlaceOnScreenAt(QWidget& window, ScreenPoint offset) {
     });
 }
 
+// Places the window centred over its parent's window (the main window, for the windows the
+// menus open), kept on the screen; a window without a parent is centred on its screen.
+inline void CentreOverParent(QWidget& window) {
+    const QWidget* parent = window.parentWidget();
+    if (parent == nullptr) {
+        CentreOnScreen(window);
+        return;
+    }
+    const ScreenRect owner = FrameOf(*parent->window());
+    PlaceOnScreen(window, [owner](const ScreenRect& frame, const ScreenRect& available) {
+        return CentredOver(frame.width, frame.height, owner, available);
+    });
+}
+
 }  // namespace veltrane

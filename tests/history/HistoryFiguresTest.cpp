@@ -66,6 +66,43 @@ TEST_F(HistoryFiguresTest, ResetTakesOnlyThatPageOutOfTheStatisticsAndKeepsItsGa
     EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 1);
 }
 
+// The Custom page is one page per size: sizes most played first (a tie goes to the newest),
+// only games that count, and a reset of one size leaves the others.
+TEST_F(HistoryFiguresTest, CustomSizesAreKeptApart) {
+    const auto custom = [](int width, int height, int mines) {
+        return GameRow{
+            .level = QStringLiteral("custom"), .width = width, .height = height, .mines = mines};
+    };
+    addResults(QStringLiteral("won"), custom(48, 48, 400));
+    addResults(QStringLiteral("lost won"), custom(40, 30, 200));
+    addResults(QStringLiteral("lost"), custom(9, 9, 30));
+    GameRow noGuess = custom(20, 20, 50);
+    noGuess.mode = QStringLiteral("no-guess");
+    addResults(QStringLiteral("won won won"), noGuess);
+    GameRow reset = custom(30, 30, 100);
+    reset.inStatistics = 0;
+    addResults(QStringLiteral("won won won"), reset);
+
+    using Sizes = std::vector<CustomFieldSize>;
+    EXPECT_EQ(history().customSizes(GameMode::Classic),
+              (Sizes{{40, 30, 200}, {9, 9, 30}, {48, 48, 400}}));
+    EXPECT_EQ(history().customSizes(GameMode::NoGuess), (Sizes{{20, 20, 50}}));
+
+    QString error;
+    const std::optional<LevelFigures> wide =
+        history().customPageFigures(GameMode::Classic, {40, 30, 200}, &error);
+    ASSERT_TRUE(wide.has_value()) << error.toStdString();
+    EXPECT_EQ(wide->played, 2);
+    EXPECT_EQ(wide->won, 1);
+    EXPECT_EQ(wide->wins.size(), 1U);
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("custom")).played, 4);  // the whole level
+
+    ASSERT_TRUE(history().resetCustomPage(GameMode::Classic, {40, 30, 200}, &error));
+    EXPECT_EQ(history().customPageFigures(GameMode::Classic, {40, 30, 200}, &error)->played, 0);
+    EXPECT_EQ(history().customPageFigures(GameMode::Classic, {48, 48, 400}, &error)->played, 1);
+    EXPECT_EQ(history().customSizes(GameMode::Classic), (Sizes{{9, 9, 30}, {48, 48, 400}}));
+}
+
 // A page is read from an index that holds every column the figures use, so that reading
 // 100,000 games never visits their boards and moves.
 TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
@@ -82,6 +119,29 @@ TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
     EXPECT_TRUE(steps.contains(QStringLiteral("USING COVERING INDEX games_figures")))
         << steps.toStdString();
     EXPECT_FALSE(steps.contains(QStringLiteral("TEMP B-TREE"))) << steps.toStdString();
+}
+
+// The Custom page's sizes and a size's games come from the custom games' own index.
+TEST_F(HistoryFiguresTest, ACustomSizeIsReadFromItsIndexAlone) {
+    const QString page = QStringLiteral(
+        " FROM games WHERE mode = 'classic' AND level = 'custom' AND in_statistics = 1");
+    const QString size = QStringLiteral(" AND width = 40 AND height = 30 AND mines = 200");
+    for (const QString& statement :
+         {QStringLiteral("SELECT width, height, mines%1 GROUP BY width, height, mines ORDER BY"
+                         " COUNT(*) DESC, MAX(id) DESC")
+              .arg(page),
+          QStringLiteral("SELECT id, result, duration_ms, bbbv, bbbv_done, left_clicks +"
+                         " right_clicks + chord_clicks%1%2 ORDER BY id")
+              .arg(page, size)}) {
+        QSqlQuery plan(database());
+        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement));
+        QString steps;
+        while (plan.next()) {
+            steps += plan.value(3).toString() + u'\n';
+        }
+        EXPECT_TRUE(steps.contains(QStringLiteral("USING COVERING INDEX games_custom_figures")))
+            << steps.toStdString();
+    }
 }
 
 // The kept totals of a page must always give what reading the whole page gives: after new

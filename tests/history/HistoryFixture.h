@@ -29,6 +29,9 @@ struct GameRow {
     int chordClicks = 0;
     int inStatistics = 1;
     QString moves = QStringLiteral("o1,1@0");
+    int width = 8;
+    int height = 8;
+    int mines = 10;
 };
 
 inline GameResult ResultNamed(const QString& name) {
@@ -62,9 +65,9 @@ protected:
         game.startedUtc = "2026-12-14T10:00:00Z";
         game.mode = *mode;
         game.level = row.level.toStdString();
-        game.width = 8;
-        game.height = 8;
-        game.mines = 10;
+        game.width = row.width;
+        game.height = row.height;
+        game.mines = row.mines;
         game.board = "*......./......../......../......../......../......../......../......./";
         game.result = ResultNamed(row.result);
         game.durationMs = row.durationMs;

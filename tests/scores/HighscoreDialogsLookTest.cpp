@@ -153,7 +153,7 @@ TEST_F(HighscoreDialogsLookTest, EnterPressesAFocusedClearOrHelpButton) {
         QTest::keyClick(PartOf<QPushButton>(highscores, "ClearButton"), Qt::Key_Return);
         EXPECT_TRUE(highscores.isVisible()) << "Enter did not press OK";
     });
-    EXPECT_EQ(asked, HighscoresDialog::clearQuestion());
+    EXPECT_EQ(asked, HighscoresDialog::clearQuestion(0));
 
     QString helped;
     whenModalShows([&](QWidget*) {
@@ -167,7 +167,7 @@ TEST_F(HighscoreDialogsLookTest, EnterPressesAFocusedClearOrHelpButton) {
         PartOf<QPushButton>(inputName, "OkButton")->click();
     });
     inputName.exec();
-    EXPECT_EQ(helped, inputName.helpText());
+    EXPECT_EQ(helped, inputName.helpHtml());
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 
 #include "HighscoreRows.h"
 #include "ModalHelper.h"
+#include "UrlCatcher.h"
 #include "WindowPart.h"
 #include "engine/rules/Levels.h"
 #include "scores/RecordWin.h"
@@ -118,13 +121,17 @@ TEST_F(HighscoreDialogsTest, ClearAsksAndClearsTheShownLevelAllLevelsOrNothing) 
                     pressMessageBoxButton(box, answer.button);
                 }
             });
+            PartOf<QPushButton>(highscores, "ClearButton")->setFocus();
             PartOf<QPushButton>(highscores, "ClearButton")->click();
+            // Whatever the answer, Enter next presses OK and does not ask again.
+            EXPECT_EQ(highscores.focusWidget(), PartOf<QPushButton>(highscores, "OkButton"));
             EXPECT_EQ(PartOf<QTabBar>(highscores, "Tabs")->currentIndex(), 1);
             EXPECT_EQ(rowLabel(highscores, "Name", 0)->text(),
                       answer.level1 ? QStringLiteral("No entry") : QStringLiteral("L1R1"));
         });
         EXPECT_EQ(title, QStringLiteral("Warning"));
-        EXPECT_EQ(text, QStringLiteral("Are you sure?"));
+        EXPECT_EQ(text, QStringLiteral("Are you sure? Yes clears the Intermediate highscores, "
+                                       "All those of all three levels."));
         EXPECT_EQ(buttons, (QStringList{"Yes", "No", "All"}));
         const bool cleared[3] = {answer.level0, answer.level1, answer.level2};
         for (int level = 0; level < LevelCount; ++level) {
@@ -244,7 +251,7 @@ TEST_F(HighscoreDialogsTest, TheHelpMessageHasItsTenLines) {
         whenModalShows([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->text(), inputName.helpText());
+            EXPECT_EQ(box->text(), inputName.helpHtml());  // the same lines, the address a link
             box->accept();
         });
         PartOf<QPushButton>(inputName, "HelpButton")->click();
@@ -290,6 +297,32 @@ TEST_F(HighscoreDialogsTest, AQualifyingWinAsksTheNameInsertsTheLineAndShowsIt) 
     EXPECT_TRUE(RecordWin(1, 35, with));
     EXPECT_EQ(table.at(1, 4), (THighscoreEntry{QStringLiteral("Zoë"), "07 Mar 26", 35}));
     EXPECT_EQ(table.at(1, 10).Name, QStringLiteral("L1R9")) << "the old tenth is gone";
+}
+
+// The help names the address in force as a link that opens the player's browser, and follows
+// an address chosen later.
+TEST_F(HighscoreDialogsTest, TheHelpLinksTheHallOfFameAddressToTheBrowser) {
+    test::UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    inputName.setHallOfFameAddress(QStringLiteral("https://club.example/hall?x=1&y=2"));
+    EXPECT_TRUE(inputName.helpText().contains(QStringLiteral("https://club.example/hall?x=1&y=2")));
+    QString shown;
+    whenModalShows([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(text, nullptr);
+        emit text->linkActivated(QStringLiteral("https://club.example/hall?x=1&y=2"));
+        box->accept();
+    });
+    PartOf<QPushButton>(inputName, "HelpButton")->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("<a href=\"https://club.example/hall?x=1&amp;y=2\">")))
+        << shown.toStdString();
+    EXPECT_EQ(browser.opened,
+              QList<QUrl>{QUrl(QStringLiteral("https://club.example/hall?x=1&y=2"))});
 }
 
 }  // namespace

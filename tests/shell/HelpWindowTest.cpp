@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -73,8 +74,10 @@ TEST_F(HelpWindowTest, TheGamesHelpFileOpensAtItsContents) {
     EXPECT_EQ(window->parentWidget(), &game);
     const QString text = window->Browser->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Veltrane Help"))) << "the title comes first";
-    for (const char* topic : {"Contents", "The mouse", "Beginner", "Custom...", "Marks (?)",
-                              "8 to 48 pixels", "ten best times", "score code"}) {
+    for (const char* topic :
+         {"Contents", "The mouse", "Beginner", "Custom...", "Marks (?)", "8 to 48 pixels",
+          "ten best times", "score code", "Playing with the keyboard", "Pausing", "No-guess boards",
+          "Statistics... (F4)", "Replays...", "Play board id...", "Hall of fame address..."}) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(topic))) << topic;
     }
     EXPECT_EQ(window->Browser->textCursor().position(), 0);
@@ -89,6 +92,31 @@ TEST_F(HelpWindowTest, TheGamesHelpFileOpensAtItsContents) {
     EXPECT_EQ(ShowHelp(&game, path), window);
     EXPECT_EQ(window->Browser->textCursor().position(), 0);
     EXPECT_EQ(game.findChildren<HelpWindow*>().size(), 1);
+    window->close();
+}
+
+// Every link of the contents leads to a place in the file.
+TEST_F(HelpWindowTest, EveryContentsLinkHasItsPlace) {
+    QFile file(HelpFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const QRegularExpression link(QStringLiteral("<a href=\"#([a-z]+)\">"));
+    int links = 0;
+    for (auto match = link.globalMatch(html); match.hasNext(); ++links) {
+        const QString place = match.next().captured(1);
+        EXPECT_TRUE(html.contains(QStringLiteral("<a name=\"%1\">").arg(place)))
+            << place.toStdString();
+    }
+    EXPECT_GT(links, 0);
+}
+
+TEST_F(HelpWindowTest, OpensCentredOverTheGame) {
+    game.setGeometry(60, 20, 700, 560);
+    game.show();
+    HelpWindow* window = ShowHelp(&game, HelpFilePath());
+    ASSERT_NE(window, nullptr);
+    const QPoint offset = window->frameGeometry().center() - game.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     window->close();
 }
 

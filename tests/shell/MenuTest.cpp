@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "WindowPart.h"
 #include "engine/GameTestAccess.h"
 #include "engine/rules/Levels.h"
+#include "shell/HallOfFameAddressDialog.h"
 #include "shell/MainWindow.h"
 
 namespace veltrane {
@@ -88,6 +90,7 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "&Statistics...",
                                      "&Replays...",
                                      "Play &board id...",
+                                     "&Hall of fame address...",
                                      "-",
                                      "&Pause",
                                      "Pause when the window loses focus",
@@ -206,6 +209,52 @@ TEST_F(MenuTest, AClearedTableIsWrittenWhenTheDialogCloses) {
     test::ItemOf(window, "HighscoreLabel")->trigger();
     EXPECT_EQ(test::storedValue(QStringLiteral("Highscores/Level1/Name1")).toString(),
               QStringLiteral("No entry"));
+}
+
+// The address is checked, kept at once, and named from then on by the new-highscore
+// dialog's help; an empty box goes back to the build's address.
+TEST_F(MenuTest, TheHallOfFameAddressIsCheckedKeptAndNamedInTheHelp) {
+    const QString buildAddress = window.inputNameDialog()->helpText().split(u'\n').at(6).trimmed();
+    // Types each text and presses OK: all but the last are to be refused.
+    const auto enter = [this](const QStringList& typed) {
+        QStringList messages;
+        whenModalShows([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            for (qsizetype index = 0; index < typed.size(); ++index) {
+                auto* box = PartOf<QLineEdit>(*dialog, "AddressBox");
+                box->setText(typed[index]);
+                const bool last = index + 1 == typed.size();
+                if (!last) {
+                    whenModalShows([&messages](QWidget* message) {
+                        messages << qobject_cast<QMessageBox*>(message)->text();
+                        qobject_cast<QMessageBox*>(message)->accept();
+                    });
+                }
+                dialog->accept();
+                EXPECT_EQ(dialog->isVisible(), !last);
+                if (!last) {
+                    EXPECT_EQ(box->selectedText(), typed[index]);  // to be mended
+                }
+            }
+        });
+        test::ItemOf(window, "HallOfFameAddress")->trigger();
+        return messages;
+    };
+
+    const QStringList refused =
+        enter({QStringLiteral("ftp://club.example/"), QStringLiteral("club.example"),
+               QStringLiteral("http://192.0.2.7:8080/")});
+    ASSERT_EQ(refused.size(), 2);
+    EXPECT_EQ(refused.front(), HallOfFameAddressDialog::RefusedMessage);
+    EXPECT_EQ(test::storedValue(QStringLiteral("HallOfFameUrl")).toString(),
+              QStringLiteral("http://192.0.2.7:8080/"));
+    EXPECT_TRUE(
+        window.inputNameDialog()->helpText().contains(QStringLiteral("http://192.0.2.7:8080/")));
+
+    EXPECT_TRUE(enter({QString()}).isEmpty());
+    EXPECT_FALSE(test::storedValue(QStringLiteral("HallOfFameUrl")).isValid());
+    EXPECT_TRUE(window.inputNameDialog()->helpText().contains(buildAddress));
 }
 
 TEST_F(MenuTest, AboutNamesTheProgramWithItsVersionAndDate) {

@@ -173,5 +173,33 @@ TEST(ChartPointsTest, LeavesWinsWithoutSpeedOutOfTheSpeedChart) {
     EXPECT_TRUE(ChartOfWins({}, 1, ChartValue::Seconds, 500, 10).values.empty());
 }
 
+// Labels at whole wins only, each win once: one tick per win for a few wins, then whole
+// steps, and a single win in the middle of its axis.
+TEST(ChartPointsTest, TheWinAxisIsLabelledAtWholeWinsEachOnce) {
+    struct Case {
+        double firstWin;
+        double lastWin;
+        std::vector<std::int64_t> ticks;
+    };
+    const std::vector<Case> cases{
+        {1, 1, {1}},
+        {1, 3, {1, 2, 3}},
+        {1, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {1, 11, {2, 4, 6, 8, 10}},
+        {1, 40, {5, 10, 15, 20, 25, 30, 35, 40}},
+        {43, 45, {43, 44, 45}},  // the latest wins of a long page
+        {1001, 2000, {1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000}},
+    };
+    for (const Case& c : cases) {
+        const WinAxis axis = WinAxisFor(c.firstWin, c.lastWin);
+        EXPECT_EQ(WinTicks(axis), c.ticks) << c.firstWin << ".." << c.lastWin;
+        EXPECT_LE(axis.min, c.firstWin);
+        EXPECT_GE(axis.max, c.lastWin);
+        EXPECT_LT(axis.min, axis.max);
+    }
+    const WinAxis single = WinAxisFor(7, 7);
+    EXPECT_DOUBLE_EQ((single.min + single.max) / 2, 7.0);
+}
+
 }  // namespace
 }  // namespace veltrane

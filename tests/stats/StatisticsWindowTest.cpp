@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
+#include <QValueAxis>
 
 #include "ModalHelper.h"
 #include "WindowPart.h"
@@ -139,9 +141,11 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstAndKeepsTheGames) {
         question = qobject_cast<QMessageBox*>(modal)->text();
         test::pressMessageBoxButton(modal, QStringLiteral("No"));
     });
+    reset->setFocus();
     reset->click();
     EXPECT_TRUE(question.contains(QStringLiteral("Classic Beginner"))) << question.toStdString();
     EXPECT_EQ(shown("PlayedValue"), QStringLiteral("3"));
+    EXPECT_NE(window_->focusWidget(), reset);  // a key pressed next does not ask again
 
     test::whenModalShows(
         [](QWidget* modal) { test::pressMessageBoxButton(modal, QStringLiteral("Yes")); });
@@ -192,6 +196,109 @@ TEST_F(StatisticsWindowTest, SaysWhyNothingNewIsRecordedAndWhenTheHistoryCannotB
     window_->refresh();
     EXPECT_FALSE(chartShown());
     EXPECT_TRUE(shown("EmptyChartText").contains(QStringLiteral("cannot be read")));
+}
+
+TEST_F(StatisticsWindowTest, ASingleWinIsDrawnAsAPointOverWholeWinTicks) {
+    addResults(QStringLiteral("lost won"));
+    openWindow();
+    ASSERT_TRUE(chartShown());
+    const auto* chart = PartOf<WinsChart>(*window_, QStringLiteral("WinsChart"));
+    EXPECT_EQ(chart->valueLine().count(), 1);
+    EXPECT_TRUE(chart->valueLine().pointsVisible());
+    EXPECT_EQ(chart->winAxis().tickType(), QValueAxis::TicksDynamic);
+    EXPECT_LT(chart->winAxis().min(), 1.0);
+    EXPECT_GT(chart->winAxis().max(), 1.0);
+    EXPECT_DOUBLE_EQ(chart->winAxis().tickInterval(), 1.0);
+
+    addResults(QStringLiteral("won won"));
+    window_->refresh();
+    EXPECT_FALSE(chart->valueLine().pointsVisible());  // a line from two wins on
+    EXPECT_DOUBLE_EQ(chart->winAxis().min(), 1.0);
+    EXPECT_DOUBLE_EQ(chart->winAxis().max(), 3.0);
+}
+
+TEST_F(StatisticsWindowTest, TheChartTakesTheWindowsColours) {
+    addResults(QStringLiteral("won won won"));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(30, 30, 34));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(20, 20, 22));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    openWindow();
+    window_->setPalette(dark);
+    auto* chart = PartOf<WinsChart>(*window_, QStringLiteral("WinsChart"));
+    const QImage picture = chart->grab().toImage();
+    // The corners lie outside the plot, on the chart's own background.
+    for (const QPoint corner : {QPoint(2, 2), QPoint(picture.width() - 3, picture.height() - 3)}) {
+        EXPECT_LT(QColor(picture.pixel(corner)).lightness(), 60) << corner.x() << "," << corner.y();
+    }
+}
+
+TEST_F(StatisticsWindowTest, EscapeClosesTheWindow) {
+    openWindow();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(StatisticsWindowTest, OpensCentredOverTheWindowThatOpenedIt) {
+    QWidget main;
+    main.setGeometry(10, 10, 780, 580);  // room around a window at its smallest
+    main.show();
+    StatisticsWindow statistics(history(), &main);
+    statistics.resize(statistics.minimumSizeHint());
+    statistics.show();
+    const QPoint offset = statistics.frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2)
+        << offset.x() << "," << offset.y() << " size " << statistics.width() << "x"
+        << statistics.height() << " at " << statistics.x() << "," << statistics.y();
+}
+
+TEST_F(StatisticsWindowTest, EachCustomSizeIsAPageOfItsOwnMostPlayedFirst) {
+    const GameRow large{.durationMs = 90'000, .width = 48, .height = 48, .mines = 400};
+    const GameRow wide{.durationMs = 30'000, .width = 40, .height = 30, .mines = 200};
+    const auto custom = [](GameRow row) {
+        row.level = QStringLiteral("custom");
+        return row;
+    };
+    addResults(QStringLiteral("won"), custom(large));
+    addResults(QStringLiteral("won lost"), custom(wide));
+    addResults(QStringLiteral("won"));  // Beginner, no size box
+    openWindow();
+    auto* sizes = PartOf<QComboBox>(*window_, QStringLiteral("CustomSizeBox"));
+    EXPECT_FALSE(sizes->isVisible());
+
+    window_->showPage(GameMode::Classic, QStringLiteral("custom"));
+    ASSERT_EQ(sizes->count(), 2);
+    EXPECT_TRUE(sizes->isVisible());
+    EXPECT_EQ(sizes->itemText(0), QStringLiteral("40 x 30 / 200"));
+    EXPECT_EQ(sizes->itemText(1), QStringLiteral("48 x 48 / 400"));
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("2"));
+    EXPECT_EQ(shown("BestTimeValue"), QStringLiteral("30.00 s"));
+
+    sizes->setCurrentIndex(1);
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("1"));
+    EXPECT_EQ(shown("BestTimeValue"), QStringLiteral("90.00 s"));
+
+    // Opened during a game of a size, the page shows that size.
+    window_->showPage(GameMode::Classic, QStringLiteral("beginner"));
+    window_->showPage(GameMode::Classic, QStringLiteral("custom"), CustomFieldSize{48, 48, 400});
+    EXPECT_EQ(sizes->currentIndex(), 1);
+
+    // Reset takes out only the size shown, and says which.
+    QString question;
+    test::whenModalShows([&question](QWidget* modal) {
+        question = qobject_cast<QMessageBox*>(modal)->text();
+        test::pressMessageBoxButton(modal, QStringLiteral("Yes"));
+    });
+    PartOf<QPushButton>(*window_, QStringLiteral("ResetButton"))->click();
+    EXPECT_TRUE(question.contains(QStringLiteral("Classic Custom 48 x 48 / 400")))
+        << question.toStdString();
+    EXPECT_EQ(count(QStringLiteral("in_statistics = 1 AND width = 40")), 2);
+    EXPECT_EQ(count(QStringLiteral("in_statistics = 1 AND width = 48")), 0);
+    ASSERT_EQ(sizes->count(), 1);
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("2"));
 }
 
 }  // namespace

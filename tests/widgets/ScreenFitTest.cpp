@@ -42,5 +42,13 @@ TEST(ScreenFitTest, CentringKeepsALargeFrameOnTheScreenToo) {
     EXPECT_EQ(CentredOnScreen(800, 900, SmallScreen), (ScreenPoint{0, 24}));
 }
 
+TEST(ScreenFitTest, AWindowOpensCentredOverItsOwnerAndStaysOnTheScreen) {
+    const ScreenRect owner{100, 100, 300, 250};
+    EXPECT_EQ(CentredOver(200, 150, owner, SmallScreen), (ScreenPoint{150, 150}));
+    EXPECT_EQ(CentredOver(500, 150, owner, SmallScreen), (ScreenPoint{0, 150}));
+    const ScreenRect nearTheCorner{500, 350, 140, 100};
+    EXPECT_EQ(CentredOver(200, 150, nearTheCorner, SmallScreen), (ScreenPoint{440, 325}));
+}
+
 }  // namespace
 }  // namespace veltrane
