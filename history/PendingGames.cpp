@@ -133,8 +133,9 @@ ParsedPendingGames ParsePendingGames(const QByteArray& text) {
         parsed.whole = false;
         return parsed;
     }
-    for (const QJsonValue& value : document.array()) {
-        if (std::optional<GameRecord> game = gameOf(value)) {
+    const QJsonArray entries = document.array();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (std::optional<GameRecord> game = gameOf(entries.at(i))) {
             parsed.games.push_back(std::move(*game));
         } else {
             parsed.whole = false;
