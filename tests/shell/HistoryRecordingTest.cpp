@@ -27,7 +27,7 @@ const char* const BeginnerBoard =
     "********/**....../......../......../......../......../......../........";
 
 void removeHistory() {
-    for (const char* suffix : {"", "-wal", "-shm", ".pending"}) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
         QFile::remove(HistoryFilePath() + QLatin1String(suffix));
     }
 }
@@ -189,47 +189,6 @@ TEST_F(HistoryRecordingTest, ABoardPlayedAgainIsRecordedAsReplayedWithItsGesture
     statistics->showPage(GameMode::Replayed, QStringLiteral("beginner"));
     EXPECT_EQ(PartOf<QLabel>(*statistics, "PlayedValue")->text(), QStringLiteral("1"));
     statistics->close();
-}
-
-// Another program holds the history's write lock through two games: neither is lost,
-// Statistics says they wait, and both are written with the next game once the lock is gone.
-TEST_F(HistoryRecordingTest, GamesEndedWhileTheHistoryIsBusyWaitAndAreWrittenLater) {
-    Played play;
-    const auto playOneGame = [&] {
-        play.window.game().InitGameOnBoard(*ParseBoardText(BeginnerBoard));
-        play.click(Qt::LeftButton, 3, 1);
-        test::ItemOf(play.window, "NewGame")->trigger();
-    };
-    playOneGame();
-    ASSERT_EQ(storedGames().size(), 1);
-
-    const QString name = QStringLiteral("recording-test-locker");
-    {
-        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        locker.setDatabaseName(HistoryFilePath());
-        ASSERT_TRUE(locker.open());
-        QSqlQuery lock(locker);
-        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        playOneGame();
-        playOneGame();
-        EXPECT_EQ(storedGames().size(), 1);
-        test::ItemOf(play.window, "Statistics")->trigger();  // F4
-        const auto* waiting =
-            PartOf<QLabel>(*play.window.statisticsWindow(), "HistoryProblemLabel");
-        EXPECT_TRUE(waiting->isVisible());
-        EXPECT_EQ(waiting->text(),
-                  QStringLiteral("The history is busy; 2 games are waiting to be written."));
-        lock.exec(QStringLiteral("ROLLBACK"));
-        locker.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-
-    playOneGame();
-    EXPECT_EQ(storedGames().size(), 4);
-    EXPECT_FALSE(
-        PartOf<QLabel>(*play.window.statisticsWindow(), "HistoryProblemLabel")->isVisible());
-    EXPECT_FALSE(QFile::exists(HistoryFilePath() + QStringLiteral(".pending")));
-    play.window.statisticsWindow()->close();
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "history/GameHistory.h"
 #include "store/StoreText.h"
 
 namespace veltrane {
@@ -41,26 +40,17 @@ protected:
         return false;
     }
 
-    // The games in the history, "result|level|player" each, as the next run reads them.
+    // The games in the history, "result|level|player" each, read as the next run reads them.
     [[nodiscard]] QStringList storedGames() const {
-        const QString name = QStringLiteral("signals-test-reader");
+        GameHistory history(data.filePath(QStringLiteral("Quillark/Veltrane/history.sqlite")),
+                            GameHistory::Access::ReadExisting);
         QStringList rows;
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            database.setDatabaseName(
-                data.filePath(QStringLiteral("Quillark/Veltrane/history.sqlite")));
-            if (database.open()) {
-                QSqlQuery query(database);
-                query.exec(QStringLiteral("SELECT result, level, player FROM games ORDER BY id"));
-                while (query.next()) {
-                    rows << QStringLiteral("%1|%2|%3")
-                                .arg(query.value(0).toString(), query.value(1).toString(),
-                                     query.value(2).toString());
-                }
-            }
-            database.close();
+        for (const HistoryGame& kept : history.games()) {
+            rows << QStringLiteral("%1|%2|%3")
+                        .arg(QString::fromUtf8(GameResultName(kept.record.result).data()),
+                             QString::fromStdString(kept.record.level),
+                             QString::fromStdString(kept.record.player));
         }
-        QSqlDatabase::removeDatabase(name);
         return rows;
     }
 
