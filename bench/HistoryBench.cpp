@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <random>
 #include <vector>
@@ -81,6 +83,37 @@ void WriteOneGame(benchmark::State& state) {
     }
 }
 BENCHMARK(WriteOneGame)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The end of a game while another program holds the write lock: the short wait, then the game
+// kept in the pending file. What the window waits for at each game's end in a busy spell.
+void WriteOneGameWhileBusy(benchmark::State& state) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    GameHistory history(path);
+    Fill(history, static_cast<int>(state.range(0)));
+    const QString name = QStringLiteral("bench-locker");
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        locker.setDatabaseName(path);
+        QSqlQuery lock(locker);
+        if (!locker.open() || !lock.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            qFatal("cannot lock the history");
+        }
+        const GameRecord game = ExpertGame(7);
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(history.record(game));
+        }
+        state.counters["kept"] = static_cast<double>(history.pendingCount());
+        lock.exec(QStringLiteral("ROLLBACK"));
+        locker.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+BENCHMARK(WriteOneGameWhileBusy)
+    ->Arg(3000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void OpenHistory(benchmark::State& state) {
     QTemporaryDir folder;

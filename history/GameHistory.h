@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,10 +58,18 @@ inline constexpr std::int32_t KeepTotalsAfterGames = 500;
 //
 // Faults never stop play and never show a message: the game goes on, problem() says in a
 // plain sentence why nothing new is recorded, and nothing stored is overwritten or deleted.
-// A file that is not a database, or that SQLite finds broken when a game is written, is moved
-// aside as history.sqlite.<yyyy-MM-dd-HHmmss>.damaged (with its -wal and -shm files, if any)
-// and a fresh history begins, with that game in it. A file written by a newer version of the game
-// is left as it is. A history that could not be opened is tried again at the next game.
+// A file that cannot be used as a history (not a database, cut short, another program's
+// tables, tables not ours, or broken pages found when a game is written) is moved aside
+// unchanged as history.sqlite.<yyyy-MM-dd-HHmmss>.damaged (with its -wal and -shm files, if
+// any) and a fresh history begins, with that game in it: it is looked at through a read-only
+// connection first, so that nothing is written into it before it is moved. A file written by
+// a newer version of the game is left as it is. A history that could not be opened is tried
+// again at the next game.
+//
+// While another program holds the file's write lock, a write waits at most BusyWaitMs; a game
+// that could not be written then is kept, in memory and in a file beside the history
+// (PendingGames.h), and written before the next game, on a timer while the run lasts, or in
+// the next run (resumePending()).
 //
 // Every statement on the file is this class's: the other windows read and change the
 // history only through the calls below, on the main thread.
@@ -85,8 +95,16 @@ public:
     GameHistory(const GameHistory&) = delete;
     GameHistory& operator=(const GameHistory&) = delete;
 
+    // How long a write waits for another program's lock before its game is kept for later:
+    // short enough that the end of a game never holds up the window.
+    static constexpr int BusyWaitMs = 200;
+    // How often the kept games are tried again while the run lasts.
+    static constexpr int PendingRetryMs = 5000;
+
     // Writes one ended game in one transaction, opening the history first if need be. Returns
-    // its id and emits gameRecorded, or returns nullopt with problem() saying why.
+    // its id and emits gameRecorded, or returns nullopt with problem() saying why. While the
+    // history is busy the game is kept to be written later and its id is a negative one of
+    // this run's, which setPlayer() accepts as well.
     std::optional<qint64> record(const GameRecord& game);
     // Writes the games in order in one transaction, all or none (a large history made at
     // once, as the benchmarks need). Emits nothing.
@@ -95,6 +113,13 @@ public:
     // False with problem() saying why when the history cannot be written, or when no game
     // has that id.
     bool setPlayer(qint64 id, const std::string& player);
+
+    // The games kept while the history was busy, not yet written.
+    [[nodiscard]] std::size_t pendingCount() const { return pending_.size(); }
+    // Writes the games an earlier run kept while the history was busy, if there are any: the
+    // history is opened only when there are (a look at one file otherwise), so the window
+    // may call this at start-up.
+    void resumePending();
 
     // Whether the history can be read, opening it now if need be. A missing file read with
     // Access::ReadExisting counts as readable: it is an empty history.
@@ -131,8 +156,9 @@ public:
     // a player can act on in `error`.
     [[nodiscard]] bool exportCsv(const QString& path, QString* error);
 
-    // Why new games are not being recorded, as a plain sentence; empty when all is well.
-    [[nodiscard]] QString problem() const { return problem_; }
+    // Why new games are not being recorded, as a plain sentence (or that some are waiting to
+    // be written); empty when all is well.
+    [[nodiscard]] QString problem() const;
     // Where a damaged history was moved aside during this run; empty when none was.
     [[nodiscard]] QString damagedCopy() const { return damagedCopy_; }
     // The history file, once it has been opened (or tried).
@@ -149,8 +175,23 @@ private:
     enum class Opened { Ready, Damaged, Failed };
     Opened openConnection();
     void closeConnection();
+    // Why the file at path_ cannot be used as a history, found without writing to it; none
+    // when it can be opened (or when only opening it will tell).
+    [[nodiscard]] std::optional<QString> unusableReason() const;
     bool moveAside();
-    bool insert(std::span<const GameRecord> games, qint64* lastId, bool* damaged);
+    bool insert(std::span<const GameRecord> games, std::vector<qint64>* ids, bool* damaged);
+
+    struct PendingGame {
+        qint64 key = 0;  // the negative id record() returned for it
+        GameRecord game;
+    };
+    [[nodiscard]] QString pendingFilePath() const;
+    std::optional<qint64> keepPending(const GameRecord& game);
+    void loadPending();
+    void savePending();
+    // Writes the kept games, all or none; true when none is left.
+    bool writePending();
+    void retryPending();
 
     QString explicitPath_;
     Access access_ = Access::Record;
@@ -159,6 +200,13 @@ private:
     bool open_ = false;
     QString problem_;
     QString damagedCopy_;
+    QString damageReason_;  // why the file was found unusable, for the messages
+    bool busy_ = false;     // the last failure was another program's lock
+    std::vector<PendingGame> pending_;
+    bool pendingLoaded_ = false;
+    qint64 nextPendingKey_ = -1;
+    std::map<qint64, qint64> writtenKeys_;  // pending keys of this run and the ids they got
+    QTimer retryTimer_;
 };
 
 }  // namespace veltrane

@@ -86,11 +86,22 @@ const QList<QStringList>& migrationSteps() {
     return steps;
 }
 
+// The error's text, or its code when SQLite gave none: a reason is never empty.
+QString describe(const QSqlError& error) {
+    const QString text = error.text().trimmed();
+    if (!text.isEmpty()) {
+        return text;
+    }
+    return error.nativeErrorCode().isEmpty()
+               ? QStringLiteral("SQLite gave no reason")
+               : QStringLiteral("SQLite error %1").arg(error.nativeErrorCode());
+}
+
 bool run(QSqlDatabase& database, const QStringList& statements, QString* error) {
     for (const QString& statement : statements) {
         QSqlQuery query(database);
         if (!query.exec(statement)) {
-            *error = query.lastError().text();
+            *error = describe(query.lastError());
             return false;
         }
     }
@@ -103,7 +114,7 @@ bool MigrateHistory(QSqlDatabase& database, QString* error) {
     static_assert(HistorySchemaVersion >= 1);
     QSqlQuery versionQuery(database);
     if (!versionQuery.exec(QStringLiteral("PRAGMA user_version")) || !versionQuery.next()) {
-        *error = versionQuery.lastError().text();
+        *error = describe(versionQuery.lastError());
         return false;
     }
     const int version = versionQuery.value(0).toInt();
@@ -116,7 +127,7 @@ bool MigrateHistory(QSqlDatabase& database, QString* error) {
         return false;
     }
     if (!database.transaction()) {
-        *error = database.lastError().text();
+        *error = describe(database.lastError());
         return false;
     }
     const QList<QStringList>& steps = migrationSteps();
@@ -130,7 +141,7 @@ bool MigrateHistory(QSqlDatabase& database, QString* error) {
              error) ||
         !database.commit()) {
         if (error->isEmpty()) {
-            *error = database.lastError().text();
+            *error = describe(database.lastError());
         }
         database.rollback();
         return false;

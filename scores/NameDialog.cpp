@@ -84,7 +84,7 @@ NameDialog::NameDialog(const Playfield& field, QString& playerName, QString hall
     setTabOrder(ok, help);
     nameBox_->setFocus();
 
-    connect(ok, &QPushButton::clicked, this, &NameDialog::okButtonClicked);
+    connect(ok, &QPushButton::clicked, this, &NameDialog::takeTypedName);
     connect(help, &QPushButton::clicked, this, &NameDialog::helpButtonClicked);
 }
 
@@ -135,8 +135,11 @@ void NameDialog::fillFromField() {
     placeRightAligned(squaresPerSecondValue_);
 }
 
-void NameDialog::okButtonClicked() {
+void NameDialog::takeTypedName() {
     playerName_ = nameBox_->text();
+    if (onConfirm_) {
+        onConfirm_();
+    }
     accept();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <utility>
 
 #include "DateText.h"
@@ -28,6 +29,13 @@ public:
     NameDialog(const Playfield& field, QString& playerName, QString hallOfFameAddress,
                TodayFunction today, QWidget* parent = nullptr);
 
+    // Runs when the name is confirmed, after it is taken and before the dialog goes away, so
+    // that what the player confirmed can be on the disk before the dialog closes.
+    void setOnConfirm(std::function<void()> onConfirm) { onConfirm_ = std::move(onConfirm); }
+    // Takes the name typed so far exactly as OK does (the program is closing while the
+    // dialog is open).
+    void takeTypedName();
+
     // The text the help button shows: ten lines, blank ones included.
     [[nodiscard]] QString helpText() const;
     // The same lines as the help box shows them, the address a link that opens the browser.
@@ -50,7 +58,6 @@ protected:
 private:
     // Shows the time, the statistics and the score code of the game just won.
     void fillFromField();
-    void okButtonClicked();
     // Keeps the first MaxNameLength characters of whatever was typed or pasted.
     void keepNameWithinLimit();
     void helpButtonClicked();
@@ -64,6 +71,7 @@ private:
     QLabel* squaresPerSecondValue_;
     QLabel* codeLabel_;
     QLineEdit* nameBox_;
+    std::function<void()> onConfirm_;
 };
 
 }  // namespace veltrane

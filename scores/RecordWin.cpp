@@ -15,13 +15,28 @@ bool RecordWin(int level, std::int32_t seconds, const WinRecording& with) {
         message.exec();
         return false;
     }
-    // However the dialog was closed, the name confirmed last is the one that counts.
+    // The line goes in and is kept when OK is pressed, while the dialog still shows: once it
+    // has gone, the player takes the record as saved.
+    bool inserted = false;
+    const auto insert = [&] {
+        if (inserted) {
+            return;
+        }
+        inserted = true;
+        InsertAtRank(lines, *rank, {with.playerName, WinDateText(with.today()), seconds});
+        if (with.keepTable) {
+            with.keepTable();
+        }
+    };
+    with.inputName.setOnConfirm(insert);
     with.inputName.exec();
-    InsertAtRank(lines, *rank, {with.playerName, WinDateText(with.today()), seconds});
-    if (with.keepTable) {
-        with.keepTable();
+    with.inputName.setOnConfirm({});
+    // However else the dialog was closed, the name confirmed last is the one that counts.
+    insert();
+    // A window closed meanwhile (the program told to end) shows no table: nobody would close it.
+    if (with.parent == nullptr || with.parent->isVisible()) {
+        with.highscores.exec();
     }
-    with.highscores.exec();
     return true;
 }
 

@@ -21,14 +21,16 @@ struct WinRecording {
     HighscoresDialog& highscores;
     QWidget* parent;
     TodayFunction today;
-    // Keeps the table once the new line is in, before the table is shown.
+    // Keeps the table once the new line is in: when the name is confirmed, before the
+    // new-highscore dialog goes away.
     std::function<void()> keepTable;
 };
 
 // Records a game won at `level` (0..2) in `seconds`. A time slower than the tenth gets the
 // message "You made it in T seconds!" and changes nothing. Otherwise the new-highscore
-// dialog asks for the name, the line goes in at its rank dated when the dialog closed, the
-// table is kept (`keepTable`), and the highscores dialog shows it. Returns whether the table
+// dialog asks for the name, the line goes in at its rank dated when the name was confirmed and
+// the table is kept (`keepTable`) before that dialog closes, and the highscores dialog shows
+// it, unless `parent` has been closed meanwhile. Returns whether the table
 // changed.
 bool RecordWin(int level, std::int32_t seconds, const WinRecording& with);
 

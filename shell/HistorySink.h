@@ -6,7 +6,8 @@
 namespace veltrane {
 
 // The session's ended games go to the game history. A history that cannot be written keeps
-// the reason in its problem(); play goes on.
+// the reason in its problem(); play goes on. A game that waits while another program holds
+// the history is kept under a negative id, which names its winner all the same.
 class HistorySink final : public GameSink {
 public:
     explicit HistorySink(GameHistory& history) : history_(history) {}

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLayout>
 #include <QMenuBar>
@@ -81,6 +82,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     readStoreAndStart();
     prepareDialogs();
+    // Games an earlier run kept while the history was busy are written once the window runs.
+    QTimer::singleShot(0, &history_, &GameHistory::resumePending);
 }
 
 MainWindow::~MainWindow() {
@@ -103,6 +106,13 @@ void MainWindow::readStoreAndStart() {
     noGuessBoardsItem_->setChecked(settings_.NoGuessBoards);
     pauseOnFocusLossItem_->setChecked(settings_.PauseOnFocusLoss);
     InitGame();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (nameDialog_.made() && nameDialog_->isVisible()) {
+        nameDialog_->takeTypedName();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::writeStoreAtExit() {
@@ -137,6 +147,8 @@ void MainWindow::prepareDialogs() {
     statisticsWindow_.makeWith([this] {
         auto* window = new StatisticsWindow(history_, this);
         connect(&history_, &GameHistory::gameRecorded, window, &StatisticsWindow::refresh);
+        // Games kept while the history was busy may be written at any time.
+        connect(&history_, &GameHistory::gameRecorded, window, [this] { noteHistoryProblem(); });
         return window;
     });
 }

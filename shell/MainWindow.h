@@ -140,6 +140,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Minimising the window pauses, with the setting on.
     void changeEvent(QEvent* event) override;
+    // Closed while the new-highscore dialog asks for a name (a terminate or hang-up signal),
+    // the name typed so far counts, as if OK had been pressed.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The menu's items; each carries its name from the menu's layout as its object name

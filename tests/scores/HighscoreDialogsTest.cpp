@@ -279,6 +279,8 @@ TEST_F(HighscoreDialogsTest, AQualifyingWinAsksTheNameInsertsTheLineAndShowsIt) 
     bool kept = false;
     const WinRecording with{table, playerName, inputName, highscores, nullptr, today, [&] {
                                 kept = true;
+                                EXPECT_TRUE(inputName.isVisible())
+                                    << "on the disk before the name dialog goes away";
                                 EXPECT_FALSE(highscores.isVisible());
                                 EXPECT_EQ(table.at(1, 4).Name, QStringLiteral("Zoë"));
                             }};
