@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "widgets/ScreenPlacement.h"
+
 namespace veltrane {
 
 namespace {
@@ -110,6 +112,9 @@ HelpWindow* ShowHelp(QWidget* parent, const QString& path) {
         message.setTextFormat(Qt::PlainText);
         message.exec();
         return nullptr;
+    }
+    if (created) {
+        FitOnScreen(*window);
     }
     window->show();
     window->raise();

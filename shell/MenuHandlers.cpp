@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "engine/rules/Levels.h"
 #include "view/Pictures.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -177,6 +178,7 @@ void MainWindow::statisticsItemChosen() {
     const std::string_view level = HistoryLevelName(field.MaxX, field.MaxY, field.MineCount);
     window->showPage(session_.mode(),
                      QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
+    FitOnScreen(*window);
     window->show();
     window->raise();
     window->activateWindow();

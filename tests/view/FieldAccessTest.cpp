@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ImageCompare.h"
@@ -80,26 +83,78 @@ protected:
     std::vector<HeardEvent> events;
 };
 
-// Two rings of one device pixel each: black outside, yellow inside, the tile within.
-TEST_F(FieldAccessTest, TheCursorFrameIsTwoPixelsOnAnyBlockAndLeavesNoTrace) {
-    for (const auto& [x, y] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-             {4, 4}, {0, 1}, {5, 0}, {6, 0}}) {  // covered, flagged, open, mine
-        const QImage before = block(x, y);
-        view.showKeyboardCursor(x, y);
-        const QImage framed = block(x, y);
-        const int last = framed.width() - 1;
-        for (int i = 0; i <= last; ++i) {
-            EXPECT_EQ(framed.pixel(i, 0), qRgb(0, 0, 0)) << x << "," << y;
-            EXPECT_EQ(framed.pixel(last, i), qRgb(0, 0, 0)) << x << "," << y;
+// Where a band of the frame meets the tile under it, how little the two differ in
+// brightness: the band reads on that side when even its weakest pixel stands out.
+int weakestContrast(const QImage& framed, const QImage& tile, const QRect& band) {
+    int weakest = 255;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        for (int x = band.left(); x <= band.right(); ++x) {
+            weakest =
+                std::min(weakest, std::abs(qGray(framed.pixel(x, y)) - qGray(tile.pixel(x, y))));
         }
-        for (int i = 1; i < last; ++i) {
-            EXPECT_EQ(framed.pixel(1, i), qRgb(255, 255, 0)) << x << "," << y;
-            EXPECT_EQ(framed.pixel(i, last - 1), qRgb(255, 255, 0)) << x << "," << y;
+    }
+    return weakest;
+}
+
+// A black ring outside and a white one inside, each a sixteenth of the block and at least a
+// pixel, on every kind of tile at every block size the settings offer. Along each side one
+// of the two rings stands out from the tile beneath it wherever it lies, the tile within
+// shows as before, and hiding the cursor leaves no trace.
+TEST_F(FieldAccessTest, TheCursorFrameStandsOutOnEveryTileAtEveryBlockSize) {
+    struct Tile {
+        const char* what;
+        std::int32_t x;
+        std::int32_t y;
+    };
+    const Tile tiles[] = {{"covered", 4, 4},    {"flagged", 0, 1},  {"question mark", 1, 1},
+                          {"wrong flag", 2, 1}, {"exploded", 3, 1}, {"open", 0, 0},
+                          {"1", 4, 0},          {"2", 5, 0},        {"mine", 6, 0},
+                          {"8", 7, 0}};
+    for (const auto& [size, ring] :
+         std::vector<std::pair<int, int>>{{8, 1}, {12, 1}, {16, 1}, {24, 1}, {32, 2}, {48, 3}}) {
+        layout.BlockWidth = size;
+        layout.BlockHeight = size;
+        view.requestClientSizeForField();
+        view.resize(view.sizeHint());
+        view.FieldRedraw();
+        for (const Tile& tile : tiles) {
+            const std::string where = std::string(tile.what) + " at " + std::to_string(size);
+            const QImage before = block(tile.x, tile.y);
+            view.showKeyboardCursor(tile.x, tile.y);
+            const QImage framed = block(tile.x, tile.y);
+            const QRect whole = framed.rect();
+            for (int i = 0; i < 2; ++i) {
+                const QRect outside = whole.adjusted(i * ring, i * ring, -i * ring, -i * ring);
+                const QRect inside = outside.adjusted(ring, ring, -ring, -ring);
+                const QRgb colour = i == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                for (int y = outside.top(); y <= outside.bottom(); ++y) {
+                    for (int x = outside.left(); x <= outside.right(); ++x) {
+                        if (!inside.contains(x, y)) {
+                            ASSERT_EQ(framed.pixel(x, y), colour) << where << ", ring " << i;
+                        }
+                    }
+                }
+            }
+            // Each side's outer and inner band, the inner one without the outer's corners.
+            const int far = size - ring;
+            const int length = size - 2 * ring;
+            const std::pair<QRect, QRect> sides[] = {
+                {{0, 0, size, ring}, {ring, ring, length, ring}},
+                {{0, far, size, ring}, {ring, far - ring, length, ring}},
+                {{0, 0, ring, size}, {ring, ring, ring, length}},
+                {{far, 0, ring, size}, {far - ring, ring, ring, length}}};
+            for (const auto& [outer, inner] : sides) {
+                EXPECT_GE(std::max(weakestContrast(framed, before, outer),
+                                   weakestContrast(framed, before, inner)),
+                          100)
+                    << where << ", the side at " << outer.x() << "," << outer.y();
+            }
+            const QRect within = whole.adjusted(2 * ring, 2 * ring, -2 * ring, -2 * ring);
+            EXPECT_TRUE(test::SamePixels(framed.copy(within), before.copy(within))) << where;
+            view.hideKeyboardCursor();
+            EXPECT_TRUE(test::SamePixels(block(tile.x, tile.y), before))
+                << where << ": gone without a trace";
         }
-        EXPECT_TRUE(test::SamePixels(framed.copy(2, 2, last - 3, last - 3),
-                                     before.copy(2, 2, last - 3, last - 3)));
-        view.hideKeyboardCursor();
-        EXPECT_TRUE(test::SamePixels(block(x, y), before)) << "gone without a trace";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -73,6 +74,33 @@ TEST(HiDpiTest, TilesAreScaledNearestNeighbourInDevicePixelsAndTheGeometryIsLogi
     for (int y = field_.top(); y <= field_.bottom(); ++y) {
         for (int x = field_.left(); x <= field_.right(); ++x) {
             ASSERT_TRUE(allowed.count(pixels.pixel(x, y)) == 1) << x << "," << y;
+        }
+    }
+}
+
+// A dense screen does not make the keyboard cursor fainter: each of its rings, black outside
+// and white inside, is at least a logical pixel thick.
+TEST(HiDpiTest, TheCursorFrameKeepsItsWeight) {
+    Playfield field;
+    Layout layout;
+    TileSet tiles;
+    tiles.LoadTileImages();
+    FieldView view(field, layout, tiles);
+    view.requestClientSizeForField();
+    view.resize(view.sizeHint());
+    view.show();
+    view.showKeyboardCursor(3, 3);
+    view.FieldRedraw();
+    const QImage block =
+        view.grab(view.blockRect(3, 3)).toImage().convertToFormat(QImage::Format_RGB32);
+    const int ring = std::max(1, static_cast<int>(std::lround(view.devicePixelRatioF())));
+    for (const int along : {block.width() / 2, block.height() / 2}) {
+        for (int i = 0; i < 2 * ring; ++i) {
+            const QRgb expected = i < ring ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            EXPECT_EQ(block.pixel(along, i), expected) << "top, " << i;
+            EXPECT_EQ(block.pixel(i, along), expected) << "left, " << i;
+            EXPECT_EQ(block.pixel(along, block.height() - 1 - i), expected) << "bottom, " << i;
+            EXPECT_EQ(block.pixel(block.width() - 1 - i, along), expected) << "right, " << i;
         }
     }
 }
