@@ -91,17 +91,22 @@ TEST(HiDpiTest, TheCursorFrameKeepsItsWeight) {
     view.show();
     view.showKeyboardCursor(3, 3);
     view.FieldRedraw();
-    const QImage block =
-        view.grab(view.blockRect(3, 3)).toImage().convertToFormat(QImage::Format_RGB32);
-    const int ring = std::max(1, static_cast<int>(std::lround(view.devicePixelRatioF())));
-    for (const int along : {block.width() / 2, block.height() / 2}) {
-        for (int i = 0; i < 2 * ring; ++i) {
-            const QRgb expected = i < ring ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-            EXPECT_EQ(block.pixel(along, i), expected) << "top, " << i;
-            EXPECT_EQ(block.pixel(i, along), expected) << "left, " << i;
-            EXPECT_EQ(block.pixel(along, block.height() - 1 - i), expected) << "bottom, " << i;
-            EXPECT_EQ(block.pixel(block.width() - 1 - i, along), expected) << "right, " << i;
-        }
+    const qreal ratio = view.devicePixelRatioF();
+    auto device = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const PixelRect r = layout.BlockRect(3, 3);
+    const QImage block = view.grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(QRect(QPoint(device(r.left), device(r.top)),
+                                         QPoint(device(r.right) - 1, device(r.bottom) - 1)));
+    const int ring = std::max(1, device(1));
+    const int middle = block.width() / 2;  // the blocks are square
+    for (int i = 0; i < 2 * ring; ++i) {
+        const QRgb expected = i < ring ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        EXPECT_EQ(block.pixel(middle, i), expected) << "top, " << i;
+        EXPECT_EQ(block.pixel(i, middle), expected) << "left, " << i;
+        EXPECT_EQ(block.pixel(middle, block.height() - 1 - i), expected) << "bottom, " << i;
+        EXPECT_EQ(block.pixel(block.width() - 1 - i, middle), expected) << "right, " << i;
     }
 }
 
