@@ -309,6 +309,11 @@ TEST_F(CustomDialogTest, TypingRunsTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
     EXPECT_EQ(shownNextTime, (QStringList{"20", "10", "40"}));
 }
 
+// Where the box draws its cursor, across the box.
+int cursorX(const QLineEdit* box) {
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
 // The largest field takes 1104 mines: the box holds the four digits whole, shows them all,
 // and takes no fifth.
 TEST_F(CustomDialogTest, TheMineBoxTakesEveryCountTheLargestFieldAllows) {
@@ -323,10 +328,9 @@ TEST_F(CustomDialogTest, TheMineBoxTakesEveryCountTheLargestFieldAllows) {
         EXPECT_TRUE(isLevel(open.sizeSoFar(), {47, 47, 1104}));
         // A text wider than the box would scroll to keep the cursor at its end in view.
         mines->setCursorPosition(0);
-        const int start = mines->cursorRect().center().x();
+        const int start = cursorX(mines);
         mines->end(false);
-        EXPECT_EQ(mines->cursorRect().center().x() - start,
-                  mines->fontMetrics().horizontalAdvance(mines->text()))
+        EXPECT_EQ(cursorX(mines) - start, mines->fontMetrics().horizontalAdvance(mines->text()))
             << "every digit shows";
         QTest::keyClick(mines, Qt::Key_Return);
     });

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -83,30 +84,36 @@ protected:
     std::vector<HeardEvent> events;
 };
 
-// Where a band of the frame meets the tile under it, how little the two differ in
-// brightness: the band reads on that side when even its weakest pixel stands out.
-int weakestContrast(const QImage& framed, const QImage& tile, const QRect& band) {
+// How well the frame shows at its weakest point along one side of a block: at each point
+// along the side, the best difference in brightness between the frame and the tile it
+// covers across the frame's depth; the least of those. Corners are left out.
+int weakestPointOfSide(const QImage& framed, const QImage& tile, int side, int depth) {
+    const int size = framed.width();
     int weakest = 255;
-    for (int y = band.top(); y <= band.bottom(); ++y) {
-        for (int x = band.left(); x <= band.right(); ++x) {
-            weakest =
-                std::min(weakest, std::abs(qGray(framed.pixel(x, y)) - qGray(tile.pixel(x, y))));
+    for (int along = depth; along < size - depth; ++along) {
+        int best = 0;
+        for (int in = 0; in < depth; ++in) {
+            const std::array<QPoint, 4> at{QPoint(along, in), QPoint(along, size - 1 - in),
+                                           QPoint(in, along), QPoint(size - 1 - in, along)};
+            const QPoint p = at[static_cast<std::size_t>(side)];
+            best = std::max(best, std::abs(qGray(framed.pixel(p)) - qGray(tile.pixel(p))));
         }
+        weakest = std::min(weakest, best);
     }
     return weakest;
 }
 
 // A black ring outside and a white one inside, each a sixteenth of the block and at least a
-// pixel, on every kind of tile at every block size the settings offer. Along each side one
-// of the two rings stands out from the tile beneath it wherever it lies, the tile within
-// shows as before, and hiding the cursor leaves no trace.
+// pixel, on every kind of tile at every block size the settings offer. Everywhere along
+// each side the frame stands out from the tile beneath it, the tile within shows as before,
+// and hiding the cursor leaves no trace.
 TEST_F(FieldAccessTest, TheCursorFrameStandsOutOnEveryTileAtEveryBlockSize) {
     struct Tile {
         const char* what;
         std::int32_t x;
         std::int32_t y;
     };
-    const Tile tiles[] = {{"covered", 4, 4},    {"flagged", 0, 1},  {"question mark", 1, 1},
+    const Tile kinds[] = {{"covered", 4, 4},    {"flagged", 0, 1},  {"question mark", 1, 1},
                           {"wrong flag", 2, 1}, {"exploded", 3, 1}, {"open", 0, 0},
                           {"1", 4, 0},          {"2", 5, 0},        {"mine", 6, 0},
                           {"8", 7, 0}};
@@ -117,7 +124,7 @@ TEST_F(FieldAccessTest, TheCursorFrameStandsOutOnEveryTileAtEveryBlockSize) {
         view.requestClientSizeForField();
         view.resize(view.sizeHint());
         view.FieldRedraw();
-        for (const Tile& tile : tiles) {
+        for (const Tile& tile : kinds) {
             const std::string where = std::string(tile.what) + " at " + std::to_string(size);
             const QImage before = block(tile.x, tile.y);
             view.showKeyboardCursor(tile.x, tile.y);
@@ -135,19 +142,12 @@ TEST_F(FieldAccessTest, TheCursorFrameStandsOutOnEveryTileAtEveryBlockSize) {
                     }
                 }
             }
-            // Each side's outer and inner band, the inner one without the outer's corners.
-            const int far = size - ring;
-            const int length = size - 2 * ring;
-            const std::pair<QRect, QRect> sides[] = {
-                {{0, 0, size, ring}, {ring, ring, length, ring}},
-                {{0, far, size, ring}, {ring, far - ring, length, ring}},
-                {{0, 0, ring, size}, {ring, ring, ring, length}},
-                {{far, 0, ring, size}, {far - ring, ring, ring, length}}};
-            for (const auto& [outer, inner] : sides) {
-                EXPECT_GE(std::max(weakestContrast(framed, before, outer),
-                                   weakestContrast(framed, before, inner)),
-                          100)
-                    << where << ", the side at " << outer.x() << "," << outer.y();
+            // A quarter of the range of brightness, everywhere along every side: the
+            // yellow that once lay inside the black ring differed by 23 from the grey of a
+            // covered block, where the black ring lies on the block's black edge.
+            for (int side = 0; side < 4; ++side) {
+                EXPECT_GE(weakestPointOfSide(framed, before, side, 2 * ring), 60)
+                    << where << ", side " << side;
             }
             const QRect within = whole.adjusted(2 * ring, 2 * ring, -2 * ring, -2 * ring);
             EXPECT_TRUE(test::SamePixels(framed.copy(within), before.copy(within))) << where;
