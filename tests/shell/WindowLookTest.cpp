@@ -107,12 +107,13 @@ TEST_F(WindowLookTest, ALargerFieldMovesTheWindowBackOntoTheScreenOrScrolls) {
 
     const QSize expertSize = window.size();
     const QImage expertLook = window.grab().toImage();
+    const int blockSize = window.layoutValues().BlockWidth;
     setTileSize(48, 48);  // far larger than the test screen
     EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window keeps to the screen";
     EXPECT_EQ(window.centralWidget(), PartOf<QScrollArea>(window, "FieldScroller"))
         << "and the field scrolls";
 
-    setTileSize(16, 16);
+    setTileSize(blockSize, blockSize);
     EXPECT_EQ(window.centralWidget(), window.fieldView()) << "a field that fits is the client area";
     EXPECT_EQ(window.size(), expertSize);
     EXPECT_TRUE(test::SamePixels(window.grab().toImage(), expertLook)) << "as it was";
