@@ -241,7 +241,7 @@ void FieldView::hideKeyboardCursor() {
     }
 }
 
-// Two rings, each a sixteenth of the block (one pixel at the classic 16) and never thinner
+// Two rings, each a twelfth of the block (one pixel at the classic 16) and never thinner
 // than a logical pixel, so that the frame keeps its weight at any block size and on any
 // screen: a dark one outside, which reads on the grey, the white bevel and the red of an
 // exploded mine, and a white one inside, which reads on the dark bevel shadow and on the

@@ -22,12 +22,13 @@ inline constexpr QRgb CursorDark = 0xFF000000;
 inline constexpr QRgb CursorLight = 0xFFFFFFFF;
 
 // How thick each of the cursor frame's two rings is, in device pixels, on a block of this
-// many device pixels on a screen of this density: a sixteenth of the block's shorter side,
-// and at least one logical pixel, so that a dense screen does not make the frame fainter.
+// many device pixels on a screen of this density: a twelfth of the block's shorter side (one
+// pixel at the classic 16, two at 24, four at 48), and at least one logical pixel, so that
+// neither a large block nor a dense screen makes the frame fainter.
 [[nodiscard]] constexpr int CursorRingThickness(int blockWidth, int blockHeight,
                                                 double devicePixelRatio) {
     const int logicalPixel = std::max(1, static_cast<int>(devicePixelRatio + 0.5));
-    return std::max(logicalPixel, std::min(blockWidth, blockHeight) / 16);
+    return std::max(logicalPixel, std::min(blockWidth, blockHeight) / 12);
 }
 
 // The main window's client area: the header band with the mine counter, the face button

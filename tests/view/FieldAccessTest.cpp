@@ -103,7 +103,7 @@ int weakestPointOfSide(const QImage& framed, const QImage& tile, int side, int d
     return weakest;
 }
 
-// A black ring outside and a white one inside, each a sixteenth of the block and at least a
+// A black ring outside and a white one inside, each a twelfth of the block and at least a
 // pixel, on every kind of tile at every block size the settings offer. Everywhere along
 // each side the frame stands out from the tile beneath it, the tile within shows as before,
 // and hiding the cursor leaves no trace.
@@ -118,7 +118,7 @@ TEST_F(FieldAccessTest, TheCursorFrameStandsOutOnEveryTileAtEveryBlockSize) {
                           {"1", 4, 0},          {"2", 5, 0},        {"mine", 6, 0},
                           {"8", 7, 0}};
     for (const auto& [size, ring] :
-         std::vector<std::pair<int, int>>{{8, 1}, {12, 1}, {16, 1}, {24, 1}, {32, 2}, {48, 3}}) {
+         std::vector<std::pair<int, int>>{{8, 1}, {12, 1}, {16, 1}, {24, 2}, {32, 2}, {48, 4}}) {
         layout.BlockWidth = size;
         layout.BlockHeight = size;
         view.requestClientSizeForField();
