@@ -8,6 +8,8 @@
 #include <array>
 
 #include "engine/record/Bbbv.h"
+#include "view/FieldScrollArea.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -98,6 +100,7 @@ ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QStrin
     column->addLayout(controls);
     column->addLayout(figures);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    scrollFieldIfTooLarge(*column);
 
     connect(playButton_, &QPushButton::clicked, this, [this] { togglePlay(); });
     connect(backButton_, &QPushButton::clicked, this, [this] { stepBack(); });
@@ -113,6 +116,25 @@ ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QStrin
     timer_.setInterval(TickMs);
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     showPosition();
+}
+
+// A field larger than the screen leaves the controls below it in sight: it scrolls in the
+// room the window has left once the controls have theirs.
+void ReplayWindow::scrollFieldIfTooLarge(QBoxLayout& column) {
+    column.activate();
+    const QMargins margins = column.contentsMargins();
+    const QSize room =
+        RoomOnScreen(*this) - QSize(margins.left() + margins.right(),
+                                    sizeHint().height() - fieldView_->sizeHint().height());
+    const QSize field = fieldView_->sizeHint();
+    if (room.isEmpty() || (field.width() <= room.width() && field.height() <= room.height())) {
+        return;
+    }
+    auto* scroller = new FieldScrollArea(this);
+    delete column.replaceWidget(fieldView_, scroller);
+    column.setAlignment(scroller, Qt::AlignHCenter);
+    scroller->setWidget(fieldView_);
+    scroller->fitTo(room);
 }
 
 void ReplayWindow::togglePlay() {

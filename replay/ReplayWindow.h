@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -78,6 +79,7 @@ protected:
 private:
     void tick();
     void showPosition();
+    void scrollFieldIfTooLarge(QBoxLayout& column);
 
     std::unique_ptr<MoveReplay> replay_;
     GestureRecording trail_;

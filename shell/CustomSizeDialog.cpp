@@ -22,10 +22,11 @@ CustomSizeDialog::CustomSizeDialog(QWidget* parent)
     heightSpinner_ = rows.heightSpinner;
     QLabel* minesLabel = RightAlignedLabel(this, QStringLiteral("Label3"), QStringLiteral("Mines:"),
                                            {25, 60, 31, 13});
-    bombBox_ = NumberBox(this, QStringLiteral("BombBox"), QStringLiteral("0"), {67, 56, 57, 21});
+    // Four characters: the largest field takes up to 1104 mines.
+    bombBox_ = NumberBox(this, QStringLiteral("BombBox"), QStringLiteral("0"), {67, 56, 57, 21}, 4);
     minesLabel->setBuddy(bombBox_);
     bombBox_->setAccessibleName(QStringLiteral("Mines"));
-    // The arrows stop at 100 mines; typing goes up to what three characters hold.
+    // The arrows stop at 100 mines; typing goes up to what the rule takes.
     minesSpinner_ =
         PlacedSpinner(this, QStringLiteral("MUpDown"), bombBox_, 0, 100, {124, 56, 12, 21});
 

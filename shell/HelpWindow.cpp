@@ -114,6 +114,7 @@ HelpWindow* ShowHelp(QWidget* parent, const QString& path) {
         return nullptr;
     }
     if (created) {
+        FitOnScreen(*window);
         CentreOverParent(*window);  // opened from the main window, it opens over it
     }
     window->show();

@@ -164,6 +164,9 @@ void MainWindow::applyKeyboardMove(const Move& move) {
 void MainWindow::showKeyboardCursor() {
     if (cursor_.visible()) {
         fieldView_->showKeyboardCursor(cursor_.column(), cursor_.row());
+        if (centralWidget() == fieldScroller_) {
+            fieldScroller_->bringIntoView(fieldView_->blockRect(cursor_.column(), cursor_.row()));
+        }
     } else {
         fieldView_->hideKeyboardCursor();
     }

@@ -319,12 +319,49 @@ int MainWindow::menuBarWidthNeeded() const {
 void MainWindow::FieldResize() {
     fieldView_->setLeastClientWidth(menuBarWidthNeeded());
     fieldView_->requestClientSizeForField();
+    fitFieldToScreen();
     // Apply the new size now rather than at the next layout pass, so that the width read
     // back below is the one the window really has.
     layout()->activate();
     fieldView_->FieldRedraw();
     if (isVisible()) {
         KeepOnScreen(*this);  // a larger field must not push the window off the screen
+    }
+}
+
+void MainWindow::fitFieldToScreen() {
+    QSize room = RoomOnScreen(*this);
+    if (!menuBar()->isNativeMenuBar()) {
+        room.rheight() -= menuBar()->sizeHint().height();
+    }
+    const QSize field = fieldView_->sizeHint();
+    const bool fits =
+        room.isEmpty() || (field.width() <= room.width() && field.height() <= room.height());
+    const bool scrolling = centralWidget() != fieldView_;
+    if (fits != scrolling) {
+        if (!fits) {
+            fieldScroller_->fitTo(room);
+        }
+        return;
+    }
+    const bool hadFocus = fieldView_->fieldArea()->hasFocus();
+    if (scrolling) {
+        takeCentralWidget()->setParent(this);  // kept, hidden, for the next large field
+        fieldScroller_->takeWidget();
+        setCentralWidget(fieldView_);
+    } else {
+        if (fieldScroller_ == nullptr) {
+            fieldScroller_ = new FieldScrollArea(this);
+        }
+        takeCentralWidget();
+        fieldScroller_->setWidget(fieldView_);
+        setCentralWidget(fieldScroller_);
+        fieldScroller_->fitTo(room);
+        fieldScroller_->show();
+    }
+    fieldView_->show();
+    if (hadFocus) {
+        fieldView_->setFocus();
     }
 }
 

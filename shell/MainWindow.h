@@ -26,6 +26,7 @@
 #include "store/StoreFile.h"
 #include "store/StoreLocation.h"
 #include "view/BlockSizeDialog.h"
+#include "view/FieldScrollArea.h"
 #include "view/FieldView.h"
 #include "view/Geometry.h"
 #include "view/TileSet.h"
@@ -195,6 +196,9 @@ private:
     void addReplayItems();
     void addPauseItems();
     [[nodiscard]] int menuBarWidthNeeded() const;
+    // The window keeps to its screen: a field that cannot show whole there scrolls, in a
+    // scroll area made the first time one is needed; one that fits is the client area itself.
+    void fitFieldToScreen();
     // While paused, a press on the field only resumes: it and the rest of its click (and a
     // double-click's second press) are kept from the gestures. Returns whether it kept it.
     bool keepClickFromPausedField(QEvent::Type type, const QMouseEvent& mouse);
@@ -220,6 +224,7 @@ private:
     GameSession session_{*this, random_, playClock_, historySink_, sessionSetup()};
     QTimer clockTimer_;
     FieldView* fieldView_ = nullptr;
+    FieldScrollArea* fieldScroller_ = nullptr;
     HighscoreTable highscores_;
     QString playerName_;  // the name confirmed last in the new-highscore dialog, for this run
     OnDemand<CustomSizeDialog> customSizeDialog_;

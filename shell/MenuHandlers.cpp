@@ -15,6 +15,7 @@
 #include "engine/rules/Levels.h"
 #include "scores/HallOfFame.h"
 #include "view/Pictures.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -224,6 +225,7 @@ void MainWindow::statisticsItemChosen() {
     window->showPage(session_.mode(),
                      QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())),
                      CustomFieldSize{field.MaxX + 1, field.MaxY + 1, field.MineCount});
+    FitOnScreen(*window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -11,6 +11,7 @@
 #include "engine/rules/Levels.h"
 #include "history/HistoryLocation.h"
 #include "replay/ReplayList.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
 
@@ -34,6 +35,7 @@ void MainWindow::PlayBoard(const MineLayout& layout) {
 void MainWindow::replaysItemChosen() {
     ReplayList list(
         HistoryFilePath(), tiles_, [this](const MineLayout& board) { PlayBoard(board); }, this);
+    FitOnScreen(list);
     list.exec();
 }
 

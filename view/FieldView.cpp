@@ -245,24 +245,33 @@ void FieldView::hideKeyboardCursor() {
     }
 }
 
-// Two device pixels whatever the scale: an outer ring of black, which reads on the grey,
-// the white bevel and the red flag, and an inner ring of yellow, which reads on the black
-// parts of the tiles (a mine, the flag's foot, the numbers' dark colours).
+// Two rings, each a twelfth of the block (one pixel at the classic 16) and never thinner
+// than a logical pixel, so that the frame keeps its weight at any block size and on any
+// screen: a dark one outside, which reads on the grey, the white bevel and the red of an
+// exploded mine, and a white one inside, which reads on the dark bevel shadow and on the
+// black of mines, flags and numbers. Fixed colours, not the palette's: a dark desktop theme
+// does not change the tiles either.
 void FieldView::paintCursorFrame() {
     if (paused_ || !field_.inField(cursorX_, cursorY_)) {
         return;
     }
     const QRect r = deviceRect(layout_.BlockRect(cursorX_, cursorY_));
+    const int thickness = CursorRingThickness(r.width(), r.height(), devicePixelRatio_);
     QPainter painter(&canvas_);
     painter.setPen(Qt::NoPen);
-    auto ring = [&painter](const QRect& box, const QColor& colour) {
-        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
-        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
-        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
-        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+    auto ring = [&painter, thickness](const QRect& box, const QColor& colour) {
+        if (box.isEmpty()) {
+            return;  // a block too small for both rings
+        }
+        const int across = std::min(thickness, box.height());
+        const int down = std::min(thickness, box.width());
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), across), colour);
+        painter.fillRect(QRect(box.left(), box.bottom() + 1 - across, box.width(), across), colour);
+        painter.fillRect(QRect(box.left(), box.top(), down, box.height()), colour);
+        painter.fillRect(QRect(box.right() + 1 - down, box.top(), down, box.height()), colour);
     };
-    ring(r, Qt::black);
-    ring(r.adjusted(1, 1, -1, -1), QColor(255, 255, 0));
+    ring(r, QColor::fromRgb(CursorDark));
+    ring(r.adjusted(thickness, thickness, -thickness, -thickness), QColor::fromRgb(CursorLight));
 }
 
 void FieldView::setPaused(bool paused) {

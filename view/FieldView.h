@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QRgb>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "Bevel.h"
@@ -13,6 +16,20 @@
 #include "engine/rules/Playfield.h"
 
 namespace veltrane {
+
+// The keyboard cursor's colours, the same under every desktop theme.
+inline constexpr QRgb CursorDark = 0xFF000000;
+inline constexpr QRgb CursorLight = 0xFFFFFFFF;
+
+// How thick each of the cursor frame's two rings is, in device pixels, on a block of this
+// many device pixels on a screen of this density: a twelfth of the block's shorter side (one
+// pixel at the classic 16, two at 24, four at 48), and at least one logical pixel, so that
+// neither a large block nor a dense screen makes the frame fainter.
+[[nodiscard]] constexpr int CursorRingThickness(int blockWidth, int blockHeight,
+                                                double devicePixelRatio) {
+    const int logicalPixel = std::max(1, static_cast<int>(devicePixelRatio + 0.5));
+    return std::max(logicalPixel, std::min(blockWidth, blockHeight) / 12);
+}
 
 // The main window's client area: the header band with the mine counter, the face button
 // and the clock, and the field below it. Everything the program draws itself goes into an
@@ -50,8 +67,9 @@ public:
     // The face's tool tip: what a click on it starts, and how the game in play was dealt.
     void setFaceToolTip(const QString& text);
 
-    // The keyboard cursor: a frame two device pixels wide on the block under it, drawn in
-    // colours that read on every tile. Hidden at first.
+    // The keyboard cursor: a frame of a dark and a light ring on the block under it, each
+    // CursorRingThickness device pixels wide, in colours that read on every tile. Hidden at
+    // first.
     void showKeyboardCursor(std::int32_t x, std::int32_t y);
     void hideKeyboardCursor();
     [[nodiscard]] bool keyboardCursorShown() const { return cursorShown_; }

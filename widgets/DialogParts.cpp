@@ -46,10 +46,11 @@ QLabel* RightAlignedLabel(QWidget* parent, const QString& name, const QString& t
     return label;
 }
 
-QLineEdit* NumberBox(QWidget* parent, const QString& name, const QString& text, QRect place) {
+QLineEdit* NumberBox(QWidget* parent, const QString& name, const QString& text, QRect place,
+                     int maxLength) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
-    box->setMaxLength(3);
+    box->setMaxLength(maxLength);
     box->setGeometry(place);
     return box;
 }

@@ -40,8 +40,9 @@ QLabel* PlacedLabel(QWidget* parent, const QString& name, const QString& text, Q
 // place gives, the label grows to the left so that its text still ends at the same edge.
 QLabel* RightAlignedLabel(QWidget* parent, const QString& name, const QString& text, QRect place);
 
-// A box for a number: any text of up to three characters.
-QLineEdit* NumberBox(QWidget* parent, const QString& name, const QString& text, QRect place);
+// A box for a number: any text of up to `maxLength` characters.
+QLineEdit* NumberBox(QWidget* parent, const QString& name, const QString& text, QRect place,
+                     int maxLength = 3);
 
 // The arrows beside `box`, stepping within minimum..maximum (see UpDownSpinner.h).
 UpDownSpinner* PlacedSpinner(QWidget* parent, const QString& name, QLineEdit* box,

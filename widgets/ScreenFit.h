@@ -17,6 +17,12 @@ struct ScreenRect {
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+struct ScreenSize {
+    std::int32_t width;
+    std::int32_t height;
+    friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
 struct ScreenPoint {
     std::int32_t x;
     std::int32_t y;
@@ -51,6 +57,30 @@ struct ScreenPoint {
     return KeptOnScreen({owner.left + (owner.width - width) / 2,
                          owner.top + (owner.height - height) / 2, width, height},
                         available);
+}
+
+// The size of a window's frame of size `frame` brought within `available`: each side that is
+// longer than the screen's is cut to it, the other keeps its length.
+[[nodiscard]] constexpr ScreenSize FittedToScreen(const ScreenSize& frame,
+                                                  const ScreenSize& available) {
+    return {std::min(frame.width, available.width), std::min(frame.height, available.height)};
+}
+
+// The size of a scrolled view that shows `content` within `room`. Content that fits shows
+// whole at its own size. Otherwise the view takes as much room as it needs, up to all of it,
+// and a side that scrolls needs a bar `scrollBar` pixels thick across the other side, which
+// may in turn make that side scroll too.
+[[nodiscard]] constexpr ScreenSize ScrolledViewSize(const ScreenSize& content,
+                                                    const ScreenSize& room,
+                                                    std::int32_t scrollBar) {
+    bool across = content.width > room.width;  // a bar along the bottom
+    bool down = content.height > room.height;  // a bar along the right
+    for (int pass = 0; pass < 2; ++pass) {
+        across = across || (down && content.width + scrollBar > room.width);
+        down = down || (across && content.height + scrollBar > room.height);
+    }
+    return {std::min(content.width + (down ? scrollBar : 0), room.width),
+            std::min(content.height + (across ? scrollBar : 0), room.height)};
 }
 
 }  // namespace veltrane

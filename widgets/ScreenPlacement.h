@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 
@@ -86,6 +88,59 @@ inline void CentreOverParent(QWidget& window) {
     PlaceOnScreen(window, [owner](const ScreenRect& frame, const ScreenRect& available) {
         return CentredOver(frame.width, frame.height, owner, available);
     });
+}
+
+// The frame around a window's client area: its own once the window system has drawn it, else
+// that of the window it belongs to, which the same window system draws alike.
+inline QMargins FrameMarginsOf(const QWidget& window) {
+    auto margins = [](const QWidget& of) {
+        const QRect frame = of.frameGeometry();
+        const QRect client = of.geometry();
+        return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    };
+    const QMargins own = margins(window);
+    if (!own.isNull() || window.parentWidget() == nullptr) {
+        return own;
+    }
+    return margins(*window.parentWidget()->window());
+}
+
+// The largest client size whose frame fits the available area of the window's screen; an
+// empty size for a window with no screen.
+inline QSize RoomOnScreen(const QWidget& window) {
+    const QScreen* screen = ScreenOfWindow(window);
+    if (screen == nullptr) {
+        return {};
+    }
+    const QMargins frame = FrameMarginsOf(window);
+    return screen->availableGeometry().size().shrunkBy(frame);
+}
+
+// Shrinks a window whose frame would not fit its screen's available area, each side only as
+// far as it must; a window that fits keeps its size. Called before the window is shown, so
+// that its buttons are never below the screen's edge.
+inline void FitOnScreen(QWidget& window) {
+    const QSize room = RoomOnScreen(window);
+    if (room.isEmpty()) {
+        return;
+    }
+    // The size and the least size that showing would give it.
+    if (QLayout* layout = window.layout(); layout != nullptr) {
+        layout->activate();
+    }
+    if (!window.testAttribute(Qt::WA_Resized)) {
+        window.adjustSize();
+    }
+    const ScreenSize fitted =
+        FittedToScreen({window.width(), window.height()}, {room.width(), room.height()});
+    const QSize size(fitted.width, fitted.height);
+    if (size == window.size()) {
+        return;
+    }
+    // A minimum size larger than the screen would keep the window from shrinking.
+    window.setMinimumSize(window.minimumSize().boundedTo(size));
+    window.resize(size);
 }
 
 }  // namespace veltrane

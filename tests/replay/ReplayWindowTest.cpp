@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
 
 #include "HistoryFixture.h"
 #include "engine/EngineTestSupport.h"
@@ -73,6 +77,33 @@ TEST_F(ReplayWindowTest, SeekingToTheEndShowsTheFinalFieldAtTheGamesBlockSize) {
     window.seekToMs(1'000'000);
     EXPECT_EQ(test::picture(window.replay().field()), stored.at(Chord).finalField);
     expectFieldShown(window, window.replay().field());
+}
+
+// A 48 x 48 game played at blocks of 24 px does not fit the test's screen: the window keeps
+// to it, the field scrolls above the controls, and the field shows as it would whole.
+TEST_F(ReplayWindowTest, AFieldLargerThanTheScreenScrollsAboveTheControls) {
+    std::string rows;
+    for (int y = 0; y < 48; ++y) {
+        rows += (y == 0 ? "" : "/") + std::string(47, '.') + (y % 5 == 0 ? "*" : ".");
+    }
+    ReplaySource source;
+    source.board = ParseBoardText(rows).value();
+    source.trail.blockWidth = 24;
+    source.trail.blockHeight = 24;
+    QWidget list;  // the window it is opened from, whose frame the window system has drawn
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    auto* window = new ReplayWindow(source, tiles, QStringLiteral("Replay"), &list);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QSize room = window->screen()->availableGeometry().size();
+    EXPECT_LE(window->frameGeometry().width(), room.width());
+    EXPECT_LE(window->frameGeometry().height(), room.height());
+    auto* scroller = window->findChild<QScrollArea*>(QStringLiteral("FieldScroller"));
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_EQ(scroller->widget(), window->fieldView());
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    expectFieldShown(*window, window->replay().field());
 }
 
 TEST_F(ReplayWindowTest, StepsOneMoveForwardAndBack) {

@@ -120,17 +120,18 @@ TEST_F(CustomDialogTest, ControlsStandWhereTheLayoutPutsThem) {
         const char* text;
         int top;
         int maximum;
+        int maxLength;
     };
     for (const BoxPlace& place :
          {BoxPlace{PartOf<QLineEdit>(dialog, "WidthBox"), PartOf<UpDownSpinner>(dialog, "WUpDown"),
-                   "8", 8, 48},
+                   "8", 8, 48, 3},
           BoxPlace{PartOf<QLineEdit>(dialog, "HeightBox"), PartOf<UpDownSpinner>(dialog, "HUpDown"),
-                   "8", 32, 48},
+                   "8", 32, 48, 3},
           BoxPlace{PartOf<QLineEdit>(dialog, "BombBox"), PartOf<UpDownSpinner>(dialog, "MUpDown"),
-                   "0", 56, 100}}) {
+                   "0", 56, 100, 4}}) {
         EXPECT_EQ(place.box->geometry(), QRect(67, place.top, 57, 21));
         EXPECT_EQ(place.box->text(), QString::fromLatin1(place.text)) << "before the first showing";
-        EXPECT_EQ(place.box->maxLength(), 3);
+        EXPECT_EQ(place.box->maxLength(), place.maxLength);
         EXPECT_EQ(place.spinner->geometry(), QRect(124, place.top, 12, 21));
         EXPECT_EQ(place.spinner->maximum(), place.maximum);
     }
@@ -306,6 +307,34 @@ TEST_F(CustomDialogTest, TypingRunsTheRuleAtOnceAndTheBoxesKeepTheirTexts) {
     });
     EXPECT_FALSE(dialog.chooseSize(*chosen));
     EXPECT_EQ(shownNextTime, (QStringList{"20", "10", "40"}));
+}
+
+// Where the box draws its cursor, across the box.
+int cursorX(const QLineEdit* box) {
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// The largest field takes 1104 mines: the box holds the four digits whole, shows them all,
+// and takes no fifth.
+TEST_F(CustomDialogTest, TheMineBoxTakesEveryCountTheLargestFieldAllows) {
+    whenDialogShows([&](CustomSizeDialog& open) {
+        typeInto(PartOf<QLineEdit>(open, "WidthBox"), QStringLiteral("48"));
+        typeInto(PartOf<QLineEdit>(open, "HeightBox"), QStringLiteral("48"));
+        QLineEdit* mines = PartOf<QLineEdit>(open, "BombBox");
+        typeInto(mines, QStringLiteral("1105"));
+        EXPECT_TRUE(isLevel(open.sizeSoFar(), {47, 47, 110})) << "one more than the rule takes";
+        typeInto(mines, QStringLiteral("11040"));
+        EXPECT_EQ(mines->text(), QStringLiteral("1104"));
+        EXPECT_TRUE(isLevel(open.sizeSoFar(), {47, 47, 1104}));
+        // A text wider than the box would scroll to keep the cursor at its end in view.
+        mines->setCursorPosition(0);
+        const int start = cursorX(mines);
+        mines->end(false);
+        EXPECT_EQ(cursorX(mines) - start, mines->fontMetrics().horizontalAdvance(mines->text()))
+            << "every digit shows";
+        QTest::keyClick(mines, Qt::Key_Return);
+    });
+    EXPECT_TRUE(isLevel(dialog.chooseSize(Beginner), {47, 47, 1104}));
 }
 
 TEST_F(CustomDialogTest, ASpinnerStepRunsTheRuleLikeTyping) {

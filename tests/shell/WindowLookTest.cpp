@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,6 +17,7 @@
 #include "engine/rules/Levels.h"
 #include "shell/MainWindow.h"
 #include "view/ClassicColours.h"
+#include "view/ImageCompare.h"
 
 namespace veltrane {
 namespace {
@@ -93,7 +95,7 @@ TEST_F(WindowLookTest, At8PixelBlocksTheMenusAndTheHeaderFitAndTheFieldIsCentred
         << "a field wide enough for both asks for its own width";
 }
 
-TEST_F(WindowLookTest, ALargerFieldMovesTheWindowBackOntoTheScreen) {
+TEST_F(WindowLookTest, ALargerFieldMovesTheWindowBackOntoTheScreenOrScrolls) {
     const QRect screen = available();
     // Near the bottom-right corner, where Expert no longer fits.
     window.move(screen.right() - window.frameGeometry().width() - 10,
@@ -103,11 +105,18 @@ TEST_F(WindowLookTest, ALargerFieldMovesTheWindowBackOntoTheScreen) {
     EXPECT_TRUE(screen.contains(window.frameGeometry()))
         << "Expert moved up and left to stay on the screen";
 
+    const QSize expertSize = window.size();
+    const QImage expertLook = window.grab().toImage();
+    const int blockSize = window.layoutValues().BlockWidth;
     setTileSize(48, 48);  // far larger than the test screen
-    ASSERT_GT(window.frameGeometry().width(), screen.width());
-    ASSERT_GT(window.frameGeometry().height(), screen.height());
-    EXPECT_EQ(window.frameGeometry().topLeft(), screen.topLeft())
-        << "the title bar and the menu stay on the screen";
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window keeps to the screen";
+    EXPECT_EQ(window.centralWidget(), PartOf<QScrollArea>(window, "FieldScroller"))
+        << "and the field scrolls";
+
+    setTileSize(blockSize, blockSize);
+    EXPECT_EQ(window.centralWidget(), window.fieldView()) << "a field that fits is the client area";
+    EXPECT_EQ(window.size(), expertSize);
+    EXPECT_TRUE(test::SamePixels(window.grab().toImage(), expertLook)) << "as it was";
 }
 
 TEST_F(WindowLookTest, TheWindowHasNoMaximiseBox) {

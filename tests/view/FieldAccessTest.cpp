@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ImageCompare.h"
@@ -80,26 +84,77 @@ protected:
     std::vector<HeardEvent> events;
 };
 
-// Two rings of one device pixel each: black outside, yellow inside, the tile within.
-TEST_F(FieldAccessTest, TheCursorFrameIsTwoPixelsOnAnyBlockAndLeavesNoTrace) {
-    for (const auto& [x, y] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-             {4, 4}, {0, 1}, {5, 0}, {6, 0}}) {  // covered, flagged, open, mine
-        const QImage before = block(x, y);
-        view.showKeyboardCursor(x, y);
-        const QImage framed = block(x, y);
-        const int last = framed.width() - 1;
-        for (int i = 0; i <= last; ++i) {
-            EXPECT_EQ(framed.pixel(i, 0), qRgb(0, 0, 0)) << x << "," << y;
-            EXPECT_EQ(framed.pixel(last, i), qRgb(0, 0, 0)) << x << "," << y;
+// How well the frame shows at its weakest point along one side of a block: at each point
+// along the side, the best difference in brightness between the frame and the tile it
+// covers across the frame's depth; the least of those. Corners are left out.
+int weakestPointOfSide(const QImage& framed, const QImage& tile, int side, int depth) {
+    const int size = framed.width();
+    int weakest = 255;
+    for (int along = depth; along < size - depth; ++along) {
+        int best = 0;
+        for (int in = 0; in < depth; ++in) {
+            const std::array<QPoint, 4> at{QPoint(along, in), QPoint(along, size - 1 - in),
+                                           QPoint(in, along), QPoint(size - 1 - in, along)};
+            const QPoint p = at[static_cast<std::size_t>(side)];
+            best = std::max(best, std::abs(qGray(framed.pixel(p)) - qGray(tile.pixel(p))));
         }
-        for (int i = 1; i < last; ++i) {
-            EXPECT_EQ(framed.pixel(1, i), qRgb(255, 255, 0)) << x << "," << y;
-            EXPECT_EQ(framed.pixel(i, last - 1), qRgb(255, 255, 0)) << x << "," << y;
+        weakest = std::min(weakest, best);
+    }
+    return weakest;
+}
+
+// A black ring outside and a white one inside, each a twelfth of the block and at least a
+// pixel, on every kind of tile at every block size the settings offer. Everywhere along
+// each side the frame stands out from the tile beneath it, the tile within shows as before,
+// and hiding the cursor leaves no trace.
+TEST_F(FieldAccessTest, TheCursorFrameStandsOutOnEveryTileAtEveryBlockSize) {
+    struct Tile {
+        const char* what;
+        std::int32_t x;
+        std::int32_t y;
+    };
+    const Tile kinds[] = {{"covered", 4, 4},    {"flagged", 0, 1},  {"question mark", 1, 1},
+                          {"wrong flag", 2, 1}, {"exploded", 3, 1}, {"open", 0, 0},
+                          {"1", 4, 0},          {"2", 5, 0},        {"mine", 6, 0},
+                          {"8", 7, 0}};
+    for (const auto& [size, ring] :
+         std::vector<std::pair<int, int>>{{8, 1}, {12, 1}, {16, 1}, {24, 2}, {32, 2}, {48, 4}}) {
+        layout.BlockWidth = size;
+        layout.BlockHeight = size;
+        view.requestClientSizeForField();
+        view.resize(view.sizeHint());
+        view.FieldRedraw();
+        for (const Tile& tile : kinds) {
+            const std::string where = std::string(tile.what) + " at " + std::to_string(size);
+            const QImage before = block(tile.x, tile.y);
+            view.showKeyboardCursor(tile.x, tile.y);
+            const QImage framed = block(tile.x, tile.y);
+            const QRect whole = framed.rect();
+            for (int i = 0; i < 2; ++i) {
+                const QRect outside = whole.adjusted(i * ring, i * ring, -i * ring, -i * ring);
+                const QRect inside = outside.adjusted(ring, ring, -ring, -ring);
+                const QRgb colour = i == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                for (int y = outside.top(); y <= outside.bottom(); ++y) {
+                    for (int x = outside.left(); x <= outside.right(); ++x) {
+                        if (!inside.contains(x, y)) {
+                            ASSERT_EQ(framed.pixel(x, y), colour) << where << ", ring " << i;
+                        }
+                    }
+                }
+            }
+            // A quarter of the range of brightness, everywhere along every side: the
+            // yellow that once lay inside the black ring differed by 23 from the grey of a
+            // covered block, where the black ring lies on the block's black edge.
+            for (int side = 0; side < 4; ++side) {
+                EXPECT_GE(weakestPointOfSide(framed, before, side, 2 * ring), 60)
+                    << where << ", side " << side;
+            }
+            const QRect within = whole.adjusted(2 * ring, 2 * ring, -2 * ring, -2 * ring);
+            EXPECT_TRUE(test::SamePixels(framed.copy(within), before.copy(within))) << where;
+            view.hideKeyboardCursor();
+            EXPECT_TRUE(test::SamePixels(block(tile.x, tile.y), before))
+                << where << ": gone without a trace";
         }
-        EXPECT_TRUE(test::SamePixels(framed.copy(2, 2, last - 3, last - 3),
-                                     before.copy(2, 2, last - 3, last - 3)));
-        view.hideKeyboardCursor();
-        EXPECT_TRUE(test::SamePixels(block(x, y), before)) << "gone without a trace";
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -74,6 +75,38 @@ TEST(HiDpiTest, TilesAreScaledNearestNeighbourInDevicePixelsAndTheGeometryIsLogi
         for (int x = field_.left(); x <= field_.right(); ++x) {
             ASSERT_TRUE(allowed.count(pixels.pixel(x, y)) == 1) << x << "," << y;
         }
+    }
+}
+
+// A dense screen does not make the keyboard cursor fainter: each of its rings, black outside
+// and white inside, is at least a logical pixel thick.
+TEST(HiDpiTest, TheCursorFrameKeepsItsWeight) {
+    Playfield field;
+    Layout layout;
+    TileSet tiles;
+    tiles.LoadTileImages();
+    FieldView view(field, layout, tiles);
+    view.requestClientSizeForField();
+    view.resize(view.sizeHint());
+    view.show();
+    view.showKeyboardCursor(3, 3);
+    view.FieldRedraw();
+    const qreal ratio = view.devicePixelRatioF();
+    auto device = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const PixelRect r = layout.BlockRect(3, 3);
+    const QImage block = view.grab()
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(QRect(QPoint(device(r.left), device(r.top)),
+                                         QPoint(device(r.right) - 1, device(r.bottom) - 1)));
+    const int ring = std::max(1, device(1));
+    const int middle = block.width() / 2;  // the blocks are square
+    for (int i = 0; i < 2 * ring; ++i) {
+        const QRgb expected = i < ring ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        EXPECT_EQ(block.pixel(middle, i), expected) << "top, " << i;
+        EXPECT_EQ(block.pixel(i, middle), expected) << "left, " << i;
+        EXPECT_EQ(block.pixel(middle, block.height() - 1 - i), expected) << "bottom, " << i;
+        EXPECT_EQ(block.pixel(block.width() - 1 - i, middle), expected) << "right, " << i;
     }
 }
 

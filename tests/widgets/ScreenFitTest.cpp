@@ -50,5 +50,30 @@ TEST(ScreenFitTest, AWindowOpensCentredOverItsOwnerAndStaysOnTheScreen) {
     EXPECT_EQ(CentredOver(200, 150, nearTheCorner, SmallScreen), (ScreenPoint{440, 325}));
 }
 
+// A field of 1212 x 1255 client pixels (48 x 48 blocks of 24 px) does not fit; smaller
+// ones show whole, and a scroll bar on one side can make the other side scroll too.
+TEST(ScreenFitTest, AScrolledViewTakesTheRoomItNeedsAndABarForEachSideThatScrolls) {
+    constexpr ScreenSize Room{640, 456};
+    constexpr std::int32_t Bar = 16;
+    struct ViewCase {
+        const char* what;
+        ScreenSize content;
+        ScreenSize expected;
+    };
+    for (const ViewCase& c : {
+             ViewCase{"a field that fits shows whole", {400, 300}, {400, 300}},
+             ViewCase{"one that fills the room exactly too", {640, 456}, {640, 456}},
+             ViewCase{"too tall: a bar down the right side", {400, 1000}, {416, 456}},
+             ViewCase{"too wide: a bar along the bottom", {1000, 300}, {640, 316}},
+             ViewCase{"too tall, and the bar makes it too wide", {630, 1000}, {640, 456}},
+             ViewCase{"too wide, and the bar makes it too tall", {1000, 450}, {640, 456}},
+             ViewCase{"the largest field at 24 px", {1212, 1255}, {640, 456}},
+         }) {
+        EXPECT_EQ(ScrolledViewSize(c.content, Room, Bar), c.expected) << c.what;
+    }
+    EXPECT_EQ(FittedToScreen({1360, 1240}, {960, 510}), (ScreenSize{960, 510}));
+    EXPECT_EQ(FittedToScreen({680, 620}, {960, 510}), (ScreenSize{680, 510}));
+}
+
 }  // namespace
 }  // namespace veltrane
