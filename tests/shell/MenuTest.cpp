@@ -96,6 +96,7 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "Pause when the window loses focus",
                                      "-",
                                      "&No-guess boards",
+                                     "This game: a classic deal",
                                      "&Help",
                                      "&Help...",
                                      "-",
