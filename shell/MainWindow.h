@@ -100,7 +100,7 @@ public:
     void InitGame();
     // Starts a new game on exactly this board (first click free as usual), recorded as a
     // board played again: it enters no ten-best table and makes no score code.
-    void PlayBoard(const MineLayout& layout);
+    void playBoardAgain(const MineLayout& layout);
     // Gives the window the client size of the field at the current block size, and
     // redraws everything.
     void FieldResize();

@@ -26,7 +26,7 @@ QString MainWindow::currentGestureText() const {
     return QString::fromStdString(gestureRecorder_.text());
 }
 
-void MainWindow::PlayBoard(const MineLayout& layout) {
+void MainWindow::playBoardAgain(const MineLayout& layout) {
     startGame(veltrane::NewGame::onBoard(layout, GameMode::Replayed));
     checkedLevel_ = levelItemFor(session_.level());
     checkedLevel_->setChecked(true);
@@ -34,7 +34,8 @@ void MainWindow::PlayBoard(const MineLayout& layout) {
 
 void MainWindow::replaysItemChosen() {
     ReplayList list(
-        HistoryFilePath(), tiles_, [this](const MineLayout& board) { PlayBoard(board); }, this);
+        HistoryFilePath(), tiles_, [this](const MineLayout& board) { playBoardAgain(board); },
+        this);
     FitOnScreen(list);
     list.exec();
 }
@@ -55,7 +56,7 @@ void MainWindow::playBoardIdItemChosen() {
     if (dialog.exec() != QDialog::Accepted || !board) {
         return;
     }
-    PlayBoard(*board);
+    playBoardAgain(*board);
 }
 
 }  // namespace veltrane

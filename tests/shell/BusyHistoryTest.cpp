@@ -38,7 +38,7 @@ TEST(BusyHistoryTest, GamesEndedWhileTheHistoryIsBusyWaitAndAreWrittenLater) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto playOneGame = [&] {
-        window.PlayBoard(*ParseBoardText(BeginnerBoard));
+        window.playBoardAgain(*ParseBoardText(BeginnerBoard));
         const PixelRect r = window.layoutValues().BlockRect(3, 1);
         QTest::mouseClick(window.fieldView(), Qt::LeftButton, {},
                           {(r.left + r.right) / 2, (r.top + r.bottom) / 2});

@@ -146,7 +146,7 @@ TEST_F(HistoryRecordingTest, AWinIsWrittenWithTheNameTypedForIt) {
 // again, the gestures of mouse and keyboard, and the Statistics window that shows the game.
 TEST_F(HistoryRecordingTest, ABoardPlayedAgainIsRecordedAsReplayedWithItsGesturesAndShownAtF4) {
     Played play;
-    play.window.PlayBoard(*ParseBoardText(BeginnerBoard));
+    play.window.playBoardAgain(*ParseBoardText(BeginnerBoard));
     ASSERT_EQ(play.window.currentGameMode(), GameMode::Replayed);
     play.click(Qt::LeftButton, 3, 1);
     QTest::keyClick(play.window.fieldView()->fieldArea(),

@@ -73,7 +73,7 @@ TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsTheNextGameAtItsFirstO
     test::ItemOf(window, "NewGame")->trigger();
     EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
 
-    window.PlayBoard(board);
+    window.playBoardAgain(board);
     EXPECT_EQ(modeLine(window), "This game: a board played again (no ten-best entry)");
 }
 
