@@ -133,8 +133,8 @@ int FieldView::toDevice(int logical) const {
 }
 
 QRect FieldView::deviceRect(const PixelRect& r) const {
-    return QRect(QPoint(toDevice(r.left), toDevice(r.top)),
-                 QPoint(toDevice(r.right) - 1, toDevice(r.bottom) - 1));
+    return {QPoint(toDevice(r.left), toDevice(r.top)),
+            QPoint(toDevice(r.right) - 1, toDevice(r.bottom) - 1)};
 }
 
 void FieldView::paintBlock(std::int32_t x, std::int32_t y, BlockImage image) {
@@ -182,7 +182,7 @@ BlockImage FieldView::shownImage(std::int32_t x, std::int32_t y) const {
     if (!field_.inField(x, y)) {
         return {ImageSet::State, bsCovered};
     }
-    return shown_[static_cast<std::size_t>(y * GridSize + x)];
+    return shown_[static_cast<std::size_t>(y) * GridSize + static_cast<std::size_t>(x)];
 }
 
 QRect FieldView::blockRect(std::int32_t x, std::int32_t y) const {
@@ -193,7 +193,8 @@ QRect FieldView::blockRect(std::int32_t x, std::int32_t y) const {
 // Screen readers hear of a block only when what it shows changes, and only when one is
 // listening: an opening of a large field draws thousands of blocks.
 void FieldView::noteShown(std::int32_t x, std::int32_t y, BlockImage image) {
-    BlockImage& shown = shown_[static_cast<std::size_t>(y * GridSize + x)];
+    BlockImage& shown =
+        shown_[static_cast<std::size_t>(y) * GridSize + static_cast<std::size_t>(x)];
     if (shown == image) {
         return;
     }

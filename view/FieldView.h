@@ -27,7 +27,8 @@ inline constexpr QRgb CursorLight = 0xFFFFFFFF;
 // neither a large block nor a dense screen makes the frame fainter.
 [[nodiscard]] constexpr int CursorRingThickness(int blockWidth, int blockHeight,
                                                 double devicePixelRatio) {
-    const int logicalPixel = std::max(1, static_cast<int>(devicePixelRatio + 0.5));
+    const int logicalPixel =
+        std::max(1, (static_cast<int>(devicePixelRatio * 2) + 1) / 2);  // rounded
     return std::max(logicalPixel, std::min(blockWidth, blockHeight) / 12);
 }
 
