@@ -18,7 +18,7 @@ struct Proof {
     std::vector<std::int32_t> numbers;
 };
 
-// The reasoning behind one proven block, tried from the simplest kind up. Flags are covered
+// The reasoning behind one proven block, one kind at a time. Flags are covered
 // blocks here, so a number's count is measured against all its covered neighbours.
 class ProofFinder {
 public:
@@ -37,13 +37,23 @@ public:
         }
     }
 
-    [[nodiscard]] Proof proofOf(std::int32_t block, bool mine) {
-        if (auto one = byOneNumber(block, mine)) {
-            return *one;
+    // The proof of `block` by reasoning of the kind `reason` alone, when there is one.
+    [[nodiscard]] std::optional<Proof> proofOf(std::int32_t block, bool mine, HintReason reason) {
+        switch (reason) {
+            case HintReason::OneNumber:
+                return byOneNumber(block, mine);
+            case HintReason::TwoNumbers:
+                return byTwoNumbers(block, mine);
+            case HintReason::SeveralNumbers:
+                return byItsPiece(block, mine);
+            case HintReason::MineCount:
+                break;
         }
-        if (auto two = byTwoNumbers(block, mine)) {
-            return *two;
-        }
+        return byMineCount(mine);
+    }
+
+private:
+    [[nodiscard]] std::optional<Proof> byItsPiece(std::int32_t block, bool mine) {
         if (!pieces_) {
             Deduction deduction(seen_.width, seen_.height, seen_.mines);
             for (std::int32_t b = 0; b < blocks(); ++b) {
@@ -55,8 +65,14 @@ public:
         }
         const std::uint8_t proven = mine ? Deduction::ProvenMine : Deduction::ProvenSafe;
         if (pieces_->verdict[at(block)] == proven) {
-            return {HintReason::SeveralNumbers, pieces_->numbers[at(pieces_->pieceOf[at(block)])]};
+            return Proof{HintReason::SeveralNumbers,
+                         pieces_->numbers[at(pieces_->pieceOf[at(block)])]};
         }
+        return std::nullopt;
+    }
+
+    // Called only for a block the whole position proves.
+    [[nodiscard]] Proof byMineCount(bool mine) const {
         Proof proof;
         // When every covered block is free, or every one a mine, the count alone decides;
         // otherwise every number that touches a covered block is part of the proof.
@@ -71,7 +87,6 @@ public:
         return proof;
     }
 
-private:
     [[nodiscard]] static std::size_t at(std::int32_t i) { return static_cast<std::size_t>(i); }
     [[nodiscard]] std::int32_t blocks() const { return seen_.width * seen_.height; }
     [[nodiscard]] bool isNumber(std::int32_t b) const { return seen_.shown[at(b)] >= 0; }
@@ -186,28 +201,26 @@ Hint FindHint(const HintPosition& position, const SolverAnswer& answer) {
     auto verdict = [&](std::int32_t b) { return answer.verdict[static_cast<std::size_t>(b)]; };
     ProofFinder finder(seen, SolverOptions{}.searchBudget);
 
-    // The proven block with the simplest reasoning among those `wanted` accepts.
+    // The proven block with the simplest reasoning among those `wanted` accepts: each kind
+    // is tried on every block before the next, so that the dearer kinds run only when needed.
     auto simplest = [&](HintKind kind, auto wanted) {
-        std::optional<Proof> best;
-        for (std::int32_t b = 0; b < blocks; ++b) {
-            if (!wanted(b)) {
-                continue;
-            }
-            Proof proof = finder.proofOf(b, kind == HintKind::Mine);
-            if (!best || proof.reason < best->reason) {
-                best = std::move(proof);
-                hint.block = b;
-                if (best->reason == HintReason::OneNumber) {
-                    break;
+        for (const HintReason reason : {HintReason::OneNumber, HintReason::TwoNumbers,
+                                        HintReason::SeveralNumbers, HintReason::MineCount}) {
+            for (std::int32_t b = 0; b < blocks; ++b) {
+                if (!wanted(b)) {
+                    continue;
+                }
+                if (std::optional<Proof> proof =
+                        finder.proofOf(b, kind == HintKind::Mine, reason)) {
+                    hint.kind = kind;
+                    hint.block = b;
+                    hint.reason = reason;
+                    hint.numbers = std::move(proof->numbers);
+                    return true;
                 }
             }
         }
-        if (best) {
-            hint.kind = kind;
-            hint.reason = best->reason;
-            hint.numbers = std::move(best->numbers);
-        }
-        return best.has_value();
+        return false;
     };
     if (simplest(HintKind::WrongFlag,
                  [&](std::int32_t b) { return flagged(b) && verdict(b) == BlockVerdict::Safe; }) ||
