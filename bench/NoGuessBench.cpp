@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/SeededRandom.h"
+#include "engine/solver/Hint.h"
 #include "engine/solver/NoGuessGenerator.h"
 #include "engine/solver/NoGuessSolver.h"
 
@@ -91,11 +92,10 @@ void BM_SolveExpertBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveExpertBoard)->Unit(benchmark::kMicrosecond);
 
-// One analysis of an Expert position with about half the field open, probabilities included.
-void BM_AnalyseExpertPosition(benchmark::State& state) {
+// Expert positions with the left half of the field open.
+std::vector<SolverPosition> halfOpenExpertPositions() {
     const auto boards = expertBoards();
     std::vector<SolverPosition> positions;
-    SeededRandom random(3);
     for (const auto& [layout, first] : boards) {
         SolverPosition p{layout.width, layout.height, layout.mineCount(), {}};
         p.shown.assign(layout.mines.size(), SolverPosition::Covered);
@@ -116,12 +116,33 @@ void BM_AnalyseExpertPosition(benchmark::State& state) {
         }
         positions.push_back(std::move(p));
     }
+    return positions;
+}
+
+// One analysis of an Expert position with about half the field open, probabilities included.
+void BM_AnalyseExpertPosition(benchmark::State& state) {
+    const std::vector<SolverPosition> positions = halfOpenExpertPositions();
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(AnalysePosition(positions[next++ % positions.size()]));
     }
 }
 BENCHMARK(BM_AnalyseExpertPosition)->Unit(benchmark::kMicrosecond);
+
+// A whole hint on the same positions: the analysis with chances, then the reasoning named.
+void BM_HintExpertPosition(benchmark::State& state) {
+    std::vector<HintPosition> positions;
+    for (SolverPosition& seen : halfOpenExpertPositions()) {
+        const std::size_t blocks = seen.shown.size();
+        positions.push_back({std::move(seen), std::vector<std::uint8_t>(blocks, 0)});
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const HintPosition& position = positions[next++ % positions.size()];
+        benchmark::DoNotOptimize(FindHint(position, AnalysePosition(position.seen)));
+    }
+}
+BENCHMARK(BM_HintExpertPosition)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veltrane

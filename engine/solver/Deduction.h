@@ -49,6 +49,17 @@ public:
     // `budget` search steps; one that needs more proves nothing and clears complete().
     bool applyExactReasoning(std::int64_t budget, std::vector<double>* probabilities);
 
+    // What each connected piece of the frontier proves from its own numbers alone, the mine
+    // count left out: for every covered block beside a number (row-major) ProvenSafe,
+    // ProvenMine or Undecided, and the piece it lies in, with each piece's numbers. A piece
+    // whose search needs more than `budget` steps proves nothing. Leaves this state as it was.
+    struct PieceProofs {
+        std::vector<std::uint8_t> verdict;               // per block
+        std::vector<std::int32_t> pieceOf;               // per block, -1 off the frontier
+        std::vector<std::vector<std::int32_t>> numbers;  // per piece, its numbers' blocks
+    };
+    [[nodiscard]] PieceProofs proveWithinPieces(std::int64_t budget) const;
+
     // The covered blocks beside opened ones: undecided ones into `undecided`, proven mines
     // into `provenMines` (both cleared first), each in row-major order.
     void coveredBesideOpened(std::vector<std::int32_t>& undecided,

@@ -155,6 +155,7 @@ struct SmallList {
 
 // An opened number with undecided neighbours: the mines still missing among `cells`.
 struct Constraint {
+    std::int32_t number = 0;  // the cell of the opened number
     std::int32_t missing = 0;
     SmallList cells;
 };
@@ -455,6 +456,44 @@ bool Deduction::applyExactReasoning(std::int64_t budget, std::vector<double>* pr
     return *progress;
 }
 
+Deduction::PieceProofs Deduction::proveWithinPieces(std::int64_t budget) const {
+    const Frontier frontier = gatherFrontier();
+    std::vector<std::int32_t> indexInPiece;
+    std::vector<FrontierPiece> pieces = joinIntoPieces(frontier, shown_.size(), indexInPiece);
+    PieceProofs proofs;
+    proofs.verdict.assign(static_cast<std::size_t>(blocks()), Undecided);
+    proofs.pieceOf.assign(static_cast<std::size_t>(blocks()), -1);
+    proofs.numbers.resize(pieces.size());
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        FrontierPiece& piece = pieces[p];
+        for (const std::int32_t c : piece.constraints) {
+            proofs.numbers[p].push_back(blockOf(frontier.constraints[at(c)].number));
+        }
+        std::sort(proofs.numbers[p].begin(), proofs.numbers[p].end());
+        // With no cap from the mine count, any total the piece's blocks can hold is allowed.
+        std::int64_t pieceBudget = budget;
+        const bool resolved = enumeratePiece(piece, frontier.constraints, indexInPiece, pieceBudget,
+                                             std::numeric_limits<std::int32_t>::max());
+        const std::size_t width = piece.feasible.size();
+        for (std::size_t g = 0; g < piece.groups.size(); ++g) {
+            bool canMine = false;
+            bool canSafe = false;
+            for (std::size_t m = 0; m < width; ++m) {
+                canMine |= piece.canMine[g * width + m] != 0;
+                canSafe |= piece.canSafe[g * width + m] != 0;
+            }
+            for (const std::int32_t cell : piece.groups[g]) {
+                const auto b = static_cast<std::size_t>(blockOf(cell));
+                proofs.pieceOf[b] = static_cast<std::int32_t>(p);
+                if (resolved && canMine != canSafe) {
+                    proofs.verdict[b] = canMine ? ProvenMine : ProvenSafe;
+                }
+            }
+        }
+    }
+    return proofs;
+}
+
 Frontier Deduction::gatherFrontier() const {
     Frontier frontier;
     frontier.slotOf.assign(shown_.size(), -1);
@@ -463,6 +502,7 @@ Frontier Deduction::gatherFrontier() const {
             continue;
         }
         Constraint c;
+        c.number = b;
         c.cells.count = undecidedAround(b, c.cells.items.data(), c.missing);
         if (c.cells.count == 0) {
             continue;
