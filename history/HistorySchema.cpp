@@ -82,6 +82,19 @@ const QList<QStringList>& migrationSteps() {
                            " duration_ms, bbbv, bbbv_done, left_clicks, right_clicks,"
                            " chord_clicks) WHERE level = 'custom'"),
         },
+        // 3 -> 4: what the solver, the board of the day and the hall of fame add to a game.
+        // The analysis' columns stay NULL until a game is analysed.
+        {
+            QStringLiteral("ALTER TABLE games ADD COLUMN assisted INTEGER NOT NULL DEFAULT 0"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN guesses INTEGER"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN avoidable_guesses INTEGER"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN mistakes INTEGER"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN effective_clicks INTEGER"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN no_flags INTEGER"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN daily TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN hof_state TEXT NOT NULL DEFAULT ''"),
+            QStringLiteral("ALTER TABLE games ADD COLUMN hof_answer TEXT NOT NULL DEFAULT ''"),
+        },
     };
     return steps;
 }

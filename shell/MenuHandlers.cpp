@@ -164,9 +164,17 @@ void MainWindow::showGameInPlayMode() {
         case GameMode::Replayed:
             line = QStringLiteral("This game: a board played again (no ten-best entry)");
             break;
+        case GameMode::Daily:
+            line = QStringLiteral("This game: the board of the day (no ten-best entry)");
+            break;
+        case GameMode::Assisted:
+            line = QStringLiteral("This game: assisted by the solver (no ten-best entry)");
+            break;
     }
-    const bool nextDiffers = settings_.NoGuessBoards != (session_.mode() == GameMode::NoGuess) &&
-                             session_.mode() != GameMode::Replayed;
+    const bool dealtByTheSetting =
+        session_.mode() == GameMode::Classic || session_.mode() == GameMode::NoGuess;
+    const bool nextDiffers =
+        dealtByTheSetting && settings_.NoGuessBoards != (session_.mode() == GameMode::NoGuess);
     if (nextDiffers) {
         line += settings_.NoGuessBoards ? QStringLiteral("; the next: a no-guess board")
                                         : QStringLiteral("; the next: a classic deal");

@@ -24,7 +24,8 @@ namespace veltrane {
 
 namespace {
 
-constexpr std::array<GameMode, 3> Modes{GameMode::Classic, GameMode::NoGuess, GameMode::Replayed};
+constexpr std::array<GameMode, 5> Modes{GameMode::Classic, GameMode::NoGuess, GameMode::Replayed,
+                                        GameMode::Daily, GameMode::Assisted};
 
 QString ModeCaption(GameMode mode) {
     switch (mode) {
@@ -32,6 +33,10 @@ QString ModeCaption(GameMode mode) {
             return QStringLiteral("No-guess");
         case GameMode::Replayed:
             return QStringLiteral("Replayed");
+        case GameMode::Daily:
+            return QStringLiteral("Board of the day");
+        case GameMode::Assisted:
+            return QStringLiteral("Assisted");
         case GameMode::Classic:
             break;
     }

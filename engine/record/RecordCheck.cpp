@@ -355,8 +355,14 @@ RecordCheckResult CheckRecord(const SentRecord& record, const RecordLimits& limi
     }
     const VerifiedFigures& figures = played.result.figures;
 
+    // A move on the field before the first opening (a flag placed first) starts the clock,
+    // but every such move carries time 0: the clock then ran for a span the record cannot
+    // show, so the code may hold more seconds than the moves, never fewer. More is never an
+    // advantage on a board ranked by time.
+    const bool clockStartedEarlier = played.firstOpening > 0;
     const bool secondsAgree =
         record.codeSeconds == figures.seconds ||
+        (clockStartedEarlier && record.codeSeconds > figures.seconds) ||
         (record.codeSeconds == LongestCodeSeconds && figures.seconds >= LongestCodeSeconds);
     if (!secondsAgree) {
         return refuse(RecordProblem::Seconds,

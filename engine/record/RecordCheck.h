@@ -82,7 +82,8 @@ struct RecordCheckResult {
 //     chord on a covered block, a mark on an open one) is no fault. The game must be won at
 //     the last move, not lost and not still in play;
 //  5. the code's seconds equal ClockSeconds of the last move's time (999 stands for 999 and
-//     more), the code's level is the record's, and the code's date is at most one day from
+//     more; when moves came before the first opening the clock started at one of them, so
+//     the code may then hold more seconds, never fewer), the code's level is the record's, and the code's date is at most one day from
 //     the start's UTC date;
 //  6. counting the clicks from the first opening on (the moves before it all carry time 0),
 //     no span shorter than a second holds more than maxClicksPerSecond of them, and no two

@@ -170,6 +170,30 @@ TEST(RecordCheckTest, AWinWithoutFlagsIsNoFlagsAndLongGamesMatch999) {
     EXPECT_TRUE(check.figures.noFlags);
 }
 
+// A flag placed before the first opening starts the clock, a span the moves' times cannot
+// show: the code may then hold more seconds than the moves, never fewer.
+TEST(RecordCheckTest, AClockStartedByAFlagMayShowMoreSecondsThanTheMoves) {
+    Player flagFirst;
+    flagFirst.game.InitGameOnBoard(*ParseBoardText(Board));
+    flagFirst.at(0, Move::cycleMark(1, 0, false));
+    flagFirst.at(0, Move::cycleMark(1, 0, false));  // taken off again
+    flagFirst.openTheRest(4000);
+    ASSERT_EQ(flagFirst.records.size(), 1U);
+    Sent sent(flagFirst.records[0]);  // the clock shows four seconds more than the moves
+    const RecordCheckResult honest = CheckRecord(sent.view());
+    ASSERT_TRUE(honest.verified()) << honest.reason;
+    EXPECT_EQ(honest.figures.seconds + 4, sent.codeSeconds);
+    sent.codeSeconds = honest.figures.seconds - 1;
+    EXPECT_EQ(CheckRecord(sent.view()).problem, RecordProblem::Seconds);
+
+    Player openFirst;
+    openFirst.game.InitGameOnBoard(*ParseBoardText(Board));
+    openFirst.openTheRest(4000);
+    Sent plain(openFirst.records.at(0));
+    plain.codeSeconds += 3;
+    EXPECT_EQ(CheckRecord(plain.view()).problem, RecordProblem::Seconds);
+}
+
 // A first opening on a mine re-deals and covers the field again, taking away a flag placed
 // before it; the record keeps only the board after the re-deal.
 TEST(RecordCheckTest, AWinAfterAFirstClickReDealIsVerified) {
