@@ -555,8 +555,15 @@ bool GameHistory::insert(std::span<const GameRecord> games, std::vector<qint64>*
     query.prepare(QStringLiteral(
         "INSERT INTO games (started_utc, mode, level, width, height, mines, board, result,"
         " duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks,"
-        " moves, gestures, question_marks, player, in_statistics)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " moves, gestures, question_marks, player, in_statistics, assisted, guesses,"
+        " avoidable_guesses, mistakes, effective_clicks, no_flags, daily, hof_state,"
+        " hof_answer)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+        " ?, ?, ?)"));
+    // An unknown figure is NULL.
+    const auto figure = [](const std::optional<std::int32_t>& value) {
+        return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
+    };
     for (const GameRecord& game : games) {
         query.addBindValue(text(game.startedUtc));
         query.addBindValue(text(GameModeName(game.mode)));
@@ -578,6 +585,16 @@ bool GameHistory::insert(std::span<const GameRecord> games, std::vector<qint64>*
         query.addBindValue(game.questionMarks ? 1 : 0);
         query.addBindValue(text(game.player));
         query.addBindValue(game.inStatistics ? 1 : 0);
+        query.addBindValue(game.assisted);
+        query.addBindValue(figure(game.guesses));
+        query.addBindValue(figure(game.avoidableGuesses));
+        query.addBindValue(figure(game.mistakes));
+        query.addBindValue(figure(game.effectiveClicks));
+        query.addBindValue(figure(game.noFlags ? std::optional<std::int32_t>(*game.noFlags ? 1 : 0)
+                                               : std::nullopt));
+        query.addBindValue(text(game.daily));
+        query.addBindValue(text(game.hofState));
+        query.addBindValue(text(game.hofAnswer));
         if (!query.exec()) {
             return fail(query.lastError());
         }

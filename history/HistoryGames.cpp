@@ -17,7 +17,17 @@ namespace {
 const QString ListColumns = QStringLiteral(
     "id, started_utc, mode, level, width, height, mines, board, result, duration_ms, seconds, "
     "bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks, question_marks, player, "
-    "in_statistics");
+    "in_statistics, assisted, guesses, avoidable_guesses, mistakes, effective_clicks, no_flags, "
+    "daily, hof_state, hof_answer");
+
+constexpr int WholeGameColumn = 28;  // moves and gestures, when asked for, after ListColumns
+
+std::optional<std::int32_t> FigureOf(const QVariant& value) {
+    if (value.isNull()) {
+        return std::nullopt;
+    }
+    return value.toInt();
+}
 
 GameResult ResultOfName(const std::string& name) {
     for (const GameResult result : {GameResult::Won, GameResult::Lost}) {
@@ -52,9 +62,20 @@ HistoryGame GameOfRow(const QSqlQuery& query, bool whole) {
     record.questionMarks = query.value(16).toInt() != 0;
     record.player = query.value(17).toString().toStdString();
     record.inStatistics = query.value(18).toInt() != 0;
+    record.assisted = query.value(19).toInt();
+    record.guesses = FigureOf(query.value(20));
+    record.avoidableGuesses = FigureOf(query.value(21));
+    record.mistakes = FigureOf(query.value(22));
+    record.effectiveClicks = FigureOf(query.value(23));
+    if (const std::optional<std::int32_t> noFlags = FigureOf(query.value(24))) {
+        record.noFlags = *noFlags != 0;
+    }
+    record.daily = query.value(25).toString().toStdString();
+    record.hofState = query.value(26).toString().toStdString();
+    record.hofAnswer = query.value(27).toString().toStdString();
     if (whole) {
-        record.moves = query.value(19).toString().toStdString();
-        record.gestures = query.value(20).toString().toStdString();
+        record.moves = query.value(WholeGameColumn).toString().toStdString();
+        record.gestures = query.value(WholeGameColumn + 1).toString().toStdString();
     }
     return game;
 }

@@ -72,6 +72,28 @@ std::optional<GameRecord> gameOf(const QJsonValue& value) {
     game.chordClicks = count("chord_clicks");
     game.questionMarks = number("question_marks", 0, 1) == 1;
     game.inStatistics = number("in_statistics", 0, 1) == 1;
+    // Written since the solver and the hall of fame came: absent from older files.
+    const auto optionalNumber = [&](const char* key, double low,
+                                    double high) -> std::optional<std::int32_t> {
+        if (!object.contains(QLatin1String(key)) || object.value(QLatin1String(key)).isNull()) {
+            return std::nullopt;
+        }
+        return static_cast<std::int32_t>(number(key, low, high));
+    };
+    const auto optionalText = [&](const char* key) {
+        return object.contains(QLatin1String(key)) ? text(key) : std::string();
+    };
+    game.assisted = optionalNumber("assisted", 0, 3).value_or(0);
+    game.guesses = optionalNumber("guesses", 0, IntMax);
+    game.avoidableGuesses = optionalNumber("avoidable_guesses", 0, IntMax);
+    game.mistakes = optionalNumber("mistakes", 0, IntMax);
+    game.effectiveClicks = optionalNumber("effective_clicks", 0, IntMax);
+    if (const std::optional<std::int32_t> noFlags = optionalNumber("no_flags", 0, 1)) {
+        game.noFlags = *noFlags == 1;
+    }
+    game.daily = optionalText("daily");
+    game.hofState = optionalText("hof_state");
+    game.hofAnswer = optionalText("hof_answer");
     const std::optional<GameMode> mode =
         GameModeFromName(object.value(QLatin1String("mode")).toString().toStdString());
     const std::optional<GameResult> result =
@@ -95,7 +117,7 @@ QByteArray PendingGamesText(const std::vector<GameRecord>& games) {
     QJsonArray array;
     for (const GameRecord& game : games) {
         const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-        array.append(QJsonObject{
+        QJsonObject object{
             {QStringLiteral("started_utc"), text(game.startedUtc)},
             {QStringLiteral("mode"), QString::fromLatin1(GameModeName(game.mode))},
             {QStringLiteral("level"), text(game.level)},
@@ -116,7 +138,24 @@ QByteArray PendingGamesText(const std::vector<GameRecord>& games) {
             {QStringLiteral("question_marks"), game.questionMarks ? 1 : 0},
             {QStringLiteral("player"), text(game.player)},
             {QStringLiteral("in_statistics"), game.inStatistics ? 1 : 0},
-        });
+            {QStringLiteral("assisted"), game.assisted},
+            {QStringLiteral("daily"), text(game.daily)},
+            {QStringLiteral("hof_state"), text(game.hofState)},
+            {QStringLiteral("hof_answer"), text(game.hofAnswer)},
+        };
+        const auto figure = [&](const char* key, const std::optional<std::int32_t>& value) {
+            if (value) {
+                object.insert(QLatin1String(key), *value);
+            }
+        };
+        figure("guesses", game.guesses);
+        figure("avoidable_guesses", game.avoidableGuesses);
+        figure("mistakes", game.mistakes);
+        figure("effective_clicks", game.effectiveClicks);
+        if (game.noFlags) {
+            object.insert(QStringLiteral("no_flags"), *game.noFlags ? 1 : 0);
+        }
+        array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,10 @@ enum class GameResult : std::uint8_t { Won, Lost, Abandoned };
     }
 }
 
+// What help the solver gave in a game, as flags in GameRecord::assisted.
+inline constexpr std::int32_t AssistedByHint = 1;
+inline constexpr std::int32_t AssistedByChances = 2;
+
 // One ended game, a row of the history's `games` table (docs/history.md) with the column of
 // the same name in snake case. The recorder fills what the game knows; the program fills
 // `mode`, `questionMarks`, `player` and `gestures`.
@@ -51,6 +56,9 @@ struct GameRecord {
     std::string moves;       // MovesText
     std::string gestures;
     std::string player;
+    std::string daily;            // a board of the day's date, YYYY-MM-DD; else empty
+    std::string hofState;         // empty until sent to the hall of fame: accepted, refused, failed
+    std::string hofAnswer;        // the hall of fame's entry id when accepted, else its sentence
     std::int64_t durationMs = 0;  // from the first opening to the end, on the game's clock
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -61,6 +69,13 @@ struct GameRecord {
     std::int32_t leftClicks = 0;
     std::int32_t rightClicks = 0;
     std::int32_t chordClicks = 0;
+    std::int32_t assisted = 0;  // AssistedBy… flags: the help the solver gave
+    // The analysis' figures, unknown until the game has been analysed.
+    std::optional<std::int32_t> guesses;
+    std::optional<std::int32_t> avoidableGuesses;
+    std::optional<std::int32_t> mistakes;
+    std::optional<std::int32_t> effectiveClicks;
+    std::optional<bool> noFlags;
     GameMode mode = GameMode::Classic;
     GameResult result = GameResult::Abandoned;
     bool questionMarks = false;

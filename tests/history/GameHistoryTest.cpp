@@ -434,6 +434,22 @@ TEST_F(GameHistoryTest, AWinIsNamedAfterItIsWrittenAndReadsBackWhole) {
     EXPECT_FALSE(history.setPlayer(*id + 1, player));
     EXPECT_FALSE(history.game(*id + 1).has_value());
     EXPECT_EQ(history.lastId(), id);
+
+    // What the solver, the board of the day and the hall of fame add, unknown figures as such.
+    GameRecord helped = game;
+    helped.mode = GameMode::Daily;
+    helped.assisted = AssistedByChances;
+    helped.guesses = 3;
+    helped.avoidableGuesses = 1;
+    helped.effectiveClicks = 0;
+    helped.noFlags = true;
+    helped.daily = "2026-12-15";
+    helped.hofState = "accepted";
+    helped.hofAnswer = "17";
+    const std::optional<qint64> helpedId = history.record(helped);
+    ASSERT_TRUE(helpedId.has_value());
+    EXPECT_EQ(history.game(*helpedId)->record, helped);
+    EXPECT_FALSE(history.game(*helpedId)->record.mistakes.has_value());
 }
 
 // The replays read a history that is there and never make or move one.

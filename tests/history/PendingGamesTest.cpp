@@ -31,7 +31,18 @@ GameRecord sample() {
 }
 
 TEST(PendingGamesTest, GamesReadBackAsTheyWereWritten) {
-    const std::vector<GameRecord> games{sample(), GameRecord{sample()}};
+    GameRecord helped = sample();
+    helped.mode = GameMode::Assisted;
+    helped.assisted = AssistedByHint | AssistedByChances;
+    helped.guesses = 2;
+    helped.avoidableGuesses = 0;
+    helped.mistakes = 1;
+    helped.effectiveClicks = 7;
+    helped.noFlags = false;
+    helped.daily = "2026-12-15";
+    helped.hofState = "refused";
+    helped.hofAnswer = "The game is not won at its last move.";
+    const std::vector<GameRecord> games{sample(), helped};
     const ParsedPendingGames parsed = ParsePendingGames(PendingGamesText(games));
     EXPECT_TRUE(parsed.whole);
     EXPECT_EQ(parsed.games, games);
