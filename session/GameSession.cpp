@@ -20,6 +20,8 @@ GameSession::GameSession(GameView& view, RandomSource& random, const PlayClock& 
 void GameSession::start(const NewGame& what) {
     abandon();
     mode_ = what.mode;
+    assisted_ = 0;
+    daily_ = what.mode == GameMode::Daily ? what.daily : std::string();
     lastWonId_.reset();
     game_.setFirstOpeningDealer(mode_ == GameMode::NoGuess && !what.board ? &noGuessDealer_
                                                                           : nullptr);
@@ -44,7 +46,9 @@ SessionResult GameSession::finish(const MoveResult& moves) {
         // The classic deal stands in for the board not found: the game is played, and kept,
         // as a classic one.
         noGuessGaveUp_ = false;
-        mode_ = GameMode::Classic;
+        if (assisted_ == 0) {
+            mode_ = GameMode::Classic;
+        }
     }
     if (ended_) {
         const bool won = ended_->result == GameResult::Won;
@@ -66,11 +70,20 @@ void GameSession::abandon() {
 
 std::optional<std::int64_t> GameSession::keep(GameRecord record) {
     record.mode = mode_;
+    record.assisted = assisted_;
+    record.daily = daily_;
     record.questionMarks = questionMarks_;
     if (pointerTrail_) {
         record.gestures = pointerTrail_();
     }
     return sink_.keep(record);
+}
+
+void GameSession::assist(std::int32_t help) {
+    if (help != 0) {
+        assisted_ |= help;
+        mode_ = GameMode::Assisted;
+    }
 }
 
 void GameSession::nameWinner(const std::string& name) {

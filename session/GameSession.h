@@ -69,6 +69,12 @@ public:
     // level menu: its clock stops and its record goes to the sink.
     void abandon();
 
+    // The solver helped in the game in play (AssistedBy… flags): from now on it is an assisted
+    // game, kept apart from the mode that dealt it and never ranked.
+    void assist(std::int32_t help);
+    // The help given in the game in play so far; 0 for none.
+    [[nodiscard]] std::int32_t assisted() const { return assisted_; }
+
     // The winner of the last game won has given a name: it joins that game's record.
     void nameWinner(const std::string& name);
 
@@ -99,6 +105,8 @@ private:
     GameRecorder recorder_;
     GameMode mode_ = GameMode::Classic;
     bool questionMarks_ = false;
+    std::int32_t assisted_ = 0;
+    std::string daily_;
     bool noGuessGaveUp_ = false;
     std::optional<GameRecord> ended_;  // handed over by the recorder during a move
     std::optional<std::int64_t> lastWonId_;

@@ -116,6 +116,32 @@ TEST_F(GameSessionTest, ALossIsKeptAndMovesAfterTheEndChangeNothing) {
     EXPECT_EQ(sink.records.size(), 1U);
 }
 
+// The solver's help makes the game in play assisted for good; the next game starts plain.
+// A board of the day carries its date into the record.
+TEST_F(GameSessionTest, HelpMakesTheGameAssistedAndABoardOfTheDayKeepsItsDate) {
+    NewGame daily = NewGame::onBoard(Board("*..*/..../..../...."), GameMode::Daily);
+    daily.daily = "2026-12-15";
+    session.start(daily);
+    ASSERT_FALSE(open(1, 3).move.lost);
+    session.assist(0);
+    EXPECT_EQ(session.mode(), GameMode::Daily);
+    session.assist(AssistedByHint);
+    session.assist(AssistedByChances);
+    EXPECT_EQ(session.mode(), GameMode::Assisted);
+    session.start(NewGame::onBoard(Board("*..*/..../..../...."), GameMode::Daily));
+    ASSERT_EQ(sink.records.size(), 1U);
+    EXPECT_EQ(sink.records[0].mode, GameMode::Assisted);
+    EXPECT_EQ(sink.records[0].assisted, AssistedByHint | AssistedByChances);
+    EXPECT_EQ(sink.records[0].daily, "2026-12-15");
+
+    ASSERT_FALSE(open(1, 3).move.lost);
+    session.abandon();
+    ASSERT_EQ(sink.records.size(), 2U);
+    EXPECT_EQ(sink.records[1].mode, GameMode::Daily);
+    EXPECT_EQ(sink.records[1].assisted, 0);
+    EXPECT_EQ(sink.records[1].daily, "");  // a board of the day without its date
+}
+
 TEST_F(GameSessionTest, ANewGameMoveStartsNothing) {
     session.start(NewGame::onBoard(Board("*.../..../..../...."), GameMode::Classic));
     open(3, 3);  // won
