@@ -148,4 +148,26 @@ std::optional<double> Ioe(std::int32_t done, std::int32_t clicks) {
     return static_cast<double>(done) / static_cast<double>(clicks);
 }
 
+std::optional<double> Correctness(std::int32_t effectiveClicks, std::int32_t clicks) {
+    if (clicks <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(effectiveClicks) / static_cast<double>(clicks);
+}
+
+std::optional<double> Throughput(std::int32_t done, std::int32_t effectiveClicks) {
+    if (effectiveClicks <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(done) / static_cast<double>(effectiveClicks);
+}
+
+std::optional<double> Rqp(std::int32_t done, std::int64_t durationMs) {
+    const std::optional<double> speed = BbbvPerSecond(done, durationMs);
+    if (!speed || *speed <= 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(durationMs) / 1000.0 / *speed;
+}
+
 }  // namespace veltrane

@@ -35,4 +35,14 @@ namespace veltrane {
 // With no click at all there is no efficiency to speak of: nullopt.
 [[nodiscard]] std::optional<double> Ioe(std::int32_t done, std::int32_t clicks);
 
+// The ranking community's efficiency figures. An effective click is one that changed the
+// board (opened, flagged or unflagged, or a chord that opened something).
+// Correctness: effective clicks / clicks; none without a click.
+[[nodiscard]] std::optional<double> Correctness(std::int32_t effectiveClicks, std::int32_t clicks);
+// Throughput: the 3BV done / effective clicks; none without an effective click.
+[[nodiscard]] std::optional<double> Throughput(std::int32_t done, std::int32_t effectiveClicks);
+// RQP: the time in seconds / 3BV per second (lower is better); none when the game has no
+// 3BV per second (no measurable duration) or nothing was done.
+[[nodiscard]] std::optional<double> Rqp(std::int32_t done, std::int64_t durationMs);
+
 }  // namespace veltrane
