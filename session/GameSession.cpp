@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/analysis/GameAnalysis.h"
+
 namespace veltrane {
 
 GameSession::GameSession(GameView& view, RandomSource& random, const PlayClock& clock,
@@ -23,6 +25,7 @@ void GameSession::start(const NewGame& what) {
     assisted_ = 0;
     daily_ = what.mode == GameMode::Daily ? what.daily : std::string();
     lastWonId_.reset();
+    redealt_ = false;
     game_.setFirstOpeningDealer(mode_ == GameMode::NoGuess && !what.board ? &noGuessDealer_
                                                                           : nullptr);
     if (what.board) {
@@ -42,6 +45,7 @@ SessionResult GameSession::apply(const Move& move) {
 
 SessionResult GameSession::finish(const MoveResult& moves) {
     SessionResult result{moves, noGuessGaveUp_, std::nullopt};
+    redealt_ = redealt_ || moves.redealt;
     if (noGuessGaveUp_) {
         // The classic deal stands in for the board not found: the game is played, and kept,
         // as a classic one.
@@ -76,6 +80,12 @@ std::optional<std::int64_t> GameSession::keep(GameRecord record) {
     if (pointerTrail_) {
         record.gestures = pointerTrail_();
     }
+    // A game of Expert takes milliseconds to analyse: done here, before it is kept, so that
+    // the history never holds a game of this run without its figures.
+    if (const std::optional<GameAnalysis> analysis = AnalyseRecord(record, redealt_)) {
+        KeepAnalysis(record, *analysis);
+    }
+    redealt_ = false;
     return sink_.keep(record);
 }
 

@@ -106,6 +106,7 @@ private:
     GameMode mode_ = GameMode::Classic;
     bool questionMarks_ = false;
     std::int32_t assisted_ = 0;
+    bool redealt_ = false;  // the game in play's first opening dealt the board anew
     std::string daily_;
     bool noGuessGaveUp_ = false;
     std::optional<GameRecord> ended_;  // handed over by the recorder during a move

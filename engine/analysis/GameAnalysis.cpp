@@ -245,4 +245,21 @@ GameAnalysis AnalyseGame(const MineLayout& board, const std::vector<TimedMove>& 
     return Analyser(board, moves, redealtAtFirstOpening).run();
 }
 
+std::optional<GameAnalysis> AnalyseRecord(const GameRecord& record, bool redealtAtFirstOpening) {
+    const std::optional<MineLayout> board = ParseBoardText(record.board);
+    const std::optional<std::vector<TimedMove>> moves = ParseMovesText(record.moves);
+    if (!board || !moves) {
+        return std::nullopt;
+    }
+    return AnalyseGame(*board, *moves, redealtAtFirstOpening);
+}
+
+void KeepAnalysis(GameRecord& record, const GameAnalysis& analysis) {
+    record.guesses = analysis.guesses;
+    record.avoidableGuesses = analysis.avoidableGuesses;
+    record.mistakes = analysis.mistakes;
+    record.effectiveClicks = analysis.effectiveClicks;
+    record.noFlags = analysis.noFlags;
+}
+
 }  // namespace veltrane

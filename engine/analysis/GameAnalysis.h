@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/record/GameRecord.h"
 #include "engine/record/MovesText.h"
 #include "engine/rules/Board.h"
 
@@ -48,5 +50,12 @@ struct GameAnalysis {
 // MoveReplay for `redealtAtFirstOpening`) and judges every move.
 [[nodiscard]] GameAnalysis AnalyseGame(const MineLayout& board, const std::vector<TimedMove>& moves,
                                        bool redealtAtFirstOpening);
+
+// The analysis of a recorded game, from its board and moves; none when either cannot be read.
+[[nodiscard]] std::optional<GameAnalysis> AnalyseRecord(const GameRecord& record,
+                                                        bool redealtAtFirstOpening);
+
+// Puts the analysis' totals and effective clicks into the record, as the history keeps them.
+void KeepAnalysis(GameRecord& record, const GameAnalysis& analysis);
 
 }  // namespace veltrane

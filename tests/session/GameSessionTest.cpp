@@ -116,6 +116,21 @@ TEST_F(GameSessionTest, ALossIsKeptAndMovesAfterTheEndChangeNothing) {
     EXPECT_EQ(sink.records.size(), 1U);
 }
 
+// Every ended game is kept with its analysis. Here (0, 0) is a proven mine once the first
+// opening has shown the numbers below it.
+TEST_F(GameSessionTest, AnEndedGameIsKeptWithItsAnalysis) {
+    session.start(NewGame::onBoard(Board("*..*/..../..../...."), GameMode::Classic));
+    open(1, 3);
+    session.apply(Move::open(0, 0));
+    ASSERT_EQ(sink.records.size(), 1U);
+    const GameRecord& lost = sink.records[0];
+    EXPECT_EQ(lost.guesses, 0);
+    EXPECT_EQ(lost.avoidableGuesses, 0);
+    EXPECT_EQ(lost.mistakes, 1);
+    EXPECT_EQ(lost.effectiveClicks, 2);
+    EXPECT_EQ(lost.noFlags, true);
+}
+
 // The solver's help makes the game in play assisted for good; the next game starts plain.
 // A board of the day carries its date into the record.
 TEST_F(GameSessionTest, HelpMakesTheGameAssistedAndABoardOfTheDayKeepsItsDate) {
