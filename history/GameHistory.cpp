@@ -417,6 +417,26 @@ bool GameHistory::setPlayer(qint64 id, const std::string& player) {
     return query.numRowsAffected() == 1;
 }
 
+bool GameHistory::setAnalysis(qint64 id, const GameRecord& analysed) {
+    if (id < 0 || !open()) {
+        return false;
+    }
+    const auto figure = [](std::optional<std::int32_t> value) {
+        return value ? QVariant(*value) : QVariant(QMetaType(QMetaType::Int));
+    };
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.prepare(
+        QStringLiteral("UPDATE games SET guesses = ?, avoidable_guesses = ?, mistakes = ?,"
+                       " effective_clicks = ?, no_flags = ? WHERE id = ?"));
+    query.addBindValue(figure(analysed.guesses));
+    query.addBindValue(figure(analysed.avoidableGuesses));
+    query.addBindValue(figure(analysed.mistakes));
+    query.addBindValue(figure(analysed.effectiveClicks));
+    query.addBindValue(analysed.noFlags ? figure(*analysed.noFlags ? 1 : 0) : figure(std::nullopt));
+    query.addBindValue(id);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
 QString GameHistory::problem() const {
     if (!pending_.empty()) {
         return pending_.size() == 1

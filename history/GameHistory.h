@@ -46,6 +46,10 @@ struct CustomFieldSize {
     return QStringLiteral("%1 x %2 / %3").arg(size.width).arg(size.height).arg(size.mines);
 }
 
+// Which games of a page its figures count: all, or only those known to have had no flag
+// placed by the player (the no-flag games, whose wins are the NF wins).
+enum class PageGames : std::uint8_t { All, NoFlags };
+
 // A page's figures carry at most this many of its latest wins, for the chart.
 inline constexpr std::int32_t ChartWinLimit = 1000;
 
@@ -113,6 +117,11 @@ public:
     // False with problem() saying why when the history cannot be written, or when no game
     // has that id.
     bool setPlayer(qint64 id, const std::string& player);
+    // Writes the analysis' figures of a game recorded before games were analysed (guesses,
+    // avoidableGuesses, mistakes, effectiveClicks and noFlags of `analysed`; a figure it does
+    // not hold is written as unknown). False when the history cannot be written or no game
+    // has that id; problem() is left as it was, since play never depends on it.
+    bool setAnalysis(qint64 id, const GameRecord& analysed);
 
     // The games kept while the history was busy, not yet written.
     [[nodiscard]] std::size_t pendingCount() const { return pending_.size(); }
@@ -139,14 +148,15 @@ public:
     // from there. None, with the reason in `error`, when the history cannot be read.
     [[nodiscard]] std::optional<LevelFigures> pageFigures(
         GameMode mode, const QString& level, QString* error,
-        std::int32_t keepAfterGames = KeepTotalsAfterGames);
+        std::int32_t keepAfterGames = KeepTotalsAfterGames, PageGames games = PageGames::All);
     // The custom sizes of `mode` that have games in the statistics, most played first (then
     // the newest played first). Empty when there are none or the history cannot be read.
     [[nodiscard]] std::vector<CustomFieldSize> customSizes(GameMode mode);
     // pageFigures and resetPage for the Custom page of one size: only its games count.
     [[nodiscard]] std::optional<LevelFigures> customPageFigures(GameMode mode,
                                                                 const CustomFieldSize& size,
-                                                                QString* error);
+                                                                QString* error,
+                                                                PageGames games = PageGames::All);
     [[nodiscard]] bool resetCustomPage(GameMode mode, const CustomFieldSize& size, QString* error);
     // Takes every game of `mode` at `level` out of the statistics (in_statistics = 0). The
     // games stay for replays, and the ten-best tables, which live elsewhere, are not

@@ -25,7 +25,8 @@ const QString& NotOpen() {
 const QString& OutcomeColumns() {
     static const QString columns = QStringLiteral(
         "id, CASE result WHEN 'won' THEN 0 WHEN 'lost' THEN 1 ELSE 2 END,"
-        " duration_ms, bbbv, bbbv_done, left_clicks + right_clicks + chord_clicks");
+        " duration_ms, bbbv, bbbv_done, left_clicks + right_clicks + chord_clicks, guesses,"
+        " effective_clicks, no_flags");
     return columns;
 }
 
@@ -34,18 +35,23 @@ struct Page {
     QString mode;
     QString level;
     std::optional<CustomFieldSize> size;
+    PageGames games = PageGames::All;
 };
 
 // A custom size's page names its level in the text, not as a bound value, so that SQLite
 // may use the index of the custom games (games_custom_figures), which holds only them.
 QString OnPage(const Page& page) {
+    const QString noFlags =
+        page.games == PageGames::NoFlags ? QStringLiteral(" AND no_flags = 1") : QString();
     if (page.size) {
         return QStringLiteral(
-            " FROM games WHERE mode = :mode AND level = 'custom' AND in_statistics = 1 AND"
-            " width = :width AND height = :height AND mines = :mines");
+                   " FROM games WHERE mode = :mode AND level = 'custom' AND in_statistics = 1 AND"
+                   " width = :width AND height = :height AND mines = :mines") +
+               noFlags;
     }
     return QStringLiteral(
-        " FROM games WHERE mode = :mode AND level = :level AND in_statistics = 1");
+               " FROM games WHERE mode = :mode AND level = :level AND in_statistics = 1") +
+           noFlags;
 }
 
 GameResult ResultOfCode(int code) {
@@ -59,9 +65,22 @@ GameResult ResultOfCode(int code) {
     }
 }
 
+std::optional<std::int32_t> OptionalInt(const QVariant& value) {
+    if (value.isNull()) {
+        return std::nullopt;
+    }
+    return value.toInt();
+}
+
 GameOutcome OutcomeOf(const QSqlQuery& row) {
-    return {ResultOfCode(row.value(1).toInt()), row.value(2).toLongLong(), row.value(3).toInt(),
-            row.value(4).toInt(), row.value(5).toInt()};
+    return {ResultOfCode(row.value(1).toInt()),
+            row.value(2).toLongLong(),
+            row.value(3).toInt(),
+            row.value(4).toInt(),
+            row.value(5).toInt(),
+            OptionalInt(row.value(6)),
+            OptionalInt(row.value(7)),
+            row.value(8).toInt() == 1};
 }
 
 bool Run(QSqlQuery& query, const Page& page, QString* error) {
@@ -94,7 +113,9 @@ QVariant RealOrNull(std::optional<double> value) {
 const QString& TotalsColumns() {
     static const QString columns = QStringLiteral(
         "through_id, played, won, current_streak, best_streak, seconds_sum, best_seconds,"
-        " bbbv_per_second_sum, bbbv_per_second_count, best_bbbv_per_second, ioe_sum, ioe_count");
+        " bbbv_per_second_sum, bbbv_per_second_count, best_bbbv_per_second, ioe_sum, ioe_count,"
+        " no_flag_wins, analysed_wins, no_guess_wins, correctness_sum, correctness_count,"
+        " throughput_sum, throughput_count, rqp_sum, rqp_count, best_rqp");
     return columns;
 }
 
@@ -128,6 +149,16 @@ std::optional<KeptTotals> ReadKeptTotals(QSqlDatabase& database, const QString& 
     totals.bestBbbvPerSecond = OptionalReal(query.value(9));
     totals.ioeSum = query.value(10).toDouble();
     totals.ioeCount = query.value(11).toInt();
+    totals.noFlagWins = query.value(12).toInt();
+    totals.analysedWins = query.value(13).toInt();
+    totals.noGuessWins = query.value(14).toInt();
+    totals.correctnessSum = query.value(15).toDouble();
+    totals.correctnessCount = query.value(16).toInt();
+    totals.throughputSum = query.value(17).toDouble();
+    totals.throughputCount = query.value(18).toInt();
+    totals.rqpSum = query.value(19).toDouble();
+    totals.rqpCount = query.value(20).toInt();
+    totals.bestRqp = OptionalReal(query.value(21));
     return kept;
 }
 
@@ -137,18 +168,36 @@ void KeepTotals(QSqlDatabase& database, const QString& mode, const QString& leve
                 const KeptTotals& kept) {
     QSqlQuery query(database);
     if (!query.prepare(QStringLiteral("INSERT OR REPLACE INTO statistics_pages (mode, level, %1)"
-                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                      " ?, ?, ?, ?, ?, ?, ?, ?)")
                            .arg(TotalsColumns()))) {
         return;
     }
     const FiguresTotals& totals = kept.totals;
-    for (const QVariant& value :
-         {QVariant(mode), QVariant(level), QVariant(kept.throughId), QVariant(totals.played),
-          QVariant(totals.won), QVariant(totals.currentStreak), QVariant(totals.bestStreak),
-          QVariant(totals.secondsSum), RealOrNull(totals.bestSeconds),
-          QVariant(totals.bbbvPerSecondSum), QVariant(totals.bbbvPerSecondCount),
-          RealOrNull(totals.bestBbbvPerSecond), QVariant(totals.ioeSum),
-          QVariant(totals.ioeCount)}) {
+    for (const QVariant& value : {QVariant(mode),
+                                  QVariant(level),
+                                  QVariant(kept.throughId),
+                                  QVariant(totals.played),
+                                  QVariant(totals.won),
+                                  QVariant(totals.currentStreak),
+                                  QVariant(totals.bestStreak),
+                                  QVariant(totals.secondsSum),
+                                  RealOrNull(totals.bestSeconds),
+                                  QVariant(totals.bbbvPerSecondSum),
+                                  QVariant(totals.bbbvPerSecondCount),
+                                  RealOrNull(totals.bestBbbvPerSecond),
+                                  QVariant(totals.ioeSum),
+                                  QVariant(totals.ioeCount),
+                                  QVariant(totals.noFlagWins),
+                                  QVariant(totals.analysedWins),
+                                  QVariant(totals.noGuessWins),
+                                  QVariant(totals.correctnessSum),
+                                  QVariant(totals.correctnessCount),
+                                  QVariant(totals.throughputSum),
+                                  QVariant(totals.throughputCount),
+                                  QVariant(totals.rqpSum),
+                                  QVariant(totals.rqpCount),
+                                  RealOrNull(totals.bestRqp)}) {
         query.addBindValue(value);
     }
     query.exec();
@@ -164,7 +213,8 @@ std::optional<LevelFigures> ReadPageFigures(QSqlDatabase& database, const Page& 
         *error = NotOpen();
         return std::nullopt;
     }
-    const bool cached = !page.size;
+    // Only whole pages keep totals: a custom size or the no-flag games alone are read whole.
+    const bool cached = !page.size && page.games == PageGames::All;
     const KeptTotals totals =
         cached ? ReadKeptTotals(database, page.mode, page.level).value_or(KeptTotals{})
                : KeptTotals{};
@@ -258,14 +308,15 @@ const QString& CustomLevel() {
 
 std::optional<LevelFigures> ReadLevelFigures(QSqlDatabase& database, GameMode mode,
                                              const QString& level, QString* error,
-                                             std::int32_t keepAfterGames) {
-    return ReadPageFigures(database, Page{ModeName(mode), level, std::nullopt}, error,
+                                             std::int32_t keepAfterGames, PageGames games) {
+    return ReadPageFigures(database, Page{ModeName(mode), level, std::nullopt, games}, error,
                            keepAfterGames);
 }
 
 std::optional<LevelFigures> ReadCustomSizeFigures(QSqlDatabase& database, GameMode mode,
-                                                  const CustomFieldSize& size, QString* error) {
-    return ReadPageFigures(database, Page{ModeName(mode), CustomLevel(), size}, error, 0);
+                                                  const CustomFieldSize& size, QString* error,
+                                                  PageGames games) {
+    return ReadPageFigures(database, Page{ModeName(mode), CustomLevel(), size, games}, error, 0);
 }
 
 std::vector<CustomFieldSize> ReadCustomSizes(QSqlDatabase& database, GameMode mode) {

@@ -18,19 +18,21 @@ namespace veltrane {
 
 // The figures of one page: the games of `mode` at `level` that count in the statistics
 // (in_statistics = 1), oldest first, with up to ChartWinLimit of the latest wins for the
-// chart. Keeps the page's totals (statistics_pages) when at least `keepAfterGames` games
+// chart; with PageGames::NoFlags, only those known to have had no flag placed by the player,
+// read whole. Keeps the page's totals (statistics_pages) when at least `keepAfterGames` games
 // were read beyond the kept ones. None, with the reason in `error`, when the history
 // cannot be read.
 [[nodiscard]] std::optional<LevelFigures> ReadLevelFigures(
     QSqlDatabase& database, GameMode mode, const QString& level, QString* error,
-    std::int32_t keepAfterGames = KeepTotalsAfterGames);
+    std::int32_t keepAfterGames = KeepTotalsAfterGames, PageGames games = PageGames::All);
 
 // The figures of the Custom page of one size. Its totals are never kept: the statistics_pages
 // cache holds whole levels, and a single custom size is read whole in little time.
 [[nodiscard]] std::optional<LevelFigures> ReadCustomSizeFigures(QSqlDatabase& database,
                                                                 GameMode mode,
                                                                 const CustomFieldSize& size,
-                                                                QString* error);
+                                                                QString* error,
+                                                                PageGames games = PageGames::All);
 
 // The custom sizes of `mode` with games in the statistics, most played first.
 [[nodiscard]] std::vector<CustomFieldSize> ReadCustomSizes(QSqlDatabase& database, GameMode mode);

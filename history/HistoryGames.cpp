@@ -128,13 +128,14 @@ std::optional<qint64> GameHistory::lastId() {
 }
 
 std::optional<LevelFigures> GameHistory::pageFigures(GameMode mode, const QString& level,
-                                                     QString* error, std::int32_t keepAfterGames) {
+                                                     QString* error, std::int32_t keepAfterGames,
+                                                     PageGames games) {
     if (!open()) {
         *error = QStringLiteral("the history is not open");
         return std::nullopt;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    return ReadLevelFigures(database, mode, level, error, keepAfterGames);
+    return ReadLevelFigures(database, mode, level, error, keepAfterGames, games);
 }
 
 bool GameHistory::resetPage(GameMode mode, const QString& level, QString* error) {
@@ -156,13 +157,13 @@ std::vector<CustomFieldSize> GameHistory::customSizes(GameMode mode) {
 
 std::optional<LevelFigures> GameHistory::customPageFigures(GameMode mode,
                                                            const CustomFieldSize& size,
-                                                           QString* error) {
+                                                           QString* error, PageGames games) {
     if (!open()) {
         *error = QStringLiteral("the history is not open");
         return std::nullopt;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
-    return ReadCustomSizeFigures(database, mode, size, error);
+    return ReadCustomSizeFigures(database, mode, size, error, games);
 }
 
 bool GameHistory::resetCustomPage(GameMode mode, const CustomFieldSize& size, QString* error) {

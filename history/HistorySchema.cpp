@@ -95,6 +95,42 @@ const QList<QStringList>& migrationSteps() {
             QStringLiteral("ALTER TABLE games ADD COLUMN hof_state TEXT NOT NULL DEFAULT ''"),
             QStringLiteral("ALTER TABLE games ADD COLUMN hof_answer TEXT NOT NULL DEFAULT ''"),
         },
+        // 4 -> 5: the pages' figures of the analysis. The indexes gain the columns they read,
+        // the cache its totals (its rows are dropped: they lack them), and a page's totals go
+        // when one of its games is analysed after it was written.
+        {
+            QStringLiteral("DROP INDEX IF EXISTS games_figures"),
+            QStringLiteral("CREATE INDEX games_figures ON games (mode, level, in_statistics, id,"
+                           " result, duration_ms, bbbv, bbbv_done, left_clicks, right_clicks,"
+                           " chord_clicks, guesses, effective_clicks, no_flags)"),
+            QStringLiteral("DROP INDEX IF EXISTS games_custom_figures"),
+            QStringLiteral("CREATE INDEX games_custom_figures ON games (mode, level,"
+                           " in_statistics, width, height, mines, id, result, duration_ms, bbbv,"
+                           " bbbv_done, left_clicks, right_clicks, chord_clicks, guesses,"
+                           " effective_clicks, no_flags) WHERE level = 'custom'"),
+            QStringLiteral("DROP TABLE IF EXISTS statistics_pages"),
+            QStringLiteral("CREATE TABLE statistics_pages (mode TEXT NOT NULL,"
+                           " level TEXT NOT NULL, through_id INTEGER NOT NULL,"
+                           " played INTEGER NOT NULL, won INTEGER NOT NULL,"
+                           " current_streak INTEGER NOT NULL, best_streak INTEGER NOT NULL,"
+                           " seconds_sum REAL NOT NULL, best_seconds REAL,"
+                           " bbbv_per_second_sum REAL NOT NULL,"
+                           " bbbv_per_second_count INTEGER NOT NULL, best_bbbv_per_second REAL,"
+                           " ioe_sum REAL NOT NULL, ioe_count INTEGER NOT NULL,"
+                           " no_flag_wins INTEGER NOT NULL, analysed_wins INTEGER NOT NULL,"
+                           " no_guess_wins INTEGER NOT NULL, correctness_sum REAL NOT NULL,"
+                           " correctness_count INTEGER NOT NULL, throughput_sum REAL NOT NULL,"
+                           " throughput_count INTEGER NOT NULL, rqp_sum REAL NOT NULL,"
+                           " rqp_count INTEGER NOT NULL, best_rqp REAL,"
+                           " PRIMARY KEY (mode, level))"),
+            QStringLiteral("DROP TRIGGER IF EXISTS statistics_pages_after_update"),
+            QStringLiteral("CREATE TRIGGER statistics_pages_after_update AFTER UPDATE OF id,"
+                           " mode, level, result, duration_ms, bbbv, bbbv_done, left_clicks,"
+                           " right_clicks, chord_clicks, in_statistics, guesses,"
+                           " effective_clicks, no_flags ON games BEGIN DELETE FROM"
+                           " statistics_pages WHERE (mode = OLD.mode AND level = OLD.level) OR"
+                           " (mode = NEW.mode AND level = NEW.level); END"),
+        },
     };
     return steps;
 }

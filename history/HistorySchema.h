@@ -6,7 +6,7 @@
 namespace veltrane {
 
 // The version of the history's tables that this program writes, kept in PRAGMA user_version.
-inline constexpr int HistorySchemaVersion = 4;
+inline constexpr int HistorySchemaVersion = 5;
 
 // Brings an open history database to HistorySchemaVersion in one transaction: creates the
 // tables in an empty file and runs each migration step a file of an older version still

@@ -43,6 +43,28 @@ void FiguresFold::add(const GameOutcome& game) {
         totals_.ioeSum += *ioe;
         ++totals_.ioeCount;
     }
+    totals_.noFlagWins += game.noFlags ? 1 : 0;
+    if (game.guesses) {
+        ++totals_.analysedWins;
+        totals_.noGuessWins += *game.guesses == 0 ? 1 : 0;
+    }
+    if (game.effectiveClicks) {
+        if (const std::optional<double> correctness =
+                Correctness(*game.effectiveClicks, game.clicks)) {
+            totals_.correctnessSum += *correctness;
+            ++totals_.correctnessCount;
+        }
+        if (const std::optional<double> throughput =
+                Throughput(game.bbbvDone, *game.effectiveClicks)) {
+            totals_.throughputSum += *throughput;
+            ++totals_.throughputCount;
+        }
+    }
+    if (const std::optional<double> rqp = Rqp(game.bbbvDone, game.durationMs)) {
+        totals_.rqpSum += *rqp;
+        ++totals_.rqpCount;
+        KeepBest(totals_.bestRqp, *rqp, true);
+    }
     wins_.push_back({seconds, speed});
 }
 
@@ -67,6 +89,21 @@ LevelFigures FiguresFold::figures() const {
     if (totals_.ioeCount > 0) {
         result.averageIoe = totals_.ioeSum / static_cast<double>(totals_.ioeCount);
     }
+    const auto mean = [](double sum, std::int32_t count) -> std::optional<double> {
+        if (count <= 0) {
+            return std::nullopt;
+        }
+        return sum / static_cast<double>(count);
+    };
+    result.noFlagWins = totals_.noFlagWins;
+    if (totals_.analysedWins > 0) {
+        result.noGuessShare =
+            static_cast<double>(totals_.noGuessWins) / static_cast<double>(totals_.analysedWins);
+    }
+    result.averageCorrectness = mean(totals_.correctnessSum, totals_.correctnessCount);
+    result.averageThroughput = mean(totals_.throughputSum, totals_.throughputCount);
+    result.averageRqp = mean(totals_.rqpSum, totals_.rqpCount);
+    result.bestRqp = totals_.bestRqp;
     result.lastGame = lastGame_;
     result.wins = wins_;
     result.firstWinNumber = totals_.won - static_cast<std::int32_t>(wins_.size()) + 1;

@@ -20,6 +20,10 @@ struct GameOutcome {
     std::int32_t bbbv = 0;        // the board's 3BV
     std::int32_t bbbvDone = 0;    // the 3BV the player completed
     std::int32_t clicks = 0;      // left, right and chord moves together
+    // The analysis' figures, none for a game not analysed.
+    std::optional<std::int32_t> guesses;  // forced guesses
+    std::optional<std::int32_t> effectiveClicks;
+    bool noFlags = false;  // known to have had no flag placed by the player
 };
 
 // One win, as the chart draws it.
@@ -52,6 +56,14 @@ struct LevelFigures {
     std::optional<double> bestBbbvPerSecond;
     std::optional<double> averageBbbvPerSecond;  // the mean of each win's 3BV/s
     std::optional<double> averageIoe;            // the mean of each win's IOE
+    std::int32_t noFlagWins = 0;                 // wins with no flag placed by the player
+    // Of the analysed wins, the share that needed no guess (a guess that could have been
+    // avoided was not needed); none before the first analysed win.
+    std::optional<double> noGuessShare;
+    std::optional<double> averageCorrectness;  // the means over the analysed wins
+    std::optional<double> averageThroughput;
+    std::optional<double> bestRqp;  // the lowest
+    std::optional<double> averageRqp;
     std::optional<LastGameFigures> lastGame;
     // The wins for the chart, in order: every win, or the latest ones, the first of which is
     // win number firstWinNumber on the page.
@@ -74,6 +86,16 @@ struct FiguresTotals {
     std::optional<double> bestBbbvPerSecond;
     double ioeSum = 0;
     std::int32_t ioeCount = 0;
+    std::int32_t noFlagWins = 0;
+    std::int32_t analysedWins = 0;
+    std::int32_t noGuessWins = 0;
+    double correctnessSum = 0;
+    std::int32_t correctnessCount = 0;
+    double throughputSum = 0;
+    std::int32_t throughputCount = 0;
+    double rqpSum = 0;
+    std::int32_t rqpCount = 0;
+    std::optional<double> bestRqp;
 
     bool operator==(const FiguresTotals&) const = default;
 };

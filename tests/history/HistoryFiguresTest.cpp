@@ -109,9 +109,9 @@ TEST_F(HistoryFiguresTest, APageIsReadFromTheFiguresIndexAlone) {
     QSqlQuery plan(database());
     ASSERT_TRUE(plan.exec(QStringLiteral(
         "EXPLAIN QUERY PLAN SELECT id, CASE result WHEN 'won' THEN 0 WHEN 'lost' THEN 1 ELSE 2"
-        " END, duration_ms, bbbv, bbbv_done, left_clicks + right_clicks + chord_clicks FROM games"
-        " WHERE mode = 'classic' AND level = 'expert' AND in_statistics = 1 AND id > 7"
-        " ORDER BY id")));
+        " END, duration_ms, bbbv, bbbv_done, left_clicks + right_clicks + chord_clicks, guesses,"
+        " effective_clicks, no_flags FROM games WHERE mode = 'classic' AND level = 'expert' AND"
+        " in_statistics = 1 AND id > 7 ORDER BY id")));
     QString steps;
     while (plan.next()) {
         steps += plan.value(3).toString() + u'\n';
@@ -131,7 +131,8 @@ TEST_F(HistoryFiguresTest, ACustomSizeIsReadFromItsIndexAlone) {
                          " COUNT(*) DESC, MAX(id) DESC")
               .arg(page),
           QStringLiteral("SELECT id, result, duration_ms, bbbv, bbbv_done, left_clicks +"
-                         " right_clicks + chord_clicks%1%2 ORDER BY id")
+                         " right_clicks + chord_clicks, guesses, effective_clicks, no_flags%1%2"
+                         " ORDER BY id")
               .arg(page, size)}) {
         QSqlQuery plan(database());
         ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement));
@@ -159,6 +160,12 @@ TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
         EXPECT_EQ(kept.bestSeconds, whole.bestSeconds) << step;
         EXPECT_EQ(kept.averageSeconds, whole.averageSeconds) << step;
         EXPECT_EQ(kept.averageIoe, whole.averageIoe) << step;
+        EXPECT_EQ(kept.noFlagWins, whole.noFlagWins) << step;
+        EXPECT_EQ(kept.noGuessShare, whole.noGuessShare) << step;
+        EXPECT_EQ(kept.averageCorrectness, whole.averageCorrectness) << step;
+        EXPECT_EQ(kept.averageThroughput, whole.averageThroughput) << step;
+        EXPECT_EQ(kept.bestRqp, whole.bestRqp) << step;
+        EXPECT_EQ(kept.averageRqp, whole.averageRqp) << step;
         EXPECT_EQ(kept.lastGame.has_value(), whole.lastGame.has_value()) << step;
         if (kept.lastGame && whole.lastGame) {
             EXPECT_EQ(kept.lastGame->seconds, whole.lastGame->seconds) << step;
@@ -167,7 +174,8 @@ TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
         EXPECT_EQ(kept.firstWinNumber, whole.firstWinNumber) << step;
         read(GameMode::Classic, QStringLiteral("beginner"));  // keeps the totals again
     };
-    addResults(QStringLiteral("won won lost won"));
+    addResults(QStringLiteral("won won lost won"),
+               {.guesses = 0, .effectiveClicks = 20, .noFlags = true});
     read(GameMode::Classic, QStringLiteral("beginner"));
     EXPECT_EQ(count(QStringLiteral("1")), 4);
     QSqlQuery kept(connection);
@@ -190,19 +198,64 @@ TEST_F(HistoryFiguresTest, KeptTotalsAgreeWithReadingEveryGame) {
     expectSameAsWholeRead("a win changed to a loss");
     QSqlQuery(connection).exec(QStringLiteral("UPDATE games SET player = 'Ann' WHERE id = 5"));
     expectSameAsWholeRead("a name added");
+    GameRecord analysed;
+    analysed.guesses = 2;
+    analysed.effectiveClicks = 10;
+    analysed.noFlags = false;
+    ASSERT_TRUE(history().setAnalysis(5, analysed));
+    expectSameAsWholeRead("a game analysed after it was written");
+    EXPECT_EQ(history().game(5)->record.guesses, 2);
     QSqlQuery(connection).exec(QStringLiteral("DELETE FROM games WHERE id = 3"));
     expectSameAsWholeRead("a loss deleted");
     QSqlQuery(connection)
         .exec(QStringLiteral(
-            "INSERT INTO games SELECT 3, started_utc, mode, level, width, height, mines, board,"
-            " 'lost', duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks, "
-            "chord_clicks,"
-            " moves, gestures, question_marks, player, in_statistics FROM games WHERE id = 1"));
+            "INSERT INTO games (id, started_utc, mode, level, width, height, mines, board,"
+            " result, duration_ms, seconds, bbbv, bbbv_done, left_clicks, right_clicks,"
+            " chord_clicks, moves, gestures, question_marks, player, in_statistics) SELECT 3,"
+            " started_utc, mode, level, width, height, mines, board, 'lost', duration_ms,"
+            " seconds, bbbv, bbbv_done, left_clicks, right_clicks, chord_clicks, moves, gestures,"
+            " question_marks, player, in_statistics FROM games WHERE id = 1"));
+    EXPECT_EQ(count(QStringLiteral("id = 3")), 1);
     expectSameAsWholeRead("a game written out of order");
     QString error;
     ASSERT_TRUE(history().resetPage(GameMode::Classic, QStringLiteral("beginner"), &error));
     EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 0);
     expectSameAsWholeRead("a reset");
+}
+
+// The analysis' figures count over the wins that have them; the no-flag games are a page of
+// their own, read whole.
+TEST_F(HistoryFiguresTest, AnalysisFiguresAndTheNoFlagGames) {
+    // 3BV 20 in 10 s: 2 3BV/s, RQP 5; 25 clicks.
+    addGame({.guesses = 0, .effectiveClicks = 20, .noFlags = true});
+    addGame({.durationMs = 5'000, .guesses = 2, .effectiveClicks = 25, .noFlags = false});
+    addGame(
+        {.result = QStringLiteral("lost"), .guesses = 0, .effectiveClicks = 5, .noFlags = true});
+    addGame({});  // a win never analysed
+    const LevelFigures all = read(GameMode::Classic, QStringLiteral("beginner"));
+    EXPECT_EQ(all.won, 3);
+    EXPECT_EQ(all.noFlagWins, 1);
+    EXPECT_DOUBLE_EQ(*all.noGuessShare, 0.5);
+    EXPECT_DOUBLE_EQ(*all.averageCorrectness, (20.0 / 25 + 25.0 / 25) / 2);
+    EXPECT_DOUBLE_EQ(*all.averageThroughput, (20.0 / 20 + 20.0 / 25) / 2);
+    EXPECT_DOUBLE_EQ(*all.bestRqp, 5.0 / 4);
+    EXPECT_DOUBLE_EQ(*all.averageRqp, (5.0 + 5.0 + 5.0 / 4) / 3);
+
+    QString error;
+    const std::optional<LevelFigures> noFlags = history().pageFigures(
+        GameMode::Classic, QStringLiteral("beginner"), &error, 1, PageGames::NoFlags);
+    ASSERT_TRUE(noFlags.has_value()) << error.toStdString();
+    EXPECT_EQ(noFlags->played, 2);
+    EXPECT_EQ(noFlags->won, 1);
+    EXPECT_EQ(noFlags->noFlagWins, 1);
+    EXPECT_EQ(noFlags->lastGame->result, GameResult::Lost);
+    EXPECT_DOUBLE_EQ(*noFlags->bestSeconds, 10.0);
+    EXPECT_EQ(read(GameMode::Classic, QStringLiteral("beginner")).played, 4)
+        << "the no-flag page keeps no totals in the whole page's place";
+    EXPECT_EQ(history()
+                  .customPageFigures(GameMode::Classic, {8, 8, 10}, &error, PageGames::NoFlags)
+                  ->played,
+              0);
 }
 
 TEST_F(HistoryFiguresTest, TheChartGetsTheLatestWinsNumberedOnThePage) {

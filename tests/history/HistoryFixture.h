@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 #include "history/GameHistory.h"
 #include "history/GameHistoryTestAccess.h"
@@ -32,6 +33,9 @@ struct GameRow {
     int width = 8;
     int height = 8;
     int mines = 10;
+    std::optional<int> guesses = std::nullopt;
+    std::optional<int> effectiveClicks = std::nullopt;
+    std::optional<bool> noFlags = std::nullopt;
 };
 
 inline GameResult ResultNamed(const QString& name) {
@@ -79,6 +83,9 @@ protected:
         game.chordClicks = row.chordClicks;
         game.moves = row.moves.toStdString();
         game.inStatistics = row.inStatistics != 0;
+        game.guesses = row.guesses;
+        game.effectiveClicks = row.effectiveClicks;
+        game.noFlags = row.noFlags;
         ASSERT_TRUE(history_->record(game).has_value()) << history_->problem().toStdString();
     }
 
