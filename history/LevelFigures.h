@@ -21,8 +21,8 @@ struct GameOutcome {
     std::int32_t bbbvDone = 0;    // the 3BV the player completed
     std::int32_t clicks = 0;      // left, right and chord moves together
     // The analysis' figures, none for a game not analysed.
-    std::optional<std::int32_t> guesses;  // forced guesses
-    std::optional<std::int32_t> effectiveClicks;
+    std::optional<std::int32_t> guesses = std::nullopt;  // forced guesses
+    std::optional<std::int32_t> effectiveClicks = std::nullopt;
     bool noFlags = false;  // known to have had no flag placed by the player
 };
 

@@ -1,6 +1,7 @@
 #include "StatisticsWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -68,6 +69,16 @@ constexpr std::array<FigureRow, 10> AllGamesRows{{
     {"AverageIoeValue", "Average IOE:"},
 }};
 
+// Over the wins: the analysis' figures and the community's efficiency figures.
+constexpr std::array<FigureRow, 6> AnalysisRows{{
+    {"NoFlagWinsValue", "No-flag wins:"},
+    {"NoGuessShareValue", "Wins needing no guess:"},
+    {"AverageCorrectnessValue", "Average Correctness:"},
+    {"AverageThroughputValue", "Average Throughput:"},
+    {"BestRqpValue", "Best RQP:"},
+    {"AverageRqpValue", "Average RQP:"},
+}};
+
 constexpr std::array<FigureRow, 6> LastGameRows{{
     {"LastResultValue", "Result:"},
     {"LastTimeValue", "Time:"},
@@ -116,6 +127,12 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
     modeCaption->setBuddy(modeBox_);
     modeRow->addWidget(modeCaption);
     modeRow->addWidget(modeBox_);
+    noFlagBox_ = new QCheckBox(QStringLiteral("No-&flag games only"), this);
+    noFlagBox_->setObjectName(QStringLiteral("NoFlagGamesBox"));
+    noFlagBox_->setToolTip(
+        QStringLiteral("Count only the games in which you placed no flag (their wins are NF)"));
+    modeRow->addSpacing(12);
+    modeRow->addWidget(noFlagBox_);
     modeRow->addStretch();
     layout->addLayout(modeRow);
 
@@ -184,6 +201,7 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
     connect(modeBox_, &QComboBox::currentIndexChanged, this, [this] { readPage(); });
     connect(levelTabs_, &QTabBar::currentChanged, this, [this] { readPage(); });
     connect(customSizeBox_, &QComboBox::currentIndexChanged, this, [this] { readPage(); });
+    connect(noFlagBox_, &QCheckBox::toggled, this, [this] { readPage(); });
     connect(chartValueBox_, &QComboBox::currentIndexChanged, this, [this] { drawChart(); });
     connect(exportButton_, &QPushButton::clicked, this, [this] { exportClick(); });
     connect(resetButton_, &QPushButton::clicked, this, [this] { resetClick(); });
@@ -212,6 +230,7 @@ void StatisticsWindow::buildFigures(QWidget* pane) {
         row->addWidget(group, 1);
     };
     addGroup(QStringLiteral("All games"), AllGamesRows);
+    addGroup(QStringLiteral("Wins analysed"), AnalysisRows);
     addGroup(QStringLiteral("Last game"), LastGameRows);
 }
 
@@ -316,9 +335,10 @@ void StatisticsWindow::readPage() {
     fillCustomSizes(std::exchange(pendingCustomSize_, std::nullopt));
     QString error;
     const std::optional<CustomFieldSize> size = shownCustomSize();
+    const PageGames games = noFlagBox_->isChecked() ? PageGames::NoFlags : PageGames::All;
     const std::optional<LevelFigures> figures =
-        size ? history_.customPageFigures(shownMode(), *size, &error)
-             : history_.pageFigures(shownMode(), shownLevel(), &error);
+        size ? history_.customPageFigures(shownMode(), *size, &error, games)
+             : history_.pageFigures(shownMode(), shownLevel(), &error, KeepTotalsAfterGames, games);
     figures_ = figures.value_or(LevelFigures{});
     showFigures(figures_);
     if (!figures) {
@@ -350,6 +370,12 @@ void StatisticsWindow::showFigures(const LevelFigures& figures) {
     set("BestBbbvPerSecondValue", TwoDecimalsText(figures.bestBbbvPerSecond));
     set("AverageBbbvPerSecondValue", TwoDecimalsText(figures.averageBbbvPerSecond));
     set("AverageIoeValue", TwoDecimalsText(figures.averageIoe));
+    set("NoFlagWinsValue", QString::number(figures.noFlagWins));
+    set("NoGuessShareValue", PercentText(figures.noGuessShare));
+    set("AverageCorrectnessValue", TwoDecimalsText(figures.averageCorrectness));
+    set("AverageThroughputValue", TwoDecimalsText(figures.averageThroughput));
+    set("BestRqpValue", TwoDecimalsText(figures.bestRqp));
+    set("AverageRqpValue", TwoDecimalsText(figures.averageRqp));
 
     const std::optional<LastGameFigures>& last = figures.lastGame;
     const QString none = TwoDecimalsText(std::nullopt);
@@ -360,7 +386,8 @@ void StatisticsWindow::showFigures(const LevelFigures& figures) {
     set("LastBbbvPerSecondValue", last ? TwoDecimalsText(last->bbbvPerSecond) : none);
     set("LastIoeValue", last ? TwoDecimalsText(last->ioe) : none);
     set("LastClicksValue", last ? QString::number(last->clicks) : none);
-    resetButton_->setEnabled(figures.played > 0);
+    // A reset takes the whole page out, not only the games the filter shows.
+    resetButton_->setEnabled(figures.played > 0 && !noFlagBox_->isChecked());
 }
 
 void StatisticsWindow::showEmptyChart(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -32,10 +33,14 @@ class WinsChart;
 //
 // Parts, by object name: ModeBox, LevelTabs, HistoryProblemLabel, PlayedValue, WonValue,
 // WinRateValue, CurrentStreakValue, BestStreakValue, BestTimeValue, AverageTimeValue,
-// BestBbbvPerSecondValue, AverageBbbvPerSecondValue, AverageIoeValue, LastResultValue,
+// BestBbbvPerSecondValue, AverageBbbvPerSecondValue, AverageIoeValue, NoFlagWinsValue,
+// NoGuessShareValue (of the analysed wins), AverageCorrectnessValue, AverageThroughputValue,
+// BestRqpValue, AverageRqpValue, LastResultValue,
 // LastTimeValue, LastBbbvValue, LastBbbvPerSecondValue, LastIoeValue, LastClicksValue,
 // ChartStack, WinsChart, EmptyChartText, ChartValueBox, ExportButton, ResetButton,
-// CloseButton, and CustomSizeBox, which on the Custom page chooses among the custom sizes
+// CloseButton, NoFlagGamesBox (the page's figures over the games in which the player placed
+// no flag: the NF wins apart; Reset is off meanwhile, since it takes the whole page out), and
+// CustomSizeBox, which on the Custom page chooses among the custom sizes
 // played (most played first): each size is a page of its own. Escape closes the window, and
 // each opening places it over the window that opened it.
 class StatisticsWindow : public QWidget {
@@ -98,6 +103,7 @@ private:
 
     QLabel* problemLabel_ = nullptr;
     QComboBox* modeBox_ = nullptr;
+    QCheckBox* noFlagBox_ = nullptr;
     QTabBar* levelTabs_ = nullptr;
     QComboBox* customSizeBox_ = nullptr;
     std::vector<CustomFieldSize> customSizes_;          // the box's items, in its order

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -91,6 +92,34 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfThePageInView) {
     EXPECT_EQ(shown("PlayedValue"), QStringLiteral("1"));
     EXPECT_EQ(shown("LastResultValue"), QStringLiteral("Lost"));
     EXPECT_EQ(shown("LastBbbvValue"), QStringLiteral("10 of 20"));
+}
+
+// The analysis' figures, and the no-flag games apart at the tick of a box.
+TEST_F(StatisticsWindowTest, ShowsTheAnalysisFiguresAndTheNoFlagGamesApart) {
+    addGame({.guesses = 0, .effectiveClicks = 20, .noFlags = true});
+    addGame({.durationMs = 5'000, .guesses = 1, .effectiveClicks = 25, .noFlags = false});
+    addGame({.durationMs = 4'000, .guesses = 0, .effectiveClicks = 25, .noFlags = false});
+    addResults(QStringLiteral("lost"), {.guesses = 1, .effectiveClicks = 5, .noFlags = true});
+    openWindow();
+    EXPECT_EQ(shown("WonValue"), QStringLiteral("3"));
+    EXPECT_EQ(shown("NoFlagWinsValue"), QStringLiteral("1"));
+    EXPECT_EQ(shown("NoGuessShareValue"), QStringLiteral("66.7 %"));
+    EXPECT_EQ(shown("AverageCorrectnessValue"), QStringLiteral("0.93"));  // (0.8 + 1 + 1) / 3
+    EXPECT_EQ(shown("AverageThroughputValue"), QStringLiteral("0.87"));   // (1 + 0.8 + 0.8) / 3
+    EXPECT_EQ(shown("BestRqpValue"), QStringLiteral("0.80"));             // 4 s / 5 3BV/s
+    EXPECT_TRUE(PartOf<QPushButton>(*window_, QStringLiteral("ResetButton"))->isEnabled());
+
+    PartOf<QCheckBox>(*window_, QStringLiteral("NoFlagGamesBox"))->click();
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("2"));
+    EXPECT_EQ(shown("WonValue"), QStringLiteral("1"));
+    EXPECT_EQ(shown("BestTimeValue"), QStringLiteral("10.00 s"));
+    EXPECT_EQ(shown("NoGuessShareValue"), QStringLiteral("100.0 %"));
+    EXPECT_EQ(shown("LastResultValue"), QStringLiteral("Lost"));
+    EXPECT_FALSE(PartOf<QPushButton>(*window_, QStringLiteral("ResetButton"))->isEnabled())
+        << "a reset would take out the games the filter hides";
+
+    PartOf<QCheckBox>(*window_, QStringLiteral("NoFlagGamesBox"))->click();
+    EXPECT_EQ(shown("PlayedValue"), QStringLiteral("4"));
 }
 
 TEST_F(StatisticsWindowTest, AnEmptyPageShowsWhyThereIsNoChart) {
