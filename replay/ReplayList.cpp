@@ -244,6 +244,13 @@ void ReplayList::watch() {
                              .arg(levelText(game->record), dateText(game->record.startedUtc)),
                          this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A game kept before games were analysed gains its figures once watched; a history that
+    // cannot take them now will be offered them again at the next watching.
+    if (!game->record.guesses) {
+        GameRecord analysed = game->record;
+        KeepAnalysis(analysed, window->analysis());
+        history.setAnalysis(chosen->id, analysed);
+    }
     window->show();
 }
 

@@ -14,7 +14,8 @@
 namespace veltrane {
 
 // The games of the history, newest first, to watch again, export or play again. It reads
-// the history file through a GameHistory of its own and writes nothing to it.
+// the history file through a GameHistory of its own and writes to it only the analysis of a
+// game watched that was kept before games were analysed.
 class ReplayList : public QDialog {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/record/Bbbv.h"
 #include "view/FieldScrollArea.h"
@@ -21,6 +22,18 @@ constexpr int TickMs = 25;
 QString secondsText(std::int64_t ms, int decimals) {
     return QString::number(static_cast<double>(ms) / 1000.0, 'f', decimals);
 }
+
+QString chanceText(double chance) {
+    return QStringLiteral("%1 %").arg(chance * 100.0, 0, 'f', 1);
+}
+
+QString figureText(std::optional<double> value) {
+    return value ? QString::number(*value, 'f', 2) : QStringLiteral("-");
+}
+
+// The analysis panel is as wide as its longest line, so that the text never wraps while the
+// replay runs and the window never changes its size.
+constexpr int PanelWidthInCharacters = 44;
 
 }  // namespace
 
@@ -49,8 +62,12 @@ ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QStrin
     setWindowTitle(title);
     layout_.BlockWidth = std::max(1, trail_.blockWidth);
     layout_.BlockHeight = std::max(1, trail_.blockHeight);
+    analysis_ = AnalyseGame(game.board, game.moves, RedealtAtFirstOpening(trail_));
     replay_ = std::make_unique<MoveReplay>(std::move(game.board), std::move(game.moves),
                                            RedealtAtFirstOpening(trail_));
+    replay_->seekToMove(replay_->moveCount());
+    bbbvDoneAtEnd_ = BbbvDone(replay_->field());
+    replay_->seekToMove(0);
     trailOffsetMs_ = TrailMsOfFirstOpening(*replay_, trail_);
 
     fieldView_ = new ReplayFieldView(replay_->field(), layout_, tiles, this);
@@ -79,6 +96,17 @@ ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QStrin
     timeLabel_->setObjectName(QStringLiteral("TimeLabel"));
     rateLabel_ = new QLabel(this);
     rateLabel_->setObjectName(QStringLiteral("RateLabel"));
+    verdictLabel_ = new QLabel(this);
+    verdictLabel_->setObjectName(QStringLiteral("MoveVerdictLabel"));
+    verdictLabel_->setTextFormat(Qt::PlainText);
+    verdictLabel_->setWordWrap(true);
+    verdictLabel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    totalsLabel_ = new QLabel(this);
+    totalsLabel_->setObjectName(QStringLiteral("AnalysisTotalsLabel"));
+    totalsLabel_->setTextFormat(Qt::PlainText);
+    totalsLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    totalsLabel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    totalsLabel_->setText(totalsText());
     // Space and the arrows belong to the replay, not to whichever control has the focus.
     for (QWidget* control : std::initializer_list<QWidget*>{backButton_, playButton_,
                                                             forwardButton_, speedBox_, slider_}) {
@@ -94,13 +122,24 @@ ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QStrin
     figures->addWidget(timeLabel_);
     figures->addStretch();
     figures->addWidget(rateLabel_);
-    auto* column = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout;
     column->addWidget(fieldView_, 0, Qt::AlignHCenter);
     column->addWidget(slider_);
     column->addLayout(controls);
     column->addLayout(figures);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-    scrollFieldIfTooLarge(*column);
+    row->addLayout(column);
+    // The analysis stands beside the field, never under it, so the field keeps its size.
+    auto* panel = new QVBoxLayout;
+    panel->addWidget(verdictLabel_);
+    panel->addWidget(totalsLabel_);
+    panel->addStretch();
+    const int panelWidth = fontMetrics().averageCharWidth() * PanelWidthInCharacters;
+    verdictLabel_->setFixedWidth(panelWidth);
+    verdictLabel_->setMinimumHeight(fontMetrics().lineSpacing() * 3);
+    row->addLayout(panel);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    scrollFieldIfTooLarge(*column, panelWidth + row->spacing());
 
     connect(playButton_, &QPushButton::clicked, this, [this] { togglePlay(); });
     connect(backButton_, &QPushButton::clicked, this, [this] { stepBack(); });
@@ -120,11 +159,11 @@ ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QStrin
 
 // A field larger than the screen leaves the controls below it in sight: it scrolls in the
 // room the window has left once the controls have theirs.
-void ReplayWindow::scrollFieldIfTooLarge(QBoxLayout& column) {
-    column.activate();
-    const QMargins margins = column.contentsMargins();
+void ReplayWindow::scrollFieldIfTooLarge(QBoxLayout& column, int besideWidth) {
+    layout()->activate();
+    const QMargins margins = layout()->contentsMargins();
     const QSize room =
-        RoomOnScreen(*this) - QSize(margins.left() + margins.right(),
+        RoomOnScreen(*this) - QSize(margins.left() + margins.right() + besideWidth,
                                     sizeHint().height() - fieldView_->sizeHint().height());
     const QSize field = fieldView_->sizeHint();
     if (room.isEmpty() || (field.width() <= room.width() && field.height() <= room.height())) {
@@ -221,12 +260,77 @@ void ReplayWindow::showPosition() {
     slider_->setValue(static_cast<int>(std::min<std::int64_t>(playMs_, INT32_MAX)));
     updatingSlider_ = false;
     timeLabel_->setText(QStringLiteral("Time %1 s").arg(secondsText(playMs_, 2)));
+    verdictLabel_->setText(verdictText());
     const std::int32_t done = BbbvDone(field);
     rateLabel_->setText(
         playMs_ > 0
             ? QStringLiteral("3BV/s %1")
                   .arg(static_cast<double>(done) * 1000.0 / static_cast<double>(playMs_), 0, 'f', 2)
             : QStringLiteral("3BV/s -"));
+}
+
+QString ReplayWindow::verdictText() const {
+    const std::size_t position = replay_->position();
+    if (position == 0 || position > analysis_.moves.size()) {
+        return QStringLiteral("Before the first move.");
+    }
+    const MoveAnalysis& move = analysis_.moves[position - 1];
+    const bool flag = replay_->moves()[position - 1].move.kind == MoveKind::CycleMark;
+    QString what;
+    switch (move.verdict) {
+        case MoveVerdict::None:
+            what = QStringLiteral("nothing opened or flagged.");
+            break;
+        case MoveVerdict::FirstOpening:
+            what = QStringLiteral("the first opening, safe by the rules.");
+            break;
+        case MoveVerdict::Certain:
+            what = flag ? QStringLiteral("certain: a proven mine flagged.")
+                        : QStringLiteral("certain: proven safe.");
+            break;
+        case MoveVerdict::Guess:
+            what = QStringLiteral("guess, %1 chance of a mine, %2.")
+                       .arg(chanceText(move.chance),
+                            move.lowest ? QStringLiteral("the lowest on the field")
+                                        : QStringLiteral("not the lowest on the field"));
+            break;
+        case MoveVerdict::AvoidableGuess:
+            what = QStringLiteral(
+                       "avoidable guess, %1 chance of a mine while a safe block was"
+                       " proven.")
+                       .arg(chanceText(move.chance));
+            break;
+        case MoveVerdict::Mistake:
+            what = flag ? QStringLiteral("mistake: a proven safe block flagged.")
+                        : QStringLiteral("mistake: a proven mine opened.");
+            break;
+        case MoveVerdict::UnprovenFlag:
+            what = QStringLiteral("a flag the numbers did not prove (%1 chance of a mine).")
+                       .arg(chanceText(move.chance));
+            break;
+    }
+    return QStringLiteral("Move %1 of %2: %3").arg(position).arg(replay_->moveCount()).arg(what);
+}
+
+QString ReplayWindow::totalsText() const {
+    const std::int64_t durationMs = replay_->endMs();
+    const bool won = bbbvDoneAtEnd_ == Bbbv(replay_->board()) && replay_->moveCount() > 0;
+    const QStringList lines{
+        QStringLiteral("Guesses: %1").arg(analysis_.guesses),
+        QStringLiteral("Avoidable guesses: %1").arg(analysis_.avoidableGuesses),
+        QStringLiteral("Mistakes: %1").arg(analysis_.mistakes),
+        QStringLiteral("Effective clicks: %1 of %2")
+            .arg(analysis_.effectiveClicks)
+            .arg(analysis_.clicks),
+        QStringLiteral("Correctness: %1")
+            .arg(figureText(Correctness(analysis_.effectiveClicks, analysis_.clicks))),
+        QStringLiteral("Throughput: %1")
+            .arg(figureText(Throughput(bbbvDoneAtEnd_, analysis_.effectiveClicks))),
+        QStringLiteral("RQP: %1").arg(figureText(Rqp(bbbvDoneAtEnd_, durationMs))),
+        QStringLiteral("NF: %1").arg(won && analysis_.noFlags ? QStringLiteral("yes")
+                                                              : QStringLiteral("no")),
+    };
+    return lines.join(u'\n');
 }
 
 void ReplayWindow::keyPressEvent(QKeyEvent* event) {

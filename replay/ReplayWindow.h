@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ReplaySource.h"
+#include "engine/analysis/GameAnalysis.h"
 #include "engine/record/MoveReplay.h"
 #include "view/FieldView.h"
 #include "view/TileSet.h"
@@ -47,7 +48,9 @@ private:
 // Watches one game of the history again from its moves: play and pause (Space) at the
 // moves' times, a speed from 0.25x to 8x, one move forward and back (the arrow keys too), a
 // slider over the game's time from its first opening, the time and the 3BV/s at that point.
-// The pointer is drawn where the trail has it at the time shown. It reads only its own copy
+// The pointer is drawn where the trail has it at the time shown. Beside the field, the
+// analysis: what the numbers proved about the move last played (MoveVerdictLabel) and the
+// game's totals and efficiency figures (AnalysisTotalsLabel). It reads only its own copy
 // of the game: no table, statistics or history is touched.
 class ReplayWindow : public QDialog {
     Q_OBJECT
@@ -65,6 +68,7 @@ public:
     [[nodiscard]] const Layout& layoutValues() const { return layout_; }
     [[nodiscard]] bool isPlaying() const { return timer_.isActive(); }
     [[nodiscard]] std::int64_t currentMs() const { return playMs_; }
+    [[nodiscard]] const GameAnalysis& analysis() const { return analysis_; }
 
     void togglePlay();
     void stepForward();
@@ -79,8 +83,12 @@ protected:
 private:
     void tick();
     void showPosition();
-    void scrollFieldIfTooLarge(QBoxLayout& column);
+    void scrollFieldIfTooLarge(QBoxLayout& column, int besideWidth);
+    [[nodiscard]] QString verdictText() const;
+    [[nodiscard]] QString totalsText() const;
 
+    GameAnalysis analysis_;
+    std::int32_t bbbvDoneAtEnd_ = 0;
     std::unique_ptr<MoveReplay> replay_;
     GestureRecording trail_;
     std::int64_t trailOffsetMs_ = 0;  // the trail's time of the moves' time 0
@@ -93,6 +101,8 @@ private:
     QSlider* slider_ = nullptr;
     QLabel* timeLabel_ = nullptr;
     QLabel* rateLabel_ = nullptr;
+    QLabel* verdictLabel_ = nullptr;
+    QLabel* totalsLabel_ = nullptr;
     QTimer timer_;
     QElapsedTimer wallClock_;
     double speed_ = 1.0;
