@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -154,6 +155,47 @@ TEST_F(ReplayWindowTest, SpacePlaysToTheEndAndPauses) {
     EXPECT_EQ(test::picture(window.replay().field()), stored.at(Loss).finalField);
 }
 
+// Beside the field, what the numbers proved about the move last played, and the game's
+// totals. Two rows of seven with mines at (0, 0) and (5, 0): after the first opening (6, 0)
+// and (6, 1) are proven safe by the mine count, and the rest are even chances.
+TEST_F(ReplayWindowTest, ShowsTheVerdictOfTheMovePlayedAndTheGamesTotals) {
+    ReplaySource source;
+    source.board = ParseBoardText("*....*./.......").value();
+    source.moves =
+        ParseMovesText("o2,0@0 o0,1@400 o6,0@800 f6,1@900 f6,1@950 o6,1@1000 o5,1@1500").value();
+    source.trail.blockWidth = 16;
+    source.trail.blockHeight = 16;
+    ReplayWindow window(source, tiles, QStringLiteral("Replay"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&window](const char* name) {
+        return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+    };
+    EXPECT_EQ(shown("MoveVerdictLabel"), QStringLiteral("Before the first move."));
+    const std::vector<QString> verdicts{
+        QStringLiteral("Move 1 of 7: the first opening, safe by the rules."),
+        QStringLiteral("Move 2 of 7: avoidable guess, 50.0 % chance of a mine while a safe"
+                       " block was proven."),
+        QStringLiteral("Move 3 of 7: certain: proven safe."),
+        QStringLiteral("Move 4 of 7: mistake: a proven safe block flagged."),
+        QStringLiteral("Move 5 of 7: nothing opened or flagged."),
+        QStringLiteral("Move 6 of 7: certain: proven safe."),
+        QStringLiteral("Move 7 of 7: guess, 50.0 % chance of a mine, the lowest on the field."),
+    };
+    for (const QString& verdict : verdicts) {
+        QTest::keyClick(&window, Qt::Key_Right);
+        EXPECT_EQ(shown("MoveVerdictLabel"), verdict);
+    }
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(shown("MoveVerdictLabel"), verdicts[5]);
+    // 3BV 5 (the opening and four lone numbers) in 1.5 s; seven clicks, every one effective.
+    EXPECT_EQ(shown("AnalysisTotalsLabel"),
+              QStringLiteral("Guesses: 1\nAvoidable guesses: 1\nMistakes: 1\nEffective clicks: 7"
+                             " of 7\nCorrectness: 1.00\nThroughput: 0.71\nRQP: 0.45\nNF: no"));
+    EXPECT_EQ(window.fieldView()->size(), window.fieldView()->sizeHint())
+        << "the panel takes nothing from the field";
+}
+
 // Games stored before the replays ran from the moves are watched from the list to the very
 // field they ended with.
 TEST_F(ReplayWindowTest, GamesStoredBeforeAreWatchedFromTheListToTheFieldTheyEndedWith) {
@@ -182,6 +224,15 @@ TEST_F(ReplayWindowTest, GamesStoredBeforeAreWatchedFromTheListToTheFieldTheyEnd
         EXPECT_EQ(test::picture(window->replay().field()), stored[i].finalField);
         EXPECT_EQ(window->replay().field().GameOver, stored[i].result != "abandoned");
         delete window;
+    }
+
+    // Watched once, each game stored without its analysis has gained it.
+    GameHistory history(historyFile, GameHistory::Access::ReadExisting);
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const std::optional<HistoryGame> game = history.game(static_cast<qint64>(i) + 1);
+        ASSERT_TRUE(game.has_value());
+        EXPECT_TRUE(game->record.guesses && game->record.effectiveClicks && game->record.noFlags)
+            << stored[i].name;
     }
 }
 
