@@ -61,6 +61,12 @@ public:
             one.durationMs = duration(random);
             one.seconds = static_cast<std::int32_t>(one.durationMs / 1000 + 1);
             one.bbbvDone = won ? 150 : 60;
+            // Analysed: a game in five needed no guess, one in three placed no flag.
+            one.guesses = roll % 5;
+            one.avoidableGuesses = roll % 2;
+            one.mistakes = 0;
+            one.effectiveClicks = 200 + roll;
+            one.noFlags = one.durationMs % 3 == 0;
         }
         if (!history_->recordAll(all)) {
             qFatal("cannot prepare the history: %s", qPrintable(history_->problem()));
@@ -139,6 +145,19 @@ void BM_ReadLevelFiguresWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLevelFiguresWhole)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+// The no-flag games of a page, which are always read whole.
+void BM_ReadNoFlagFigures(benchmark::State& state) {
+    const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QString error;
+        auto figures = history.history().pageFigures(GameMode::Classic, QStringLiteral("expert"),
+                                                     &error, veltrane::KeepTotalsAfterGames,
+                                                     veltrane::PageGames::NoFlags);
+        benchmark::DoNotOptimize(figures);
+    }
+}
+BENCHMARK(BM_ReadNoFlagFigures)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 // A refresh after a game: one new game folded into the kept totals.
 void BM_RefreshAfterOneGame(benchmark::State& state) {
     const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
@@ -155,14 +174,13 @@ void BM_RefreshAfterOneGame(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshAfterOneGame)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// Adding the figures index to a history that lacks it: once, when a history written by an
-// older copy of the game is first opened (the migration to the version with the cache).
+// Making the figures indexes again with the analysis' columns: once, when a history written
+// by the version before them is first opened.
 void BM_MigrateToFiguresCache(benchmark::State& state) {
     const PreparedHistory& history = HistoryOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        QSqlQuery(history.database()).exec(QStringLiteral("DROP INDEX games_figures"));
-        QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA user_version = 1"));
+        QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA user_version = 4"));
         GameHistory older(history.path());
         state.ResumeTiming();
         benchmark::DoNotOptimize(older.isReadable());
