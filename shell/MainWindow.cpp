@@ -177,6 +177,7 @@ void MainWindow::InitGame() {
 
 void MainWindow::startGame(const veltrane::NewGame& what) {
     session_.start(what);
+    followSolver(true);
     showGameInPlayMode();
     gestureRecorder_.startGame();
     followGameClock();
@@ -190,6 +191,9 @@ void MainWindow::applyMove(const Move& move) {
 // The win's finish has been drawn by the move and its record kept; the dialogs come after
 // it, and the name typed there joins the record.
 void MainWindow::afterMoves(const SessionResult& result) {
+    if (result.move.changed) {
+        followSolver(false);
+    }
     followGameClock();
     if (result.recordId || result.move.won || result.move.lost) {
         noteHistoryProblem();

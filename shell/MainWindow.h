@@ -22,6 +22,7 @@
 #include "scores/NameDialog.h"
 #include "session/GameSession.h"
 #include "shell/CustomSizeDialog.h"
+#include "shell/SolverAid.h"
 #include "stats/StatisticsWindow.h"
 #include "store/StoreFile.h"
 #include "store/StoreLocation.h"
@@ -92,6 +93,12 @@ public:
     // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
     void pauseItemChosen();
     void pauseOnFocusLossItemChosen();
+    // Tools > Hint (F3): the first press shows the hint, the second makes its move; Tools >
+    // Show chances: the chance of a mine on every covered block. Either makes the game
+    // assisted.
+    void hintItemChosen();
+    void showChancesItemChosen();
+    [[nodiscard]] SolverOverlay* solverOverlay() const { return solverAid_.overlay; }
 
     [[nodiscard]] CustomSizeDialog* customDialog() const { return customSizeDialog_.get(); }
     [[nodiscard]] BlockSizeDialog* settingsDialog() const { return blockSizeDialog_.get(); }
@@ -195,6 +202,12 @@ private:
     void followGameClock();
     void addReplayItems();
     void addPauseItems();
+    void addSolverItems();
+    // After a move that changed the field or a new game: the hint no longer stands, and the
+    // chances follow the field (a new game starts without them).
+    void followSolver(bool newGame);
+    // Takes the hint away; true when one was shown.
+    bool hideHint();
     [[nodiscard]] int menuBarWidthNeeded() const;
     // The window keeps to its screen: a field that cannot show whole there scrolls, in a
     // scroll area made the first time one is needed; one that fits is the client area itself.
@@ -239,6 +252,7 @@ private:
     MouseGestures gestures_{session_.rules(), layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
     QMenu* toolsMenu_ = nullptr;
+    SolverAid solverAid_;
     GestureRecorder gestureRecorder_{session_.rules(), gestures_, layout_,
                                      [this] { return fieldView_->height(); }, settings_.QueMarks};
 };

@@ -66,6 +66,7 @@ void MainWindow::createMenu() {
     connect(hallOfFameAddressItem_, &QAction::triggered, this,
             [this] { hallOfFameAddressItemChosen(); });
     toolsMenu_->addSeparator();
+    addSolverItems();
     addPauseItems();
     toolsMenu_->addSeparator();
     noGuessBoardsItem_ = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));

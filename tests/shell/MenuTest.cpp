@@ -92,6 +92,9 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "Play &board id...",
                                      "&Hall of fame address...",
                                      "-",
+                                     "H&int",
+                                     "Show &chances",
+                                     "-",
                                      "&Pause",
                                      "Pause when the window loses focus",
                                      "-",
@@ -105,6 +108,9 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
     EXPECT_EQ(test::ItemOf(window, "Statistics")->shortcut(), QKeySequence(Qt::Key_F4));
     EXPECT_EQ(test::ItemOf(window, "Help")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(test::ItemOf(window, "Pause")->shortcut(), QKeySequence(Qt::Key_P));
+    EXPECT_EQ(test::ItemOf(window, "Hint")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_TRUE(test::ItemOf(window, "ShowChances")->isCheckable() &&
+                !test::ItemOf(window, "ShowChances")->isChecked());
     EXPECT_TRUE(test::ItemOf(window, "Pause")->isCheckable() &&
                 !test::ItemOf(window, "Pause")->isChecked());
     EXPECT_TRUE(test::ItemOf(window, "PauseOnFocusLoss")->isCheckable() &&
