@@ -1,9 +1,10 @@
 // The solver's help as the window gives it, on positions met while playing Expert and 48 x 48
 // fields: a hint (the analysis with chances, then the reasoning named and its sentence), and
 // the whole chance overlay (the analysis, then a paint of the field view with the overlay on
-// every covered block). Each position is timed on its own and the 50th and 99th percentiles
-// and the slowest are reported in milliseconds: the overlay follows every move, so its 99th
-// percentile should stay under one frame (16 ms). Run a Release build:
+// every covered block). Each position is timed on its own, in the processor time of the
+// thread, and the 50th and 99th percentiles and the slowest are reported in milliseconds,
+// with the wall clock's 99th percentile beside them: the overlay follows every move, so its
+// 99th percentile should stay under one frame (16 ms). Run a Release build:
 //   cmake --preset release && cmake --build --preset release --target solver_bench
 //   build/release/bench/solver_bench
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -129,9 +131,39 @@ std::vector<Playfield> positionsAt(std::int32_t width, std::int32_t height, std:
     return all;
 }
 
-// Reports the percentiles of the times taken, one per position.
-void report(benchmark::State& state, std::vector<double> ms) {
+// The processor time this thread has used: on a machine shared with other work it leaves out
+// the time spent waiting for a core, which the wall clock counts.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Times one position both ways.
+struct Timing {
+    std::vector<double> cpu;
+    std::vector<double> wall;
+
+    template <typename Work>
+    void measure(Work work) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadMs();
+        work();
+        cpu.push_back(threadMs() - cpuStart);
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+};
+
+// Reports the percentiles of the times taken, one per position: processor time, and the
+// wall clock's 99th percentile beside it.
+void report(benchmark::State& state, Timing timing) {
+    std::vector<double>& ms = timing.cpu;
     std::sort(ms.begin(), ms.end());
+    std::sort(timing.wall.begin(), timing.wall.end());
+    state.counters["p99_wall_ms"] = timing.wall[std::min(
+        timing.wall.size() - 1, static_cast<std::size_t>(0.99 * static_cast<double>(ms.size())))];
     auto percentile = [&ms](double p) {
         return ms[std::min(ms.size() - 1,
                            static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
@@ -142,25 +174,20 @@ void report(benchmark::State& state, std::vector<double> ms) {
     state.counters["max_ms"] = ms.back();
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 void hintBench(benchmark::State& state, std::int32_t width, std::int32_t height,
                std::int32_t mines) {
     const std::vector<Playfield> positions = positionsAt(width, height, mines);
-    std::vector<double> ms;
+    Timing timing;
     for (auto _ : state) {
         for (const Playfield& field : positions) {
-            const auto start = std::chrono::steady_clock::now();
-            const HintPosition position = PositionShown(field);
-            const Hint hint = FindHint(position, AnalysePosition(position.seen));
-            benchmark::DoNotOptimize(HintSentence(hint, position));
-            ms.push_back(msSince(start));
+            timing.measure([&field] {
+                const HintPosition position = PositionShown(field);
+                const Hint hint = FindHint(position, AnalysePosition(position.seen));
+                benchmark::DoNotOptimize(HintSentence(hint, position));
+            });
         }
     }
-    report(state, std::move(ms));
+    report(state, std::move(timing));
 }
 
 void overlayBench(benchmark::State& state, std::int32_t width, std::int32_t height,
@@ -178,19 +205,19 @@ void overlayBench(benchmark::State& state, std::int32_t width, std::int32_t heig
     view.resize(view.sizeHint());
     view.show();
     QApplication::processEvents();
-    std::vector<double> ms;
+    Timing timing;
     for (auto _ : state) {
         for (const Playfield& next : positions) {
             field = next;
             view.FieldRedraw();  // the blocks the moves drew, not timed
             view.repaint();
-            const auto start = std::chrono::steady_clock::now();
-            overlay->showChances(AnalysePosition(PositionShown(field).seen));
-            view.repaint();
-            ms.push_back(msSince(start));
+            timing.measure([&] {
+                overlay->showChances(AnalysePosition(PositionShown(field).seen));
+                view.repaint();
+            });
         }
     }
-    report(state, std::move(ms));
+    report(state, std::move(timing));
 }
 
 void HintExpert(benchmark::State& state) {

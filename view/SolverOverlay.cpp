@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "FieldView.h"
 #include "engine/solver/HintText.h"
@@ -164,6 +165,35 @@ bool SolverOverlay::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// A field of 48 x 48 blocks shows thousands of chances after every move; laying the text out
+// for each costs more than a frame, so each label is drawn once, on its tint, per block size
+// and screen density, and copied onto its blocks.
+const QImage& SolverOverlay::chanceTile(const QString& label, double chance, QSize size) {
+    const qreal ratio = devicePixelRatioF();
+    if (size != tileSize_ || ratio != tileRatio_) {
+        tiles_.clear();
+        tileSize_ = size;
+        tileRatio_ = ratio;
+    }
+    const auto found = tiles_.constFind(label);
+    if (found != tiles_.constEnd()) {
+        return *found;
+    }
+    QImage tile(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(ratio);
+    QColor tint = chanceColour(chance);
+    tint.setAlpha(ChanceTintAlpha);
+    tile.fill(tint);
+    QPainter painter(&tile);
+    QFont font = this->font();
+    font.setPixelSize(std::max(7, std::min(size.width(), size.height()) * 3 / 10));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, label);
+    painter.end();
+    return *tiles_.insert(label, tile);
+}
+
 void SolverOverlay::paintEvent(QPaintEvent* /*event*/) {
     if (view_->isPaused()) {
         return;
@@ -176,10 +206,6 @@ void SolverOverlay::paintEvent(QPaintEvent* /*event*/) {
     };
 
     if (!answer_.mineProbability.empty()) {
-        const QRect first = view_->blockRect(0, 0);
-        QFont font = this->font();
-        font.setPixelSize(std::max(7, std::min(first.width(), first.height()) * 3 / 10));
-        painter.setFont(font);
         const auto blocks = std::min({answer_.verdict.size(), answer_.mineProbability.size(),
                                       static_cast<std::size_t>(field.blockCount())});
         for (std::size_t b = 0; b < blocks; ++b) {
@@ -188,11 +214,10 @@ void SolverOverlay::paintEvent(QPaintEvent* /*event*/) {
             }
             const auto block = static_cast<std::int32_t>(b);
             const QRect r = rectOf(block);
-            QColor tint = chanceColour(answer_.mineProbability[b]);
-            tint.setAlpha(ChanceTintAlpha);
-            painter.fillRect(r, tint);
-            painter.setPen(Qt::black);
-            painter.drawText(r, Qt::AlignCenter, chanceText(block % width, block / width));
+            // Tinted by the chance as the label rounds it, so that equal labels look alike.
+            const double shade = std::round(answer_.mineProbability[b] * 100) / 100;
+            painter.drawImage(
+                r.topLeft(), chanceTile(chanceText(block % width, block / width), shade, r.size()));
         }
     }
 

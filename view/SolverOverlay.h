@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -60,6 +62,8 @@ protected:
 
 private:
     void placeBalloon();
+    // The picture of a chance's label on its tint, for a block of `size`.
+    [[nodiscard]] const QImage& chanceTile(const QString& label, double chance, QSize size);
     [[nodiscard]] bool chanceWithPercent() const;
 
     FieldView* view_;
@@ -69,6 +73,9 @@ private:
     Mark hintMark_ = Mark::Safe;
     std::vector<std::int32_t> hintNumbers_;
     SolverAnswer answer_;
+    QHash<QString, QImage> tiles_;  // by label, for blocks of tileSize_ at tileRatio_
+    QSize tileSize_;
+    qreal tileRatio_ = 0.0;
 };
 
 }  // namespace veltrane
