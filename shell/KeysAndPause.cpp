@@ -191,6 +191,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         pauseItemChosen();
         return;
     }
+    if (accessibilityKeyPressed(key, event->modifiers())) {
+        return;
+    }
     if (const std::optional<CursorStep> step = cursorStepFor(key, modifiers)) {
         cursor_.move(step->key, step->toEdge, session_.field());
         showKeyboardCursor();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "HistorySink.h"
 #include "OnDemand.h"
@@ -92,6 +93,9 @@ public:
     // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
     void pauseItemChosen();
     void pauseOnFocusLossItemChosen();
+    // Tools > Accessibility and Tools > Tiles: each stores its setting at once.
+    void accessibilityPositionChosen(BlockPosition position);
+    void tilesChosen(TileLook look);
 
     [[nodiscard]] CustomSizeDialog* customDialog() const { return customSizeDialog_.get(); }
     [[nodiscard]] BlockSizeDialog* settingsDialog() const { return blockSizeDialog_.get(); }
@@ -167,6 +171,8 @@ private:
     QAction* hallOfFameAddressItem_ = nullptr;
     QAction* pauseItem_ = nullptr;
     QAction* pauseOnFocusLossItem_ = nullptr;
+    std::vector<QAction*> positionItems_;  // in the order of BlockPosition
+    std::vector<QAction*> tileItems_;      // in the order of TileLook
     void readStoreAndStart();
     void writeStoreAtExit();
     void prepareDialogs();
@@ -207,6 +213,20 @@ private:
     // The outcome of the last game as screen readers read it, cleared by a new game.
     void announceOutcome(const QString& text);
     void clearOutcome();
+    // Quick play by ear (AccessibilityHandlers.cpp). The keys A (what is around the cursor),
+    // S (how the game stands), N and C (with Shift, backwards: the next number with blocks to
+    // decide around it, the next block to decide); returns whether the key was one of them.
+    bool accessibilityKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] QString gameStateText() const;
+    // After each move, one announcement of what it did: the end of the game, the blocks it
+    // opened or the mark it changed. A new game starts from its field as it stands.
+    void announceMoveEffect(const SessionResult& result);
+    [[nodiscard]] QString takeMoveEffect();
+    void forgetMoveEffects();
+    // Tells screen readers a sentence through the field's description.
+    void announce(const QString& text);
+    void addAccessibilityItems();
+    void showAccessibilitySettings();
 
     StoreFile store_{StoreFilePath()};
     // The one owner of each setting: the block size is written here, at start-up from the
@@ -234,6 +254,7 @@ private:
     OnDemand<StatisticsWindow> statisticsWindow_;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     KeyboardCursor cursor_;
+    Grid announcedState_{};             // the blocks' states when the last move was announced
     Qt::MouseButtons resumingButtons_;  // the buttons of the click that resumed, still held
     bool resumedByPress_ = false;       // a double-click's second press is part of that click
     MouseGestures gestures_{session_.rules(), layout_, [this] { return fieldView_->height(); },

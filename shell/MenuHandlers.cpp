@@ -67,6 +67,7 @@ void MainWindow::createMenu() {
             [this] { hallOfFameAddressItemChosen(); });
     toolsMenu_->addSeparator();
     addPauseItems();
+    addAccessibilityItems();
     toolsMenu_->addSeparator();
     noGuessBoardsItem_ = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
     noGuessBoardsItem_->setCheckable(true);

@@ -94,6 +94,8 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "-",
                                      "&Pause",
                                      "Pause when the window loses focus",
+                                     "&Accessibility",
+                                     "&Tiles",
                                      "-",
                                      "&No-guess boards",
                                      "This game: a classic deal",
