@@ -29,6 +29,10 @@ namespace {
 //   1 1 . . . . . .      row 4
 // Three mines on 64 blocks is no fixed level, so a win asks for no name.
 class AccessibilityKeysTest : public ::testing::Test {
+public:
+    AccessibilityKeysTest(const AccessibilityKeysTest&) = delete;
+    AccessibilityKeysTest& operator=(const AccessibilityKeysTest&) = delete;
+
 protected:
     AccessibilityKeysTest() {
         window.show();
@@ -42,8 +46,6 @@ protected:
             [this](QAccessibleEvent& event) { heard.push_back(event.type()); });
     }
     ~AccessibilityKeysTest() override { SetAccessibilityListenerForTests({}); }
-    AccessibilityKeysTest(const AccessibilityKeysTest&) = delete;
-    AccessibilityKeysTest& operator=(const AccessibilityKeysTest&) = delete;
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window.fieldView()->fieldArea(), k, modifiers);
