@@ -103,7 +103,7 @@ TEST(TileContrastTest, EveryMarkOfTheHighContrastTilesStandsOutFromItsBlock) {
                 << tile.name << ": " << std::hex << colour << " on " << found.block;
         }
     }
-    // The measure bites: several classic colours (the red flag, the grey 8) stand under
+    // The measure bites: several classic colours (the red flag and 3, the green 2) stand under
     // 3 : 1 on the grey block.
     TileSet classic;
     classic.LoadTileImages();
