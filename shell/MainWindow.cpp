@@ -219,6 +219,7 @@ void MainWindow::afterMoves(const SessionResult& result) {
             recordWin(level);
         }
     }
+    noteEndForHallOfFame(result);
 }
 
 void MainWindow::followGameClock() {
