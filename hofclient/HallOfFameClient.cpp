@@ -73,8 +73,10 @@ QString refusalReason(int status) {
 // Why no answer came, as the end of a sentence.
 QString failureReason(const QNetworkReply& reply, bool timedOut, int timeoutMs) {
     if (timedOut) {
-        return QStringLiteral("the hall of fame did not answer within %1 seconds")
-            .arg((timeoutMs + 999) / 1000);
+        const int seconds = (timeoutMs + 999) / 1000;
+        return seconds == 1 ? QStringLiteral("the hall of fame did not answer within 1 second")
+                            : QStringLiteral("the hall of fame did not answer within %1 seconds")
+                                  .arg(seconds);
     }
     switch (reply.error()) {
         case QNetworkReply::ConnectionRefusedError:
@@ -245,7 +247,7 @@ void HallOfFameClient::run(
                 reply->deleteLater();
                 pending_ = nullptr;
                 const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                const QByteArray body = reply->read(LargestAnswer);
+                const QByteArray body = reply->isOpen() ? reply->read(LargestAnswer) : QByteArray();
                 if (cancelled_) {
                     finished(0, {}, {});
                 } else if (status.isValid() && !*timedOut && reply->bytesAvailable() == 0 &&
