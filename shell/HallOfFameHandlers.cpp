@@ -96,9 +96,14 @@ void MainWindow::sendToHallOfFameItemChosen() {
 
 std::optional<HallOfFameState> MainWindow::sendToHallOfFame(qint64 id) {
     const std::optional<HistoryGame> stored = history_.game(id);
-    if (!stored || !IsSendableToHallOfFame(stored->record)) {
+    if (!stored) {
         showSentence(this, QMessageBox::Information,
                      QStringLiteral("This game cannot be sent: it is not in the history yet."));
+        return std::nullopt;
+    }
+    if (!IsSendableToHallOfFame(stored->record)) {
+        showSentence(this, QMessageBox::Information,
+                     QStringLiteral("This game is already in the hall of fame."));
         return std::nullopt;
     }
     const GameRecord& game = stored->record;

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -126,6 +127,33 @@ TEST_F(HallOfFameWindowTest, TheSendItemSendsTheLastClassicWinOnly) {
     EXPECT_EQ(won->hofState, "accepted");
     EXPECT_EQ(won->hofAnswer, "42");
     EXPECT_FALSE(send->isEnabled()) << "an entered game is not sent twice";
+}
+
+TEST_F(HallOfFameWindowTest, CancelStopsTheSendingAndLeavesTheGameAsItWas) {
+    winClassic(QStringLiteral("Ann"));
+    test::LoopbackResponder silent;  // reads the game and never answers
+    useAddress(silent.address());
+    // Were Cancel to do nothing, the timeout's message would come while this watch runs; the
+    // watch ends with the test.
+    window->setHallOfFameTimeoutMs(1000);
+    bool messageShown = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&messageShown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            messageShown = true;
+            box->accept();
+        }
+    });
+    whenShows<QProgressDialog>([&watch](QProgressDialog* progress) {
+        watch.start();
+        progress->findChild<QPushButton*>()->click();  // its Cancel
+    });
+    ItemOf(*window, "SendToHallOfFame")->trigger();
+    QTest::qWait(1500);
+    EXPECT_FALSE(messageShown);
+    EXPECT_EQ(storedGame(*window->history().lastId())->hofState, "");
+    EXPECT_TRUE(ItemOf(*window, "SendToHallOfFame")->isEnabled());
 }
 
 TEST_F(HallOfFameWindowTest, TheReplaysListSendsAgainAfterARefusalAndShowsTheState) {
