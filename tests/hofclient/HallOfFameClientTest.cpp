@@ -72,6 +72,7 @@ struct SendCase {
     Outcome outcome;
     QString sentence;
     QString entry;
+    friend void PrintTo(const SendCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SendTest : public ::testing::TestWithParam<SendCase> {};
