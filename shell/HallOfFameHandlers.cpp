@@ -128,7 +128,7 @@ std::optional<HallOfFameState> MainWindow::sendToHallOfFame(qint64 id) {
     HallOfFameClient client(HallOfFameAddress(settings_.HallOfFameUrl));
     client.setTimeoutMs(hallOfFameTimeoutMs_);
     const QJsonObject submission = SubmissionJson(game, name, QStringLiteral(VELTRANE_VERSION));
-    const HallOfFameAnswer answer = await<HallOfFameAnswer>(
+    const auto answer = await<HallOfFameAnswer>(
         this, QStringLiteral("Sending the game to the hall of fame..."), client,
         [&client, &submission](std::function<void(HallOfFameAnswer)> done) {
             client.sendReplay(submission, std::move(done));
@@ -163,7 +163,7 @@ void MainWindow::boardOfTheDayItemChosen() {
 
     HallOfFameClient client(HallOfFameAddress(settings_.HallOfFameUrl));
     client.setTimeoutMs(hallOfFameTimeoutMs_);
-    const DailyAnswer answer =
+    const auto answer =
         await<DailyAnswer>(this, QStringLiteral("Fetching the board of the day..."), client,
                            [&client, &levelName](std::function<void(DailyAnswer)> done) {
                                client.fetchDaily(levelName, std::move(done));
