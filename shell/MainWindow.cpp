@@ -215,6 +215,7 @@ void MainWindow::afterMoves(const SessionResult& result) {
             recordWin(level);
         }
     }
+    noteEndForHallOfFame(result);
 }
 
 void MainWindow::followGameClock() {

@@ -18,6 +18,7 @@
 #include "input/GestureRecorder.h"
 #include "input/KeyboardCursor.h"
 #include "input/MouseGestures.h"
+#include "replay/ReplayList.h"
 #include "scores/HighscoreTable.h"
 #include "scores/HighscoresDialog.h"
 #include "scores/NameDialog.h"
@@ -90,6 +91,15 @@ public:
     void replaysItemChosen();
     void playBoardIdItemChosen();
     void hallOfFameAddressItemChosen();
+    // Tools: the last classic win sent to the hall of fame, and the board of the day
+    // (HallOfFameHandlers.cpp).
+    void sendToHallOfFameItemChosen();
+    void boardOfTheDayItemChosen();
+    // Sends a game of the history to the hall of fame, shows the answer and has the history
+    // remember it; none when nothing was sent.
+    std::optional<HallOfFameState> sendToHallOfFame(qint64 id);
+    // How long the hall of fame may take to answer (tests shorten it).
+    void setHallOfFameTimeoutMs(int timeoutMs) { hallOfFameTimeoutMs_ = timeoutMs; }
     // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
     void pauseItemChosen();
     void pauseOnFocusLossItemChosen();
@@ -169,6 +179,10 @@ private:
     QAction* replaysItem_ = nullptr;
     QAction* playBoardIdItem_ = nullptr;
     QAction* hallOfFameAddressItem_ = nullptr;
+    QAction* sendToHallOfFameItem_ = nullptr;
+    QAction* boardOfTheDayItem_ = nullptr;
+    std::optional<qint64> winToSend_;  // the last classic win at a fixed level, not yet entered
+    int hallOfFameTimeoutMs_ = 15000;
     QAction* pauseItem_ = nullptr;
     QAction* pauseOnFocusLossItem_ = nullptr;
     std::vector<QAction*> positionItems_;  // in the order of BlockPosition
@@ -201,6 +215,10 @@ private:
     void followGameClock();
     void addReplayItems();
     void addPauseItems();
+    void addHallOfFameItems();
+    // A classic win becomes the one Tools > Send to the hall of fame... sends; a finished
+    // board of the day is offered to the hall of fame at once.
+    void noteEndForHallOfFame(const SessionResult& result);
     [[nodiscard]] int menuBarWidthNeeded() const;
     // The window keeps to its screen: a field that cannot show whole there scrolls, in a
     // scroll area made the first time one is needed; one that fits is the client area itself.

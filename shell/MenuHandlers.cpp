@@ -65,6 +65,7 @@ void MainWindow::createMenu() {
     hallOfFameAddressItem_->setObjectName(QStringLiteral("HallOfFameAddress"));
     connect(hallOfFameAddressItem_, &QAction::triggered, this,
             [this] { hallOfFameAddressItemChosen(); });
+    addHallOfFameItems();
     toolsMenu_->addSeparator();
     addPauseItems();
     addAccessibilityItems();

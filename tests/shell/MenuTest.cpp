@@ -91,6 +91,8 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "&Replays...",
                                      "Play &board id...",
                                      "&Hall of fame address...",
+                                     "Send to the hall of &fame...",
+                                     "Board of the &day",
                                      "-",
                                      "&Pause",
                                      "Pause when the window loses focus",
