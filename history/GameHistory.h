@@ -113,6 +113,10 @@ public:
     // False with problem() saying why when the history cannot be written, or when no game
     // has that id.
     bool setPlayer(qint64 id, const std::string& player);
+    // Keeps what the hall of fame made of a game sent to it: `state` is "accepted",
+    // "refused" or "failed", `answer` the entry's id when accepted, else the sentence the
+    // player was shown. False with problem() saying why, as setPlayer.
+    bool noteHallOfFameAnswer(qint64 id, const std::string& state, const std::string& answer);
 
     // The games kept while the history was busy, not yet written.
     [[nodiscard]] std::size_t pendingCount() const { return pending_.size(); }

@@ -195,6 +195,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_Escape && hideHint()) {
         return;
     }
+    if (accessibilityKeyPressed(key, event->modifiers())) {
+        return;
+    }
     if (const std::optional<CursorStep> step = cursorStepFor(key, modifiers)) {
         cursor_.move(step->key, step->toEdge, session_.field());
         showKeyboardCursor();

@@ -98,7 +98,7 @@ void MainWindow::readStoreAndStart() {
     ReadSettings(stored, layout_, settings_);
     LoadHighscores(stored, highscores_, ClearedDateText(Today()));
     store_.checkTaken(stored, storeValues());
-    tiles_.LoadTileImages();
+    showAccessibilitySettings();
     random_.seed(seedFromClock());
     session_.reseedNoGuess(seedFromClock());
     session_.setQuestionMarks(settings_.QueMarks);
@@ -211,18 +211,15 @@ void MainWindow::afterMoves(const SessionResult& result) {
             followGameClock();
         });
     }
+    announceMoveEffect(result);
     const Playfield& field = session_.field();
-    if (result.move.lost) {
-        announceOutcome(QStringLiteral("Game lost"));
-    } else if (result.move.won) {
-        announceOutcome(field.PlaySeconds == 1
-                            ? QStringLiteral("Game won in 1 second")
-                            : QStringLiteral("Game won in %1 seconds").arg(field.PlaySeconds));
+    if (result.move.won) {
         const int level = LevelIndex(field.MaxX, field.MaxY, field.MineCount);
         if (level != NoLevel) {
             recordWin(level);
         }
     }
+    noteEndForHallOfFame(result);
 }
 
 void MainWindow::followGameClock() {
@@ -388,6 +385,7 @@ void MainWindow::resizeField() {
     cursor_.fitTo(session_.field());
     showKeyboardCursor();
     clearOutcome();
+    forgetMoveEffects();
 }
 
 void MainWindow::showMineCounter(std::int32_t value) {
