@@ -437,6 +437,34 @@ bool GameHistory::setAnalysis(qint64 id, const GameRecord& analysed) {
     return query.exec() && query.numRowsAffected() == 1;
 }
 
+bool GameHistory::noteHallOfFameAnswer(qint64 id, const std::string& state,
+                                       const std::string& answer) {
+    if (id < 0) {
+        // Only a written game can have been read back and sent.
+        const auto written = writtenKeys_.find(id);
+        if (written == writtenKeys_.end()) {
+            return false;
+        }
+        id = written->second;
+    }
+    if (!open()) {
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(connectionName_, false));
+    query.prepare(QStringLiteral("UPDATE games SET hof_state = ?, hof_answer = ? WHERE id = ?"));
+    query.addBindValue(text(state));
+    query.addBindValue(text(answer));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        problem_ = QStringLiteral(
+                       "The hall of fame's answer could not be written to the history file %1"
+                       " (%2).")
+                       .arg(QDir::toNativeSeparators(path_), reasonOf(query.lastError()));
+        return false;
+    }
+    return query.numRowsAffected() == 1;
+}
+
 QString GameHistory::problem() const {
     if (!pending_.empty()) {
         return pending_.size() == 1

@@ -122,6 +122,10 @@ public:
     // not hold is written as unknown). False when the history cannot be written or no game
     // has that id; problem() is left as it was, since play never depends on it.
     bool setAnalysis(qint64 id, const GameRecord& analysed);
+    // Keeps what the hall of fame made of a game sent to it: `state` is "accepted",
+    // "refused" or "failed", `answer` the entry's id when accepted, else the sentence the
+    // player was shown. False with problem() saying why, as setPlayer.
+    bool noteHallOfFameAnswer(qint64 id, const std::string& state, const std::string& answer);
 
     // The games kept while the history was busy, not yet written.
     [[nodiscard]] std::size_t pendingCount() const { return pending_.size(); }

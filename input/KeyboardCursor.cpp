@@ -59,6 +59,51 @@ bool KeyboardCursor::move(CursorKey key, bool toEdge, const Playfield& field) {
     return x_ != oldX || y_ != oldY;
 }
 
+namespace {
+
+bool undecided(const Playfield& field, std::int32_t x, std::int32_t y) {
+    return field.State[x][y] == bsCovered || field.State[x][y] == bsQuestion;
+}
+
+bool isTarget(JumpTarget target, const Playfield& field, std::int32_t x, std::int32_t y) {
+    if (target == JumpTarget::Covered) {
+        return undecided(field, x, y);
+    }
+    if (field.State[x][y] != bsOpen || field.Content[x][y] < 1 || field.Content[x][y] > 8) {
+        return false;
+    }
+    for (std::int32_t dx = -1; dx <= 1; ++dx) {
+        for (std::int32_t dy = -1; dy <= 1; ++dy) {
+            if (field.inField(x + dx, y + dy) && undecided(field, x + dx, y + dy)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool KeyboardCursor::jump(JumpTarget target, bool backwards, const Playfield& field) {
+    show(field);
+    fitTo(field);
+    const std::int32_t columns = field.MaxX + 1;
+    const std::int32_t count = field.blockCount();
+    const std::int32_t from = y_ * columns + x_;
+    const std::int32_t step = backwards ? count - 1 : 1;  // one back, modulo the count
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const std::int32_t index = (from + i * step) % count;
+        const std::int32_t x = index % columns;
+        const std::int32_t y = index / columns;
+        if (isTarget(target, field, x, y)) {
+            x_ = x;
+            y_ = y;
+            return true;
+        }
+    }
+    return false;
+}
+
 // A key acts only on a block the player can see it on: a hidden cursor is shown first.
 std::optional<Move> KeyboardCursor::act(ActionKey key, const Playfield& field, bool questionMarks) {
     if (show(field) || field.GameOver) {

@@ -20,6 +20,15 @@ enum class CursorKey : std::uint8_t {
     LastRow,      // Page Down
 };
 
+// Where a jump key takes the cursor, in reading order (row by row, left to right), wrapping
+// round the field.
+enum class JumpTarget : std::uint8_t {
+    // An open number with a neighbour still to decide: covered or question-marked, not flagged.
+    Number,
+    // A block still to decide: covered or question-marked, not flagged.
+    Covered,
+};
+
 enum class ActionKey : std::uint8_t {
     Open,        // Space: what a left click on the block does
     CycleMark,   // F: what a right click does
@@ -52,6 +61,13 @@ public:
     // Returns whether anything shown changed (the cursor appeared or moved).
     bool move(CursorKey key, bool toEdge, const Playfield& field);
 
+    // Moves to the next block of that kind after the cursor's place (or, `backwards`, the one
+    // before it), wrapping round the field; the cursor's own block counts only when it is the
+    // one such block. A hidden cursor is shown, searching from where it was (the centre before
+    // the first key), since the key asks for a block rather than for the cursor. Returns
+    // whether a block was found; with none the cursor stays.
+    bool jump(JumpTarget target, bool backwards, const Playfield& field);
+
     // The move an action key stands for at the cursor, or nothing when the key only showed
     // the cursor or no game is in progress:
     // - Open: the release of a left press there (Move::release), which the Game turns into
@@ -60,10 +76,10 @@ public:
     // - OpenAround.
     std::optional<Move> act(ActionKey key, const Playfield& field, bool questionMarks);
 
-private:
     // Shows a hidden cursor, fitted to the field; returns whether it was hidden.
     bool show(const Playfield& field);
 
+private:
     bool visible_ = false;
     bool placed_ = false;  // it has been shown once, so its place is the player's
     std::int32_t x_ = 0;

@@ -30,6 +30,18 @@ std::string levelName(const std::string& level) {
     return "Custom";
 }
 
+// A game the solver helped in says so; every other deal plays by the classic rules but the
+// no-guess boards.
+std::string modeName(const std::string& mode) {
+    if (mode == "no-guess") {
+        return "NoGuess";
+    }
+    if (mode == "assisted") {
+        return "Assisted";
+    }
+    return "Classic";
+}
+
 const char* eventName(GestureKind kind) {
     switch (kind) {
         case GestureKind::LeftPress:
@@ -87,7 +99,7 @@ std::string WriteRawvf(const RawvfGame& game) {
     header("BBBVS", thousandths(bbbvs));
     header("Status", game.result == "won" || game.result == "lost" ? game.result : "");
     header("Timestamp", game.startedUtc);
-    header("Mode", game.mode == "no-guess" ? "NoGuess" : "Classic");
+    header("Mode", modeName(game.mode));
     header("Style", replay.playerPlacedFlag() ? "FL" : "NF");
 
     out += "Board:\n";

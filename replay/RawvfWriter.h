@@ -16,7 +16,7 @@ struct RawvfGame {
     std::string programVersion;   // this program's version
     std::string player;           // typed in the new-highscore dialog for the game, or empty
     std::string level;            // as the history has it: beginner ... custom
-    std::string mode;             // as the history has it: classic, no-guess, replayed
+    std::string mode;             // as the history has it: classic, no-guess, assisted ...
     std::string result;           // won, lost or abandoned
     std::string startedUtc;       // ISO 8601 UTC
     std::int64_t durationMs = 0;  // 0 to GestureTimeLimit
@@ -34,9 +34,10 @@ struct RawvfGame {
 // everything before it) in seconds with three decimals, and never go back. Each event names
 // its block counted from 1 and the pointer's position on a grid of 16-pixel squares; events
 // off the field keep their square outside it. The style is NF when the player placed no
-// flag (the flags a win puts on the remaining mines do not count). The right clicks before
-// a re-deal of the first opening are left out: the re-deal took their marks away. A control
-// character in a header's text (a line break in the player's name) is written as a space.
+// flag (the flags a win puts on the remaining mines do not count). The mode is NoGuess for a
+// no-guess board, Assisted for a game the solver helped in, and Classic for every other. The right
+// clicks before a re-deal of the first opening are left out: the re-deal took their marks away. A
+// control character in a header's text (a line break in the player's name) is written as a space.
 [[nodiscard]] std::string WriteRawvf(const RawvfGame& game);
 
 }  // namespace veltrane

@@ -15,6 +15,7 @@
 #include "ReplaySource.h"
 #include "ReplayWindow.h"
 #include "engine/record/BoardId.h"
+#include "hofclient/ReplaySubmission.h"
 #include "widgets/ExportFolder.h"
 
 namespace veltrane {
@@ -59,11 +60,31 @@ QString secondsText(const GameRecord& game) {
            QStringLiteral(" s");
 }
 
+// What the hall of fame made of the game: blank until it is sent.
+QTableWidgetItem* hallOfFameCell(const GameRecord& game) {
+    QString shown;
+    if (game.hofState == "accepted") {
+        shown = QStringLiteral("Accepted #%1").arg(text(game.hofAnswer));
+    } else if (game.hofState == "refused") {
+        shown = QStringLiteral("Refused");
+    } else if (game.hofState == "failed") {
+        shown = QStringLiteral("Failed");
+    }
+    auto* item = new QTableWidgetItem(shown);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (game.hofState != "accepted") {
+        item->setToolTip(text(game.hofAnswer));
+    }
+    return item;
+}
+
 QTableWidgetItem* cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
 }
+
+constexpr int HallOfFameColumn = 6;
 
 }  // namespace
 
@@ -90,10 +111,11 @@ ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("GameTable"));
-    table_->setColumnCount(6);
+    table_->setColumnCount(HallOfFameColumn + 1);
     table_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Mode"),
                                        QStringLiteral("Level"), QStringLiteral("Result"),
-                                       QStringLiteral("Time"), QStringLiteral("3BV/s")});
+                                       QStringLiteral("Time"), QStringLiteral("3BV/s"),
+                                       QStringLiteral("Hall of fame")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
@@ -108,13 +130,19 @@ ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
     playAgainButton_->setObjectName(QStringLiteral("PlayAgainButton"));
     copyIdButton_ = new QPushButton(QStringLiteral("Copy board &id"), this);
     copyIdButton_->setObjectName(QStringLiteral("CopyIdButton"));
+    sendButton_ = new QPushButton(QStringLiteral("&Send..."), this);
+    sendButton_->setObjectName(QStringLiteral("SendButton"));
+    sendButton_->setToolTip(QStringLiteral(
+        "Sends the game to the hall of fame: a classic win at a fixed level, or a board of the "
+        "day, not yet accepted there"));
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(levelFilter_);
     filters->addWidget(resultFilter_);
     filters->addStretch();
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {watchButton_, exportButton_, playAgainButton_, copyIdButton_}) {
+    for (QPushButton* button :
+         {watchButton_, exportButton_, playAgainButton_, copyIdButton_, sendButton_}) {
         buttons->addWidget(button);
     }
     auto* column = new QVBoxLayout(this);
@@ -140,6 +168,7 @@ ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
     connect(exportButton_, &QPushButton::clicked, this, [this] { exportSelected(); });
     connect(playAgainButton_, &QPushButton::clicked, this, [this] { playSelectedAgain(); });
     connect(copyIdButton_, &QPushButton::clicked, this, [this] { copyBoardId(); });
+    connect(sendButton_, &QPushButton::clicked, this, [this] { sendSelected(); });
     applyFilters();
 }
 
@@ -168,6 +197,7 @@ void ReplayList::applyFilters() {
         time->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(row, 4, time);
         table_->setItem(row, 5, cell(rateText(game)));
+        table_->setItem(row, HallOfFameColumn, hallOfFameCell(game));
     }
     if (table_->rowCount() > 0) {
         table_->selectRow(0);
@@ -209,10 +239,41 @@ const HistoryGame* ReplayList::selected() const {
 }
 
 void ReplayList::updateButtons() {
-    const bool any = selected() != nullptr;
+    const HistoryGame* chosen = selected();
     for (QPushButton* button : {watchButton_, exportButton_, playAgainButton_, copyIdButton_}) {
-        button->setEnabled(any);
+        button->setEnabled(chosen != nullptr);
     }
+    sendButton_->setEnabled(sender_ && chosen != nullptr && IsSendableToHallOfFame(chosen->record));
+}
+
+void ReplayList::setSender(HallOfFameSender sender) {
+    sender_ = std::move(sender);
+    updateButtons();
+}
+
+void ReplayList::sendSelected() {
+    const HistoryGame* chosen = selected();
+    if (!sender_ || chosen == nullptr || !IsSendableToHallOfFame(chosen->record)) {
+        return;
+    }
+    const qint64 id = chosen->id;
+    // The list's copy has no moves; the sender reads the game whole from the history.
+    const std::optional<HallOfFameState> answer = sender_(*chosen);
+    if (!answer) {
+        return;
+    }
+    for (HistoryGame& game : games_) {
+        if (game.id == id) {
+            game.record.hofState = answer->state;
+            game.record.hofAnswer = answer->answer;
+            for (int row = 0; row < table_->rowCount(); ++row) {
+                if (table_->item(row, 0)->data(Qt::UserRole).toLongLong() == id) {
+                    table_->setItem(row, HallOfFameColumn, hallOfFameCell(game.record));
+                }
+            }
+        }
+    }
+    updateButtons();
 }
 
 void ReplayList::watch() {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/rules/Board.h"
@@ -13,9 +15,20 @@
 
 namespace veltrane {
 
-// The games of the history, newest first, to watch again, export or play again. It reads
-// the history file through a GameHistory of its own and writes to it only the analysis of a
-// game watched that was kept before games were analysed.
+// What the hall of fame made of a game, as the history keeps it (GameRecord's hofState and
+// hofAnswer).
+struct HallOfFameState {
+    std::string state;
+    std::string answer;
+};
+// Sends a game to the hall of fame and has the history remember the answer; none when
+// there is nothing new to remember (the player stopped the sending).
+using HallOfFameSender = std::function<std::optional<HallOfFameState>(const HistoryGame&)>;
+
+// The games of the history, newest first, to watch again, export, play again or send to the
+// hall of fame. It reads the history file through a GameHistory of its own and writes to it
+// only the analysis of a game watched that was kept before games were analysed; the sender
+// writes what the hall of fame answered.
 class ReplayList : public QDialog {
     Q_OBJECT
 
@@ -35,6 +48,10 @@ public:
     void exportSelected();
     void playSelectedAgain();
     void copyBoardId();
+    void sendSelected();
+
+    // Enables Send... for the games the hall of fame may take.
+    void setSender(HallOfFameSender sender);
 
 private:
     void applyFilters();
@@ -52,6 +69,8 @@ private:
     QPushButton* exportButton_ = nullptr;
     QPushButton* playAgainButton_ = nullptr;
     QPushButton* copyIdButton_ = nullptr;
+    QPushButton* sendButton_ = nullptr;
+    HallOfFameSender sender_;
 };
 
 }  // namespace veltrane

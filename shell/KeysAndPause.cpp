@@ -101,6 +101,7 @@ void MainWindow::pauseGame() {
         return;
     }
     gestures_.cancel();  // a block held pressed must not stay pressed, or open, after
+    hideHint();          // the field it points at is hidden
     session_.pause();
     followGameClock();
 }
@@ -189,6 +190,12 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     }
     if (key == Qt::Key_P && modifiers == Qt::NoModifier) {
         pauseItemChosen();
+        return;
+    }
+    if (key == Qt::Key_Escape && hideHint()) {
+        return;
+    }
+    if (accessibilityKeyPressed(key, event->modifiers())) {
         return;
     }
     if (const std::optional<CursorStep> step = cursorStepFor(key, modifiers)) {

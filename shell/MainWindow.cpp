@@ -98,7 +98,7 @@ void MainWindow::readStoreAndStart() {
     ReadSettings(stored, layout_, settings_);
     LoadHighscores(stored, highscores_, ClearedDateText(Today()));
     store_.checkTaken(stored, storeValues());
-    tiles_.LoadTileImages();
+    showAccessibilitySettings();
     random_.seed(seedFromClock());
     session_.reseedNoGuess(seedFromClock());
     session_.setQuestionMarks(settings_.QueMarks);
@@ -177,6 +177,7 @@ void MainWindow::InitGame() {
 
 void MainWindow::startGame(const veltrane::NewGame& what) {
     session_.start(what);
+    followSolver(true);
     showGameInPlayMode();
     gestureRecorder_.startGame();
     followGameClock();
@@ -190,6 +191,9 @@ void MainWindow::applyMove(const Move& move) {
 // The win's finish has been drawn by the move and its record kept; the dialogs come after
 // it, and the name typed there joins the record.
 void MainWindow::afterMoves(const SessionResult& result) {
+    if (result.move.changed) {
+        followSolver(false);
+    }
     followGameClock();
     if (result.recordId || result.move.won || result.move.lost) {
         noteHistoryProblem();
@@ -207,18 +211,15 @@ void MainWindow::afterMoves(const SessionResult& result) {
             followGameClock();
         });
     }
+    announceMoveEffect(result);
     const Playfield& field = session_.field();
-    if (result.move.lost) {
-        announceOutcome(QStringLiteral("Game lost"));
-    } else if (result.move.won) {
-        announceOutcome(field.PlaySeconds == 1
-                            ? QStringLiteral("Game won in 1 second")
-                            : QStringLiteral("Game won in %1 seconds").arg(field.PlaySeconds));
+    if (result.move.won) {
         const int level = LevelIndex(field.MaxX, field.MaxY, field.MineCount);
         if (level != NoLevel) {
             recordWin(level);
         }
     }
+    noteEndForHallOfFame(result);
 }
 
 void MainWindow::followGameClock() {
@@ -384,6 +385,7 @@ void MainWindow::resizeField() {
     cursor_.fitTo(session_.field());
     showKeyboardCursor();
     clearOutcome();
+    forgetMoveEffects();
 }
 
 void MainWindow::showMineCounter(std::int32_t value) {

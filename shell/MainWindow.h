@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "HistorySink.h"
 #include "OnDemand.h"
@@ -17,11 +18,13 @@
 #include "input/GestureRecorder.h"
 #include "input/KeyboardCursor.h"
 #include "input/MouseGestures.h"
+#include "replay/ReplayList.h"
 #include "scores/HighscoreTable.h"
 #include "scores/HighscoresDialog.h"
 #include "scores/NameDialog.h"
 #include "session/GameSession.h"
 #include "shell/CustomSizeDialog.h"
+#include "shell/SolverAid.h"
 #include "stats/StatisticsWindow.h"
 #include "store/StoreFile.h"
 #include "store/StoreLocation.h"
@@ -89,9 +92,27 @@ public:
     void replaysItemChosen();
     void playBoardIdItemChosen();
     void hallOfFameAddressItemChosen();
+    // Tools: the last classic win sent to the hall of fame, and the board of the day
+    // (HallOfFameHandlers.cpp).
+    void sendToHallOfFameItemChosen();
+    void boardOfTheDayItemChosen();
+    // Sends a game of the history to the hall of fame, shows the answer and has the history
+    // remember it; none when nothing was sent.
+    std::optional<HallOfFameState> sendToHallOfFame(qint64 id);
+    // How long the hall of fame may take to answer (tests shorten it).
+    void setHallOfFameTimeoutMs(int timeoutMs) { hallOfFameTimeoutMs_ = timeoutMs; }
     // Tools: pause or resume (P), and the setting that pauses when the window loses focus.
     void pauseItemChosen();
     void pauseOnFocusLossItemChosen();
+    // Tools > Hint (F3): the first press shows the hint, the second makes its move; Tools >
+    // Show chances: the chance of a mine on every covered block. Either makes the game
+    // assisted.
+    void hintItemChosen();
+    void showChancesItemChosen();
+    [[nodiscard]] SolverOverlay* solverOverlay() const { return solverAid_.overlay; }
+    // Tools > Accessibility and Tools > Tiles: each stores its setting at once.
+    void accessibilityPositionChosen(BlockPosition position);
+    void tilesChosen(TileLook look);
 
     [[nodiscard]] CustomSizeDialog* customDialog() const { return customSizeDialog_.get(); }
     [[nodiscard]] BlockSizeDialog* settingsDialog() const { return blockSizeDialog_.get(); }
@@ -165,8 +186,14 @@ private:
     QAction* replaysItem_ = nullptr;
     QAction* playBoardIdItem_ = nullptr;
     QAction* hallOfFameAddressItem_ = nullptr;
+    QAction* sendToHallOfFameItem_ = nullptr;
+    QAction* boardOfTheDayItem_ = nullptr;
+    std::optional<qint64> winToSend_;  // the last classic win at a fixed level, not yet entered
+    int hallOfFameTimeoutMs_ = 15000;
     QAction* pauseItem_ = nullptr;
     QAction* pauseOnFocusLossItem_ = nullptr;
+    std::vector<QAction*> positionItems_;  // in the order of BlockPosition
+    std::vector<QAction*> tileItems_;      // in the order of TileLook
     void readStoreAndStart();
     void writeStoreAtExit();
     void prepareDialogs();
@@ -195,6 +222,16 @@ private:
     void followGameClock();
     void addReplayItems();
     void addPauseItems();
+    void addSolverItems();
+    // After a move that changed the field or a new game: the hint no longer stands, and the
+    // chances follow the field (a new game starts without them).
+    void followSolver(bool newGame);
+    // Takes the hint away; true when one was shown.
+    bool hideHint();
+    void addHallOfFameItems();
+    // A classic win becomes the one Tools > Send to the hall of fame... sends; a finished
+    // board of the day is offered to the hall of fame at once.
+    void noteEndForHallOfFame(const SessionResult& result);
     [[nodiscard]] int menuBarWidthNeeded() const;
     // The window keeps to its screen: a field that cannot show whole there scrolls, in a
     // scroll area made the first time one is needed; one that fits is the client area itself.
@@ -207,6 +244,20 @@ private:
     // The outcome of the last game as screen readers read it, cleared by a new game.
     void announceOutcome(const QString& text);
     void clearOutcome();
+    // Quick play by ear (AccessibilityHandlers.cpp). The keys A (what is around the cursor),
+    // S (how the game stands), N and C (with Shift, backwards: the next number with blocks to
+    // decide around it, the next block to decide); returns whether the key was one of them.
+    bool accessibilityKeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] QString gameStateText() const;
+    // After each move, one announcement of what it did: the end of the game, the blocks it
+    // opened or the mark it changed. A new game starts from its field as it stands.
+    void announceMoveEffect(const SessionResult& result);
+    [[nodiscard]] QString takeMoveEffect();
+    void forgetMoveEffects();
+    // Tells screen readers a sentence through the field's description.
+    void announce(const QString& text);
+    void addAccessibilityItems();
+    void showAccessibilitySettings();
 
     StoreFile store_{StoreFilePath()};
     // The one owner of each setting: the block size is written here, at start-up from the
@@ -234,11 +285,13 @@ private:
     OnDemand<StatisticsWindow> statisticsWindow_;
     QAction* checkedLevel_ = nullptr;  // the level item that carries the mark
     KeyboardCursor cursor_;
+    Grid announcedState_{};             // the blocks' states when the last move was announced
     Qt::MouseButtons resumingButtons_;  // the buttons of the click that resumed, still held
     bool resumedByPress_ = false;       // a double-click's second press is part of that click
     MouseGestures gestures_{session_.rules(), layout_, [this] { return fieldView_->height(); },
                             settings_.QueMarks};
     QMenu* toolsMenu_ = nullptr;
+    SolverAid solverAid_;
     GestureRecorder gestureRecorder_{session_.rules(), gestures_, layout_,
                                      [this] { return fieldView_->height(); }, settings_.QueMarks};
 };

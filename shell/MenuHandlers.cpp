@@ -65,8 +65,11 @@ void MainWindow::createMenu() {
     hallOfFameAddressItem_->setObjectName(QStringLiteral("HallOfFameAddress"));
     connect(hallOfFameAddressItem_, &QAction::triggered, this,
             [this] { hallOfFameAddressItemChosen(); });
+    addHallOfFameItems();
     toolsMenu_->addSeparator();
+    addSolverItems();
     addPauseItems();
+    addAccessibilityItems();
     toolsMenu_->addSeparator();
     noGuessBoardsItem_ = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
     noGuessBoardsItem_->setCheckable(true);

@@ -36,6 +36,7 @@ void MainWindow::replaysItemChosen() {
     ReplayList list(
         HistoryFilePath(), tiles_, [this](const MineLayout& board) { playBoardAgain(board); },
         this);
+    list.setSender([this](const HistoryGame& game) { return sendToHallOfFame(game.id); });
     FitOnScreen(list);
     list.exec();
 }

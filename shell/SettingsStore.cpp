@@ -15,6 +15,22 @@ const QString QueMarksName = QStringLiteral("QueMarks");
 const QString PauseOnFocusLossName = QStringLiteral("PauseOnFocusLoss");
 const QString HallOfFameUrlName = QStringLiteral("HallOfFameUrl");
 const QString NoGuessBoardsName = QStringLiteral("NoGuessBoards");
+const QString AccessibilityPositionName = QStringLiteral("AccessibilityPosition");
+const QString TilesName = QStringLiteral("Tiles");
+const QString PositionBefore = QStringLiteral("before");
+const QString PositionAfter = QStringLiteral("after");
+const QString PositionNone = QStringLiteral("none");
+const QString ClassicTiles = QStringLiteral("classic");
+const QString HighContrastTiles = QStringLiteral("highcontrast");
+
+// A setting kept only while it is not its default.
+void storeUnlessDefault(StoreValues& store, const QString& name, const QString& value) {
+    if (value.isEmpty()) {
+        store.remove(name);
+    } else {
+        store.insert(name, value);
+    }
+}
 
 // A stored whole number, or nothing when the value is missing or is anything else.
 std::optional<qlonglong> storedInteger(const StoreValues& store, const QString& name) {
@@ -48,6 +64,20 @@ void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settin
     if (const std::optional<qlonglong> pause = storedInteger(store, PauseOnFocusLossName)) {
         settings.PauseOnFocusLoss = *pause != 0;
     }
+    const QString position = store.value(AccessibilityPositionName);
+    if (position == PositionBefore) {
+        settings.AccessibilityPosition = BlockPosition::Before;
+    } else if (position == PositionAfter) {
+        settings.AccessibilityPosition = BlockPosition::After;
+    } else if (position == PositionNone) {
+        settings.AccessibilityPosition = BlockPosition::None;
+    }
+    const QString tiles = store.value(TilesName);
+    if (tiles == ClassicTiles) {
+        settings.Tiles = TileLook::Classic;
+    } else if (tiles == HighContrastTiles) {
+        settings.Tiles = TileLook::HighContrast;
+    }
     const auto hallOfFame = store.constFind(HallOfFameUrlName);
     if (hallOfFame != store.cend() && IsUsableHallOfFameAddress(*hallOfFame)) {
         settings.HallOfFameUrl = *hallOfFame;
@@ -69,6 +99,12 @@ void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings&
     } else {
         store.remove(NoGuessBoardsName);
     }
+    storeUnlessDefault(store, AccessibilityPositionName,
+                       settings.AccessibilityPosition == BlockPosition::After  ? PositionAfter
+                       : settings.AccessibilityPosition == BlockPosition::None ? PositionNone
+                                                                               : QString());
+    storeUnlessDefault(store, TilesName,
+                       settings.Tiles == TileLook::HighContrast ? HighContrastTiles : QString());
 }
 
 }  // namespace veltrane

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "store/StoreValues.h"
+#include "view/FieldAccess.h"
 #include "view/Geometry.h"
+#include "view/TileSet.h"
 
 namespace veltrane {
 
@@ -18,6 +20,10 @@ struct GameSettings {
     QString HallOfFameUrl;
     // New games are dealt as no-guess boards at their first opening.
     bool NoGuessBoards = false;
+    // Where a screen reader hears a block's row and column (Tools > Accessibility).
+    BlockPosition AccessibilityPosition = BlockPosition::Before;
+    // The tiles the field is drawn with (Tools > Tiles).
+    TileLook Tiles = TileLook::Classic;
 };
 
 // The store is a per-user file (see store/StoreLocation.h). A store shared by every user that
@@ -32,7 +38,10 @@ void ReadSettings(const StoreValues& store, Layout& layout, GameSettings& settin
 // Writes the three classic settings, the sizes as integers and QueMarks as 0 or 1,
 // PauseOnFocusLoss as 0 or 1, HallOfFameUrl only when one was stored, so that the build's
 // address stays the default, and NoGuessBoards as 1 only while it is on (removed when off),
-// so that a store of the classic game stays as it was.
+// so that a store of the classic game stays as it was. AccessibilityPosition ("after" or
+// "none") and Tiles ("highcontrast") are kept likewise only while they differ from the
+// defaults. Reading takes "before", "after" or "none", and "classic" or "highcontrast"; any
+// other text keeps what is there.
 void WriteSettings(StoreValues& store, const Layout& layout, const GameSettings& settings);
 
 }  // namespace veltrane

@@ -3,9 +3,11 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 
 #include "FieldView.h"
 
@@ -36,8 +38,70 @@ QString BlockText(BlockImage image) {
     }
 }
 
-QString BlockName(std::int32_t x, std::int32_t y, BlockImage image) {
-    return QStringLiteral("row %1, column %2, %3").arg(y + 1).arg(x + 1).arg(BlockText(image));
+QString BlockName(std::int32_t x, std::int32_t y, BlockImage image, BlockPosition position) {
+    switch (position) {
+        case BlockPosition::After:
+            return QCoreApplication::translate("FieldAccess", "%3, row %1, column %2")
+                .arg(y + 1)
+                .arg(x + 1)
+                .arg(BlockText(image));
+        case BlockPosition::None:
+            return BlockText(image);
+        case BlockPosition::Before:
+            break;
+    }
+    return QCoreApplication::translate("FieldAccess", "row %1, column %2, %3")
+        .arg(y + 1)
+        .arg(x + 1)
+        .arg(BlockText(image));
+}
+
+QString SurroundingsText(const FieldView& view, std::int32_t x, std::int32_t y,
+                         BlockPosition position) {
+    int flagged = 0;
+    int questioned = 0;
+    int covered = 0;
+    int open = 0;
+    const Playfield& field = view.field();
+    for (std::int32_t dy = -1; dy <= 1; ++dy) {
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            if ((dx == 0 && dy == 0) || !field.inField(x + dx, y + dy)) {
+                continue;
+            }
+            const BlockImage around = view.shownImage(x + dx, y + dy);
+            if (around.set == ImageSet::Content) {
+                ++open;
+            } else if (around.index == bsFlagged || around.index == bsWrongFlag) {
+                ++flagged;
+            } else if (around.index == bsQuestion) {
+                ++questioned;
+            } else {
+                ++covered;
+            }
+        }
+    }
+    const BlockImage image = view.shownImage(x, y);
+    QStringList parts;
+    if (flagged > 0) {
+        parts << QCoreApplication::translate("FieldAccess", "%n flagged", nullptr, flagged);
+    }
+    if (questioned > 0) {
+        parts << (questioned == 1 ? QCoreApplication::translate("FieldAccess", "1 question mark")
+                                  : QCoreApplication::translate("FieldAccess", "%n question marks",
+                                                                nullptr, questioned));
+    }
+    if (covered > 0) {
+        parts << QCoreApplication::translate("FieldAccess", "%n covered", nullptr, covered);
+    }
+    if (open > 0 && image.set == ImageSet::State) {
+        parts << QCoreApplication::translate("FieldAccess", "%n open", nullptr, open);
+    }
+    const QString around =
+        parts.isEmpty()
+            ? QCoreApplication::translate("FieldAccess", "no covered blocks around")
+            : QCoreApplication::translate("FieldAccess", "%1 around").arg(parts.join(u", "));
+    return QCoreApplication::translate("FieldAccess", "%1: %2")
+        .arg(BlockName(x, y, image, position), around);
 }
 
 // The factory goes in before anything here asks for an interface: Qt keeps the first
@@ -120,7 +184,7 @@ public:
         const BlockImage shown = area_->view()->shownImage(x_, y_);
         switch (t) {
             case QAccessible::Name:
-                return BlockName(x_, y_, shown);
+                return BlockName(x_, y_, shown, area_->blockPosition());
             case QAccessible::Value:
                 return BlockText(shown);
             default:

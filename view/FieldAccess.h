@@ -17,9 +17,23 @@ class FieldView;
 // "mine", "exploded mine" or "wrong flag". The pressed look reads as covered.
 [[nodiscard]] QString BlockText(BlockImage image);
 
+// Where a block's row and column go in what a screen reader says of it: before what it shows,
+// after it, or nowhere (a player who follows the place by ear does not need it each time).
+enum class BlockPosition : std::uint8_t { Before, After, None };
+
 // A block's accessible name: its row and column, counted from 1 as a player counts them, and
-// what it shows: "row 3, column 5, covered".
-[[nodiscard]] QString BlockName(std::int32_t x, std::int32_t y, BlockImage image);
+// what it shows: "row 3, column 5, covered", "covered, row 3, column 5" or "covered".
+[[nodiscard]] QString BlockName(std::int32_t x, std::int32_t y, BlockImage image,
+                                BlockPosition position = BlockPosition::Before);
+
+// The block at (x, y) of the view and its neighbours as the view shows them, in one
+// sentence: the block's name, then the flagged, question-marked and covered blocks around
+// it, and for a covered block the open ones too, leaving out what there is none of:
+// "row 4, column 5, 3: 2 flagged, 3 covered around",
+// "row 4, column 5, covered: 1 flagged, 4 covered, 3 open around". With nothing of the kind
+// around: "row 4, column 5, 2: no covered blocks around".
+[[nodiscard]] QString SurroundingsText(const FieldView& view, std::int32_t x, std::int32_t y,
+                                       BlockPosition position);
 
 // The field's blocks as screen readers see them: an invisible widget over the blocks, which
 // takes the keyboard focus and whose accessible interface is a table with one cell per
@@ -31,9 +45,13 @@ class FieldArea : public QWidget {
 public:
     explicit FieldArea(FieldView* view);
     [[nodiscard]] FieldView* view() const { return view_; }
+    // Where the blocks' names say their row and column; Before until told otherwise.
+    [[nodiscard]] BlockPosition blockPosition() const { return position_; }
+    void setBlockPosition(BlockPosition position) { position_ = position; }
 
 private:
     FieldView* view_;
+    BlockPosition position_ = BlockPosition::Before;
 };
 
 // The mine counter and the clock of the header: a label whose accessible name says what the

@@ -8,28 +8,83 @@ namespace veltrane {
 
 namespace {
 
-QImage loadTile(const char* name) {
-    const QImage image = TilePicture(name);
+// How a classic picture becomes its high-contrast one.
+enum class Recolour : std::uint8_t {
+    None,       // the classic look
+    Covered,    // a raised block: grey, its bevel and black stay; any other colour is a flag's
+    Open,       // an open block: white, with the grid's dots on its edge; the picture black
+    WrongFlag,  // an open block with a dark red cross
+    Exploded,   // the red block stays, and the mine on it is black
+};
+
+constexpr QRgb ClassicGrey = 0xFFC0C0C0;
+constexpr QRgb GridDot = 0xFF808080;
+constexpr QRgb White = 0xFFFFFFFF;
+constexpr QRgb Black = 0xFF000000;
+constexpr QRgb Red = 0xFFFF0000;
+constexpr QRgb DarkRed = 0xFF800000;
+
+// The pictures are drawn on a 12 x 12 grid whose last row and column are the block's edge.
+QRgb recoloured(QRgb pixel, bool onEdge, Recolour how) {
+    switch (how) {
+        case Recolour::None:
+            return pixel;
+        case Recolour::Covered:
+            return pixel == ClassicGrey || pixel == White || pixel == Black ? pixel : DarkRed;
+        case Recolour::Open:
+        case Recolour::WrongFlag:
+        case Recolour::Exploded:
+            if (pixel == ClassicGrey) {
+                // On the red block the grey is the mine's shine, which white would show
+                // too faintly: the mine is drawn solid.
+                return how == Recolour::Exploded && !onEdge ? Black : White;
+            }
+            if (onEdge && pixel == GridDot) {
+                return pixel;
+            }
+            if (how == Recolour::Exploded && pixel == Red) {
+                return pixel;
+            }
+            return how == Recolour::WrongFlag ? DarkRed : Black;
+    }
+    return pixel;
+}
+
+QImage loadTile(const char* name, Recolour how) {
+    QImage image = TilePicture(name).convertToFormat(QImage::Format_RGB32);  // drawn opaque
     Q_ASSERT_X(!image.isNull(), "LoadTileImages", name);
-    return image.convertToFormat(QImage::Format_RGB32);  // drawn opaque
+    if (how == Recolour::None) {
+        return image;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const bool onEdge = x == image.width() - 1 || y == image.height() - 1;
+            row[x] = recoloured(row[x], onEdge, how);
+        }
+    }
+    return image;
 }
 
 }  // namespace
 
-void TileSet::LoadTileImages() {
-    StateImages[bsCovered] = loadTile("STANDARD");
-    StateImages[bsFlagged] = loadTile("FLAG");
-    StateImages[bsQuestion] = loadTile("QUE");
-    StateImages[bsPressed] = loadTile("EMPTY");
-    StateImages[bsWrongFlag] = loadTile("CROSS");
+void TileSet::LoadTileImages(TileLook look) {
+    const bool contrast = look == TileLook::HighContrast;
+    const auto as = [contrast](Recolour how) { return contrast ? how : Recolour::None; };
+    StateImages[bsCovered] = loadTile("STANDARD", as(Recolour::Covered));
+    StateImages[bsFlagged] = loadTile("FLAG", as(Recolour::Covered));
+    StateImages[bsQuestion] = loadTile("QUE", as(Recolour::Covered));
+    StateImages[bsPressed] = loadTile("EMPTY", as(Recolour::Open));
+    StateImages[bsWrongFlag] = loadTile("CROSS", as(Recolour::WrongFlag));
 
-    ContentImages[bcEmpty] = loadTile("EMPTY");
-    ContentImages[bcMine] = loadTile("BOMB");
-    ContentImages[bcExploded] = loadTile("EXPLODED");
+    ContentImages[bcEmpty] = loadTile("EMPTY", as(Recolour::Open));
+    ContentImages[bcMine] = loadTile("BOMB", as(Recolour::Open));
+    ContentImages[bcExploded] = loadTile("EXPLODED", as(Recolour::Exploded));
     for (int number = 1; number <= 8; ++number) {
-        ContentImages[static_cast<std::size_t>(number)] =
-            loadTile(QStringLiteral("NUM%1").arg(number).toLatin1().constData());
+        ContentImages[static_cast<std::size_t>(number)] = loadTile(
+            QStringLiteral("NUM%1").arg(number).toLatin1().constData(), as(Recolour::Open));
     }
+    look_ = look;
     scaled_.clear();
 }
 

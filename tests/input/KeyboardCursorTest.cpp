@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GestureFixture.h"
@@ -208,6 +210,68 @@ TEST(KeyboardMovesTest, AnActionKeyOnAHiddenCursorOrAfterTheEndDoesNothing) {
     EXPECT_EQ(t.press(ActionKey::Open), std::nullopt);
     EXPECT_EQ(t.press(ActionKey::CycleMark), std::nullopt);
     EXPECT_TRUE(t.moves.reports.empty());
+}
+
+// A 5 x 3 field as the player sees it: '#' covered, '?' question-marked, 'F' flagged, a digit
+// an open number, '.' open and empty. Reading order: (0,0) (1,0) ... (4,0) (0,1) ...
+Playfield seenField(const std::vector<std::string>& rows) {
+    Playfield field;
+    field.MaxY = static_cast<std::int32_t>(rows.size()) - 1;
+    field.MaxX = static_cast<std::int32_t>(rows[0].size()) - 1;
+    for (std::int32_t y = 0; y <= field.MaxY; ++y) {
+        for (std::int32_t x = 0; x <= field.MaxX; ++x) {
+            const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            field.State[x][y] = c == '#'   ? bsCovered
+                                : c == '?' ? bsQuestion
+                                : c == 'F' ? bsFlagged
+                                           : bsOpen;
+            field.Content[x][y] = c >= '1' && c <= '8' ? c - '0' : bcEmpty;
+        }
+    }
+    return field;
+}
+
+// Numbers with a block still to decide: (1,0) beside the question mark and (3,2) beside the
+// covered block; the 1 at (0,2) has only a flag and open blocks around it, the 2 at (3,0)
+// only open ones and a flag. Blocks to decide: (0,0) '?' and (4,2) '#'.
+TEST(KeyboardCursorTest, JumpsGoToTheNextBlockOfTheirKindInReadingOrderAndWrap) {
+    const Playfield field = seenField({"?2.2F",  //
+                                       ".....",  //
+                                       "1F.1#"});
+    struct Jump {
+        JumpTarget target;
+        bool backwards;
+        std::int32_t x;
+        std::int32_t y;
+    };
+    // From the centre (2, 1), each jump from where the last one ended.
+    const std::vector<Jump> jumps = {
+        {JumpTarget::Number, false, 3, 2},  {JumpTarget::Number, false, 1, 0},  // wraps
+        {JumpTarget::Number, false, 3, 2},  {JumpTarget::Number, true, 1, 0},
+        {JumpTarget::Number, true, 3, 2},                                        // wraps backwards
+        {JumpTarget::Covered, false, 4, 2}, {JumpTarget::Covered, false, 0, 0},  // wraps
+        {JumpTarget::Covered, true, 4, 2},  {JumpTarget::Covered, true, 0, 0},
+    };
+    KeyboardCursor cursor;
+    for (std::size_t i = 0; i < jumps.size(); ++i) {
+        EXPECT_TRUE(cursor.jump(jumps[i].target, jumps[i].backwards, field)) << i;
+        EXPECT_TRUE(cursor.visible());
+        EXPECT_EQ(std::pair(cursor.column(), cursor.row()), std::pair(jumps[i].x, jumps[i].y))
+            << "jump " << i;
+    }
+}
+
+TEST(KeyboardCursorTest, AJumpWithNothingToFindStaysAndTheOnlyOneIsFoundFromItself) {
+    const Playfield done = seenField({"1F", "11"});
+    KeyboardCursor cursor;
+    EXPECT_FALSE(cursor.jump(JumpTarget::Covered, false, done));
+    EXPECT_FALSE(cursor.jump(JumpTarget::Number, true, done));
+    EXPECT_EQ(std::pair(cursor.column(), cursor.row()), std::pair(1, 1)) << "the centre";
+
+    const Playfield one = seenField({"..", ".#"});
+    EXPECT_TRUE(cursor.jump(JumpTarget::Covered, false, one));
+    EXPECT_TRUE(cursor.jump(JumpTarget::Covered, true, one));
+    EXPECT_EQ(std::pair(cursor.column(), cursor.row()), std::pair(1, 1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
@@ -69,6 +70,20 @@ TEST(RawvfWriterTest, StylesAndStatusFollowTheGame) {
     for (const char* line : {"\nStatus: \n", "\nMode: NoGuess\n", "\nStyle: NF\n",
                              "\nLevel: Beginner\n", "\nMarks: On\n", "\nBBBVS: 0.000\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
+TEST(RawvfWriterTest, TheModeLineSaysHowTheGameWasPlayed) {
+    RawvfGame game;
+    game.board = ParseBoardText("*.").value();
+    game.moves = ParseMovesText("o1,0@0").value();
+    game.gestures = ParseGestureText("G1 B12x12 L1,0@0 l1,0@0").value();
+    for (const auto& [mode, line] :
+         {std::pair{"classic", "\nMode: Classic\n"}, std::pair{"no-guess", "\nMode: NoGuess\n"},
+          std::pair{"assisted", "\nMode: Assisted\n"},
+          std::pair{"replayed", "\nMode: Classic\n"}}) {
+        game.mode = mode;
+        EXPECT_NE(WriteRawvf(game).find(line), std::string::npos) << mode;
     }
 }
 

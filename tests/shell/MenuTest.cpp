@@ -91,9 +91,16 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
                                      "&Replays...",
                                      "Play &board id...",
                                      "&Hall of fame address...",
+                                     "Send to the hall of &fame...",
+                                     "Board of the &day",
+                                     "-",
+                                     "H&int",
+                                     "Show &chances",
                                      "-",
                                      "&Pause",
                                      "Pause when the window loses focus",
+                                     "&Accessibility",
+                                     "&Tiles",
                                      "-",
                                      "&No-guess boards",
                                      "This game: a classic deal",
@@ -105,6 +112,9 @@ TEST_F(MenuTest, TheMenuBarHasTheItemsInOrderWithTheirAccessKeys) {
     EXPECT_EQ(test::ItemOf(window, "Statistics")->shortcut(), QKeySequence(Qt::Key_F4));
     EXPECT_EQ(test::ItemOf(window, "Help")->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(test::ItemOf(window, "Pause")->shortcut(), QKeySequence(Qt::Key_P));
+    EXPECT_EQ(test::ItemOf(window, "Hint")->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_TRUE(test::ItemOf(window, "ShowChances")->isCheckable() &&
+                !test::ItemOf(window, "ShowChances")->isChecked());
     EXPECT_TRUE(test::ItemOf(window, "Pause")->isCheckable() &&
                 !test::ItemOf(window, "Pause")->isChecked());
     EXPECT_TRUE(test::ItemOf(window, "PauseOnFocusLoss")->isCheckable() &&

@@ -81,6 +81,43 @@ TEST(WriteSettingsTest, WritesIntegersAndQueMarksAsZeroOrOne) {
               "[General]\nBlockHeight=8\nBlockWidth=24\nPauseOnFocusLoss=0\nQueMarks=0\n");
 }
 
+// Where screen readers hear the row and column, and the tiles: each known word is taken, any
+// other text keeps what was there, and a round trip through the store keeps the setting.
+TEST(AccessibilitySettingsStoreTest, KnownWordsAreTakenAndRoundTrip) {
+    struct Case {
+        const char* position;
+        const char* tiles;
+        BlockPosition readPosition;
+        TileLook readTiles;
+    };
+    const Case cases[] = {
+        {"before", "classic", BlockPosition::Before, TileLook::Classic},
+        {"after", "highcontrast", BlockPosition::After, TileLook::HighContrast},
+        {"none", "classic", BlockPosition::None, TileLook::Classic},
+        {"After", "HighContrast", BlockPosition::After, TileLook::HighContrast},  // kept
+        {"", "1", BlockPosition::After, TileLook::HighContrast},                  // kept
+    };
+    GameSettings settings;
+    settings.AccessibilityPosition = BlockPosition::After;
+    settings.Tiles = TileLook::HighContrast;
+    for (const Case& c : cases) {
+        GameSettings read = settings;
+        Layout layout;
+        StoreValues stored{{QStringLiteral("AccessibilityPosition"), QLatin1String(c.position)},
+                           {QStringLiteral("Tiles"), QLatin1String(c.tiles)}};
+        ReadSettings(stored, layout, read);
+        EXPECT_EQ(read.AccessibilityPosition, c.readPosition) << c.position;
+        EXPECT_EQ(read.Tiles, c.readTiles) << c.tiles;
+
+        StoreValues written;
+        WriteSettings(written, layout, read);
+        GameSettings again;
+        ReadSettings(written, layout, again);
+        EXPECT_EQ(again.AccessibilityPosition, read.AccessibilityPosition) << c.position;
+        EXPECT_EQ(again.Tiles, read.Tiles) << c.tiles;
+    }
+}
+
 // The hall of fame's page may be set in the store; anything that is no web address leaves
 // the build's address in place, and only a stored address is written back.
 struct AddressCase {

@@ -39,7 +39,8 @@ int main(int argc, char* argv[]) {
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     int gameArgc = 1;  // the name is not the game's argument
     return veltrane::RunVeltrane(gameArgc, argv, [name](veltrane::MainWindow& window) {
-        window.game().InitGameOnBoard(*veltrane::ParseBoardText(BeginnerBoard));
+        window.startGame(veltrane::NewGame::onBoard(*veltrane::ParseBoardText(BeginnerBoard),
+                                                    veltrane::GameMode::Classic));
         typeNameWhenAsked(window, name);
         QTimer::singleShot(0, &window, [&window] {
             const veltrane::PixelRect r = window.layoutValues().BlockRect(7, 7);
