@@ -18,6 +18,9 @@
 #include "EntryRules.h"
 #include "Page.h"
 #include "RateLimiter.h"
+#include "ReplayFile.h"
+#include "ReplayJson.h"
+#include "VerifiedStore.h"
 
 namespace veltrane::halloffame {
 
@@ -116,7 +119,8 @@ BodyGate judgeBody(const Request& request) {
     if (text.empty() || end != text.data() + text.size()) {
         return problem == std::errc::result_out_of_range ? BodyGate::TooLarge : BodyGate::Malformed;
     }
-    if (problem != std::errc{} || length > MaxBodyBytes) {
+    const std::size_t limit = request.path == "/api/replays" ? MaxReplayBodyBytes : MaxBodyBytes;
+    if (problem != std::errc{} || length > limit) {
         return BodyGate::TooLarge;
     }
     if (length > 0 && request.method != "POST") {
@@ -160,12 +164,16 @@ struct HallOfFameServer::Impl {
     void getPage(const Request& request, Response& response);
     void getLeaderboard(const Request& request, Response& response);
     void getHealth(Response& response);
+    void postReplay(const Request& request, Response& response);
+    // The verified game of the id in the path, or an answer that there is none.
+    std::optional<VerifiedEntry> verifiedGame(const Request& request, Response& response);
 
     // Fills the boards of the page; false when the database fails.
     bool fillBoards(PageContent& page);
     void answerPage(Response& response, int status, PageContent page);
 
     EntryStore& store;
+    VerifiedStore verified{store};
     ServerSettings settings;
     RateLimiter limiter;
     HttpServer http;
@@ -293,10 +301,13 @@ bool HallOfFameServer::Impl::fillBoards(PageContent& page) {
          {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
         auto allTime = store.board(level, std::nullopt);
         auto month = store.board(level, monthOf(today));
-        if (!allTime || !month) {
+        auto verifiedAllTime = verified.board(level, std::nullopt, false);
+        auto verifiedMonth = verified.board(level, monthOf(today), false);
+        if (!allTime || !month || !verifiedAllTime || !verifiedMonth) {
             return false;
         }
-        page.levels.push_back({level, std::move(*allTime), std::move(*month)});
+        page.levels.push_back({level, std::move(*allTime), std::move(*month),
+                               std::move(*verifiedAllTime), std::move(*verifiedMonth)});
     }
     return true;
 }
@@ -316,6 +327,7 @@ void HallOfFameServer::Impl::answerPage(Response& response, int status, PageCont
 void HallOfFameServer::Impl::getPage(const Request& request, Response& response) {
     PageContent page;
     page.showMonth = request.get_param_value("period") == "month";
+    page.noFlagsOnly = request.get_param_value("nf") == "1";
     if (request.has_param("entry")) {
         const std::string code = request.get_param_value("entry");
         if (const auto found = store.find(code)) {
@@ -341,22 +353,81 @@ void HallOfFameServer::Impl::getLeaderboard(const Request& request, Response& re
                         "Ask for level=beginner, intermediate or expert and period=all or month.");
         return;
     }
-    const auto lines = store.board(
-        level, period == "month" ? std::optional(monthOf(settings.todayUtc())) : std::nullopt);
-    if (!lines) {
+    // Only a game played again is known to have no flag: the filter leaves codes out.
+    const bool noFlagsOnly = request.get_param_value("nf") == "1";
+    const std::optional<int> month =
+        period == "month" ? std::optional(monthOf(settings.todayUtc())) : std::nullopt;
+    const auto verifiedLines = verified.board(level, month, noFlagsOnly);
+    const auto lines = noFlagsOnly ? std::optional<std::vector<BoardLine>>(std::in_place)
+                                   : store.board(level, month);
+    if (!lines || !verifiedLines) {
         answerJsonError(response, 503, "The boards cannot be read right now.");
         return;
     }
+    // The verified games first, then the codes alone, each ranked in its own list.
     QJsonArray array;
+    for (const VerifiedLine& line : *verifiedLines) {
+        array.append(QJsonObject{
+            {"rank", line.rank},
+            {"name", QString::fromStdString(line.name)},
+            {"seconds", line.seconds},
+            {"date", QString::fromStdString(DateText(line.date))},
+            {"verified", true},
+            {"id", static_cast<qint64>(line.id)},
+            {"bbbv", line.bbbv},
+            {"bbbv_per_second", BbbvPerSecondJson(line.bbbv, line.durationMs)},
+            {"ioe", IoeJson(line.bbbv, line.clicks)},
+            {"nf", line.noFlags},
+        });
+    }
     for (const BoardLine& line : *lines) {
         array.append(QJsonObject{
             {"rank", line.rank},
             {"name", QString::fromStdString(line.name)},
             {"seconds", line.seconds},
             {"date", QString::fromStdString(DateText(line.date))},
+            {"verified", false},
         });
     }
     answerJson(response, 200, QJsonDocument(array));
+}
+
+void HallOfFameServer::Impl::postReplay(const Request& request, Response& response) {
+    if (mediaType(request) != "application/json") {
+        answerJsonError(response, 415, "Send the game as JSON, with the type application/json.");
+        return;
+    }
+    if (!limiter.admit(clientAddress(request))) {
+        response.set_header("Retry-After", "60");
+        answerJsonError(response, 429, TooManyPosts);
+        return;
+    }
+    ReplaySubmissionContext context;
+    context.todayUtc = settings.todayUtc();
+    context.limits = settings.recordLimits;
+    context.dailyBoard = &settings.dailyBoard;
+    context.address = clientAddress(request);
+    context.nowMicros = nowMicros();
+    const ReplayAnswer answer = SubmitReplay(request.body, context, verified);
+    answerJson(response, answer.status, QJsonDocument(answer.body));
+}
+
+std::optional<VerifiedEntry> HallOfFameServer::Impl::verifiedGame(const Request& request,
+                                                                  Response& response) {
+    // The route takes 1 to 18 digits, which always fit.
+    const std::string digits = request.matches[1];
+    std::int64_t id = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    const auto found = verified.find(id);
+    if (!found) {
+        answerJsonError(response, 503, "The hall of fame cannot be read right now.");
+        return std::nullopt;
+    }
+    if (!*found) {
+        answerJsonError(response, 404, "There is no verified game of this number.");
+        return std::nullopt;
+    }
+    return *found;
 }
 
 void HallOfFameServer::Impl::getHealth(Response& response) {
@@ -372,7 +443,7 @@ void HallOfFameServer::Impl::setUp() {
     http.set_read_timeout(settings.readTimeout);
     http.set_keep_alive_timeout(std::min<time_t>(5, settings.readTimeout.count()));
     http.set_write_timeout(10);
-    http.set_payload_max_length(MaxBodyBytes);
+    http.set_payload_max_length(MaxReplayBodyBytes);  // each route's own limit comes first
     http.set_default_headers({
         {"Content-Security-Policy",
          "default-src 'none'; style-src 'self'; img-src 'self'; form-action 'self'; "
@@ -416,6 +487,25 @@ void HallOfFameServer::Impl::setUp() {
              [this](const Request& request, Response& response) { getPage(request, response); });
     http.Get("/api/leaderboard", [this](const Request& request, Response& response) {
         getLeaderboard(request, response);
+    });
+    http.Post("/api/replays", [this](const Request& request, Response& response) {
+        postReplay(request, response);
+    });
+    http.Get(R"(/api/replays/(\d{1,18}))", [this](const Request& request, Response& response) {
+        if (const auto game = verifiedGame(request, response)) {
+            answerJson(response, 200, QJsonDocument(VerifiedGameJson(*game)));
+        }
+    });
+    http.Get(R"(/replays/(\d{1,18})\.rawvf)", [this](const Request& request, Response& response) {
+        const auto game = verifiedGame(request, response);
+        const auto file = game ? RawvfOfVerifiedGame(*game) : std::nullopt;
+        if (game && !file) {
+            answerJsonError(response, 500, "This game cannot be written as a replay.");
+        } else if (file) {
+            response.set_header("Content-Disposition", "attachment; filename=\"veltrane-" +
+                                                           std::to_string(game->id) + ".rawvf\"");
+            response.set_content(*file, TextType);
+        }
     });
     http.Get("/healthz", [this](const Request&, Response& response) { getHealth(response); });
     http.Get("/style.css", [](const Request&, Response& response) {

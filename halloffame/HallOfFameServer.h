@@ -7,10 +7,13 @@
 #include <string>
 
 #include "EntryStore.h"
+#include "ReplaySubmission.h"
 
 namespace veltrane::halloffame {
 
 inline constexpr std::size_t MaxBodyBytes = 4096;
+// A game's record is larger: an Expert game of many clicks is tens of kilobytes.
+inline constexpr std::size_t MaxReplayBodyBytes = 64 * 1024;
 
 struct ServerSettings {
     int rateLimit = 30;  // entries per address and sliding minute; 0 for no limit
@@ -21,6 +24,10 @@ struct ServerSettings {
     std::string trustedProxy;
     // Today's date in UTC; empty for the system clock. Tests fix it.
     std::function<CalendarDate()> todayUtc;
+    // What human input can be, for the games sent to be played again.
+    RecordLimits recordLimits;
+    // The boards of the day that games sent for a day are checked against; empty: none.
+    DailyBoardSource dailyBoard;
 };
 
 // The web service: the page, the JSON interface and the health check, over one EntryStore.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EntryStore.h"
+#include "VerifiedStore.h"
 
 namespace veltrane::halloffame {
 
@@ -13,10 +14,13 @@ struct PageContent {
         ScoreLevel level = ScoreLevel::Beginner;
         std::vector<BoardLine> allTime;
         std::vector<BoardLine> month;
+        std::vector<VerifiedLine> verifiedAllTime;  // the games played again, listed apart
+        std::vector<VerifiedLine> verifiedMonth;
     };
     std::vector<LevelBoards> levels;
     std::string monthTitle;  // e.g. "December 2026"
     bool showMonth = false;  // which period is shown first
+    bool noFlagsOnly = false;  // whether the NF filter starts on
     enum class Outcome { None, Success, Failure };
     Outcome outcome = Outcome::None;
     std::string message;  // the outcome as a sentence

@@ -21,6 +21,7 @@ ParsedCommandLine failure(std::string message) {
 std::string Usage() {
     return "Usage: veltrane-hall-of-fame [--listen HOST:PORT] [--db DATABASE] [--rate-limit N]\n"
            "                             [--threads N] [--trusted-proxy ADDRESS]\n"
+           "                             [--max-clicks-per-second N] [--min-click-gap-ms N]\n"
            "\n"
            "  --listen HOST:PORT       where to take requests (default 127.0.0.1:8080;\n"
            "                           an IPv6 address in brackets: [::1]:8080)\n"
@@ -31,7 +32,11 @@ std::string Usage() {
            "                           0 for no limit)\n"
            "  --threads N              requests served at once (default 16)\n"
            "  --trusted-proxy ADDRESS  a reverse proxy at this address names the client in\n"
-           "                           X-Forwarded-For\n";
+           "                           X-Forwarded-For\n"
+           "  --max-clicks-per-second N  a game sent with more clicks in one second is refused\n"
+           "                           (default 20)\n"
+           "  --min-click-gap-ms N     a game sent with two clicks closer than this is refused\n"
+           "                           (default 10)\n";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -74,6 +79,14 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--threads") {
             if (!parseNumber(value, 1, 1024, options.threads)) {
                 return failure("--threads needs a number from 1 to 1024");
+            }
+        } else if (option == "--max-clicks-per-second") {
+            if (!parseNumber(value, 1, 1000, options.maxClicksPerSecond)) {
+                return failure("--max-clicks-per-second needs a number from 1 to 1000");
+            }
+        } else if (option == "--min-click-gap-ms") {
+            if (!parseNumber(value, 0, 1000, options.minClickGapMs)) {
+                return failure("--min-click-gap-ms needs a number from 0 to 1000");
             }
         } else if (option == "--trusted-proxy") {
             options.trustedProxy = value;

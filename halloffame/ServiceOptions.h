@@ -16,6 +16,10 @@ struct ServiceOptions {
     int rateLimit = 30;
     int threads = 16;
     std::string trustedProxy;
+    // The games sent to be played again: more clicks than this within one second, or two
+    // clicks closer than this many milliseconds, are not a person's.
+    int maxClicksPerSecond = 20;
+    int minClickGapMs = 10;
 };
 
 struct ParsedCommandLine {

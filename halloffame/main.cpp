@@ -50,6 +50,8 @@ int main(int argc, char* argv[]) {
     settings.rateLimit = options.rateLimit;
     settings.threads = static_cast<std::size_t>(options.threads);
     settings.trustedProxy = options.trustedProxy;
+    settings.recordLimits.maxClicksPerSecond = options.maxClicksPerSecond;
+    settings.recordLimits.minClickGapMs = options.minClickGapMs;
     HallOfFameServer server(store, settings);
     if (server.bind(options.host, options.port) < 0) {
         std::fprintf(stderr, "veltrane-hall-of-fame: cannot listen on %s:%d\n",

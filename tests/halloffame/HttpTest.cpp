@@ -376,7 +376,7 @@ TEST_F(HttpTest, LeaderboardOrdersByTimeThenSubmissionAndFiltersTheMonthByTheWin
     const QJsonValue line =
         json(service.client().Get("/api/leaderboard?level=beginner")).array().at(1);
     EXPECT_EQ(QJsonDocument(line.toObject()).toJson(QJsonDocument::Compact).toStdString(),
-              R"({"date":"2026-12-14","name":"twenty","rank":2,"seconds":20})");
+              R"({"date":"2026-12-14","name":"twenty","rank":2,"seconds":20,"verified":false})");
 
     for (const char* bad :
          {"", "level=master", "level=Beginner", "level=expert&period=year", "period=all"}) {
