@@ -18,8 +18,8 @@ struct PageContent {
         std::vector<VerifiedLine> verifiedMonth;
     };
     std::vector<LevelBoards> levels;
-    std::string monthTitle;  // e.g. "December 2026"
-    bool showMonth = false;  // which period is shown first
+    std::string monthTitle;    // e.g. "December 2026"
+    bool showMonth = false;    // which period is shown first
     bool noFlagsOnly = false;  // whether the NF filter starts on
     enum class Outcome { None, Success, Failure };
     Outcome outcome = Outcome::None;

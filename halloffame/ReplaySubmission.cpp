@@ -17,7 +17,8 @@ std::optional<CalendarDate> readDate(const std::string& text) {
     if (text.size() != 10) {
         return std::nullopt;
     }
-    const QDate date = QDate::fromString(QString::fromStdString(text), QStringLiteral("yyyy-MM-dd"));
+    const QDate date =
+        QDate::fromString(QString::fromStdString(text), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid()) {
         return std::nullopt;
     }
@@ -51,8 +52,8 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
         // Sent when the game ends: on its day, or just after midnight on the next.
         const qint64 age = qdate(*daily).daysTo(qdate(context.todayUtc));
         if (age < 0 || age > 1) {
-            return refusal(422, "The board of the day of " + *sent->daily +
-                                    " cannot be entered now.");
+            return refusal(422,
+                           "The board of the day of " + *sent->daily + " cannot be entered now.");
         }
         if (context.dailyBoard == nullptr || !*context.dailyBoard) {
             return refusal(503, "The board of the day is not available right now.");
@@ -67,18 +68,10 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
     }
 
     const DecodedScoreCode& code = checked.decoded;
-    const SentRecord record{sent->level,
-                            sent->width,
-                            sent->height,
-                            sent->mines,
-                            sent->board,
-                            sent->questionMarks,
-                            sent->moves,
-                            sent->startedUtc,
-                            static_cast<int>(code.level),
-                            code.seconds,
-                            code.date.year,
-                            code.date.month,
+    const SentRecord record{sent->level,  sent->width,      sent->height,
+                            sent->mines,  sent->board,      sent->questionMarks,
+                            sent->moves,  sent->startedUtc, static_cast<int>(code.level),
+                            code.seconds, code.date.year,   code.date.month,
                             code.date.day};
     const RecordCheckResult result = CheckRecord(record, context.limits);
     if (result.problem == RecordProblem::TooManyMoves) {
@@ -117,8 +110,8 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
     const VerifiedStore::AddOutcome outcome = store.add(entry);
     switch (outcome.result) {
         case VerifiedStore::AddResult::Added:
-            return {201, QJsonObject{{"id", static_cast<qint64>(outcome.id)},
-                                     {"rank", outcome.rank}}};
+            return {201,
+                    QJsonObject{{"id", static_cast<qint64>(outcome.id)}, {"rank", outcome.rank}}};
         case VerifiedStore::AddResult::KnownBoard:
             return refusal(409,
                            "This board is in the hall of fame already: a known board does not "

@@ -61,8 +61,9 @@ VerifiedStore::AddOutcome VerifiedStore::add(const VerifiedEntry& entry) {
         // Only the boards of the day need this look: for the others the unique index decides.
         QSqlQuery known(db);
         known.setForwardOnly(true);
-        known.prepare("SELECT 1 FROM verified_entries WHERE board = ? AND daily_day IS NOT NULL"
-                      " LIMIT 1");
+        known.prepare(
+            "SELECT 1 FROM verified_entries WHERE board = ? AND daily_day IS NOT NULL"
+            " LIMIT 1");
         known.addBindValue(text(entry.board));
         if (!known.exec()) {
             logError("cannot look a board up", known.lastError());

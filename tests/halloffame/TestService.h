@@ -29,7 +29,10 @@ inline std::string CodeOf(std::int32_t seconds, ScoreLevel level, CalendarDate d
 // A service on a free loopback port over a fresh database, served by a thread of its own.
 class TestService {
 public:
-    explicit TestService(ServerSettings settings = defaultSettings()) : store_(NewTestDatabase()) {
+    explicit TestService(ServerSettings settings = defaultSettings())
+        : TestService(std::move(settings), NewTestDatabase()) {}
+    // Another instance on a database that one may share.
+    TestService(ServerSettings settings, const DatabaseUrl& database) : store_(database) {
         std::string error;
         if (!store_.migrate(error)) {
             throw std::runtime_error("migration failed: " + error);
@@ -76,6 +79,11 @@ public:
     httplib::Result postBody(const std::string& body,
                              const std::string& type = "application/json") {
         return client().Post("/api/entries", body, type.c_str());
+    }
+    // Posts a game's record to be played again.
+    httplib::Result postReplay(const QJsonObject& record) {
+        return client().Post("/api/replays", QJsonDocument(record).toJson().toStdString(),
+                             "application/json");
     }
 
 private:
