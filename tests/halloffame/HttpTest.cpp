@@ -307,6 +307,8 @@ TEST(HttpRateLimitTest, TheLimitCountsApiAndFormPostsOfOneAddressTogether) {
     const auto page = service.client().Post("/submit", form);
     EXPECT_EQ(page->status, 429);
     EXPECT_NE(page->body.find("wait a minute"), std::string::npos);
+    const auto replay = service.client().Post("/api/replays", "{}", "application/json");
+    EXPECT_EQ(replay->status, 429) << "games sent to be played again count too";
     EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=beginner")).array().size(), 2);
 }
 
