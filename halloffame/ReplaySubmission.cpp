@@ -55,16 +55,6 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
             return refusal(422,
                            "The board of the day of " + *sent->daily + " cannot be entered now.");
         }
-        if (context.dailyBoard == nullptr || !*context.dailyBoard) {
-            return refusal(503, "The board of the day is not available right now.");
-        }
-        const std::optional<std::string> dealt = (*context.dailyBoard)(*sent->daily, sent->level);
-        if (!dealt) {
-            return refusal(503, "The board of the day is not available right now.");
-        }
-        if (*dealt != sent->board) {
-            return refusal(422, "The board is not the board of the day of " + *sent->daily + ".");
-        }
     }
 
     const DecodedScoreCode& code = checked.decoded;
@@ -79,6 +69,19 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
     }
     if (!result.verified()) {
         return refusal(422, result.reason);
+    }
+
+    if (daily) {
+        if (context.dailyBoard == nullptr || !*context.dailyBoard) {
+            return refusal(503, "The board of the day is not available right now.");
+        }
+        const std::optional<std::string> dealt = (*context.dailyBoard)(*sent->daily, sent->level);
+        if (!dealt) {
+            return refusal(503, "The board of the day is not available right now.");
+        }
+        if (*dealt != sent->board) {
+            return refusal(422, "The board is not the board of the day of " + *sent->daily + ".");
+        }
     }
 
     VerifiedEntry entry;
