@@ -21,6 +21,7 @@ ParsedCommandLine failure(std::string message) {
 std::string Usage() {
     return "Usage: veltrane-hall-of-fame [--listen HOST:PORT] [--db DATABASE] [--rate-limit N]\n"
            "                             [--threads N] [--trusted-proxy ADDRESS]\n"
+           "                             [--daily-seed-file PATH]\n"
            "\n"
            "  --listen HOST:PORT       where to take requests (default 127.0.0.1:8080;\n"
            "                           an IPv6 address in brackets: [::1]:8080)\n"
@@ -31,7 +32,16 @@ std::string Usage() {
            "                           0 for no limit)\n"
            "  --threads N              requests served at once (default 16)\n"
            "  --trusted-proxy ADDRESS  a reverse proxy at this address names the client in\n"
-           "                           X-Forwarded-For\n";
+           "                           X-Forwarded-For\n"
+           "  --daily-seed-file PATH   the secret the boards of the day are dealt from, made on\n"
+           "                           first start (default: beside a SQLite database, or\n"
+           "                           hall-of-fame.daily-seed for PostgreSQL); every instance\n"
+           "                           on one database needs the same file\n";
+}
+
+std::string DefaultDailySeedFile(const DatabaseUrl& database) {
+    return database.kind == DatabaseUrl::Kind::Sqlite ? database.path + ".daily-seed"
+                                                      : "hall-of-fame.daily-seed";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -75,6 +85,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!parseNumber(value, 1, 1024, options.threads)) {
                 return failure("--threads needs a number from 1 to 1024");
             }
+        } else if (option == "--daily-seed-file") {
+            if (value.empty()) {
+                return failure("--daily-seed-file needs a path");
+            }
+            options.dailySeedFile = value;
         } else if (option == "--trusted-proxy") {
             options.trustedProxy = value;
         } else {
