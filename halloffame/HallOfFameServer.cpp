@@ -199,8 +199,13 @@ void HallOfFameServer::Impl::postEntry(const Request& request, Response& respons
                         "The entry must be a JSON object with a name and a code, both text.");
         return;
     }
-    const Submission submission = submit(request, object.value("name").toString().toStdString(),
-                                         object.value("code").toString().toStdString());
+    const std::optional<std::string> name = JsonNameUtf8(object.value("name").toString());
+    if (!name) {
+        answerJsonError(response, 400, UnreadableName);
+        return;
+    }
+    const Submission submission =
+        submit(request, *name, object.value("code").toString().toStdString());
     if (submission.status != 201) {
         answerJsonError(response, submission.status, submission.problem);
         return;

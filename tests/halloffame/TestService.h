@@ -19,6 +19,15 @@ namespace veltrane::halloffame {
 // The day the tests' service takes for today.
 inline constexpr CalendarDate TestToday{2026, 12, 14};
 
+// The seed the tests' service deals its boards of the day from.
+inline DailySeed TestSeed() {
+    DailySeed seed;
+    for (std::size_t i = 0; i < seed.bytes.size(); ++i) {
+        seed.bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    }
+    return seed;
+}
+
 // The score code of a win, as the game writes it.
 inline std::string CodeOf(std::int32_t seconds, ScoreLevel level, CalendarDate date) {
     static constexpr std::int32_t sizes[3][3] = {{7, 7, 10}, {15, 15, 40}, {29, 15, 99}};
@@ -56,6 +65,7 @@ public:
         settings.rateLimit = 0;
         settings.threads = 4;
         settings.todayUtc = [] { return TestToday; };
+        settings.dailySeed = TestSeed();
         return settings;
     }
 
