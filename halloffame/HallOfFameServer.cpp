@@ -249,6 +249,9 @@ void HallOfFameServer::Impl::postForm(const Request& request, Response& response
 bool HallOfFameServer::Impl::fillBoards(PageContent& page) {
     const CalendarDate today = settings.todayUtc();
     page.monthTitle = MonthTitle(today);
+    if (daily) {
+        page.dailyDate = DateText(today);
+    }
     for (const ScoreLevel level :
          {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
         auto allTime = store.board(level, std::nullopt);

@@ -167,5 +167,21 @@ TEST(DailyHttpTest, AnUnknownLevelIsRefusedAndNoSeedMeansNoBoard) {
     EXPECT_EQ(dailyOf(unseeded, "?level=beginner"), (QJsonObject{{"status", 503}}));
 }
 
+TEST(DailyHttpTest, ThePageLinksTodaysBoardsWhenThereAreAny) {
+    TestService service;
+    const auto page = service.client().Get("/");
+    ASSERT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find("Today, 2026-12-14 (UTC)"), std::string::npos);
+    for (const char* level : {"beginner", "intermediate", "expert"}) {
+        EXPECT_NE(page->body.find(std::string("href=\"/api/daily?level=") + level + "\""),
+                  std::string::npos)
+            << level;
+    }
+    ServerSettings settings = TestService::defaultSettings();
+    settings.dailySeed.reset();
+    TestService unseeded(settings);
+    EXPECT_EQ(unseeded.client().Get("/")->body.find("/api/daily"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace veltrane::halloffame
