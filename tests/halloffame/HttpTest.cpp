@@ -12,6 +12,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -355,6 +356,31 @@ TEST(HttpProxyTest, BehindATrustedProxyTheClientIsTheAddressItForwards) {
     const auto stored = direct.store().find(CodeOf(1, Level::Beginner, TestToday));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->entry.address, "127.0.0.1");
+}
+
+TEST(HttpInstancesTest, ACodePostedToTwoInstancesAtOnceIsTakenOnce) {
+    const DatabaseUrl database = NewTestDatabase();
+    TestService first(database, TestService::defaultSettings());
+    TestService second(database, TestService::defaultSettings());
+    constexpr int Codes = 12;
+    for (int i = 0; i < Codes; ++i) {
+        const std::string code = CodeOf(100 + i, Level::Intermediate, TestToday);
+        std::atomic<bool> go{false};
+        int statuses[2] = {0, 0};
+        std::thread other([&] {
+            while (!go) {
+                std::this_thread::yield();
+            }
+            statuses[1] = second.post("Bo", code)->status;
+        });
+        go = true;
+        statuses[0] = first.post("Ada", code)->status;
+        other.join();
+        EXPECT_EQ(std::min(statuses[0], statuses[1]), 201) << code;
+        EXPECT_EQ(std::max(statuses[0], statuses[1]), 409) << code;
+    }
+    EXPECT_EQ(json(second.client().Get("/api/leaderboard?level=intermediate")).array().size(),
+              Codes);
 }
 
 TEST_F(HttpTest, LeaderboardOrdersByTimeThenSubmissionAndFiltersTheMonthByTheWinsDate) {

@@ -38,7 +38,10 @@ inline std::string CodeOf(std::int32_t seconds, ScoreLevel level, CalendarDate d
 // A service on a free loopback port over a fresh database, served by a thread of its own.
 class TestService {
 public:
-    explicit TestService(ServerSettings settings = defaultSettings()) : store_(NewTestDatabase()) {
+    explicit TestService(ServerSettings settings = defaultSettings())
+        : TestService(NewTestDatabase(), std::move(settings)) {}
+    // Over a database another service may share, as instances behind one address do.
+    TestService(const DatabaseUrl& database, ServerSettings settings) : store_(database) {
         std::string error;
         if (!store_.migrate(error)) {
             throw std::runtime_error("migration failed: " + error);
