@@ -8,6 +8,7 @@
 #   cmake --preset release && cmake --build --preset release
 #   bench/hall-of-fame-load.sh [ENTRIES] [CLIENTS] [SERVICE OPTION...]
 # e.g. bench/hall-of-fame-load.sh 20000 64 --threads 64
+# SERVICE names another build of the service to load.
 # LOAD_OPTIONS passes more to hall_of_fame_load, e.g. to post recorded games instead:
 #   LOAD_OPTIONS="--path /api/replays --bodies games.jsonl" bench/hall-of-fame-load.sh
 set -euo pipefail
@@ -19,7 +20,7 @@ shift $(( $# < 2 ? $# : 2 ))
 service_options=("$@")
 build="${BUILD:-build/release}"
 read -r -a load_options <<<"${LOAD_OPTIONS:-}"
-service="$build/halloffame/veltrane-hall-of-fame"
+service="${SERVICE:-$build/halloffame/veltrane-hall-of-fame}"
 load="$build/bench/hall_of_fame_load"
 work="$(mktemp -d)"
 cluster="$(mktemp -d)"  # apart from $work: under root the cluster's owner must reach it
@@ -31,6 +32,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# SERVICE may name an older build, measured for comparison, without boards of the day.
+seed_option=()
+if "$service" --help | grep -q -- --daily-seed-file; then
+  seed_option=(--daily-seed-file "$work/daily-seed")
+fi
 
 free_port() {
   /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
@@ -44,7 +51,7 @@ run() {
     local port
     port="$(free_port)"
     "$service" --listen "127.0.0.1:$port" --db "$1" --rate-limit 0 \
-      --daily-seed-file "$work/daily-seed" "${service_options[@]}" 2>>"$work/service.log" &
+      "${seed_option[@]}" "${service_options[@]}" 2>>"$work/service.log" &
     pids+=($!)
     for _ in $(seq 100); do
       curl -sf "http://127.0.0.1:$port/healthz" >/dev/null 2>&1 && break
