@@ -8,6 +8,7 @@
 #   cmake --preset release && cmake --build --preset release
 #   bench/hall-of-fame-load.sh [ENTRIES] [CLIENTS] [SERVICE OPTION...]
 # e.g. bench/hall-of-fame-load.sh 20000 64 --threads 64
+# DATABASES=postgresql (or sqlite) loads one database only.
 # SERVICE names another build of the service to load.
 # LOAD_OPTIONS passes more to hall_of_fame_load, e.g. to post recorded games instead:
 #   LOAD_OPTIONS="--path /api/replays --bodies games.jsonl" bench/hall-of-fame-load.sh
@@ -61,7 +62,8 @@ run() {
   done
   echo "-- $2 instance(s), $3 idle connections"
   "$load" "${ports[@]}" --entries "$entries" --clients "$clients" --board-reads "$entries" \
-    --idle "$3" --seconds 600 "${load_options[@]}" | tee "$work/load.txt"
+    --idle "$3" --seconds 600 "${load_options[@]}" | tee "$work/load.txt" ||
+    echo "(the load ran out of time)"
   for pid in "${pids[@]:$first}"; do
     kill "$pid"
     wait "$pid" 2>/dev/null || true
@@ -74,17 +76,22 @@ check() {  # $1: database, $2: rows stored
     echo "$1: $2 entries stored = $created answers 201"
   else
     echo "$1: MISMATCH: $2 entries stored, $created answers 201"
-    exit 1
+    mismatches=$((mismatches + 1))
   fi
 }
 
+mismatches=0
+databases="${DATABASES:-sqlite postgresql}"
+if [[ "$databases" == *sqlite* ]]; then
 echo "== SQLite"
 for idle in 0 200; do
   rm -f "$work"/entries.db*
   run "sqlite:$work/entries.db" 1 "$idle"
   check SQLite "$(/usr/bin/python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM entries").fetchone()[0])' "$work/entries.db")"
 done
+fi
 
+[[ "$databases" == *postgresql* ]] || exit $((mismatches > 0))
 echo "== PostgreSQL"
 port="$(THROWAWAY_PG_FSYNC=on bash tests/halloffame/throwaway-postgresql.sh start "$cluster")"
 PGPASSWORD="$(cat "$cluster/password")"
@@ -97,3 +104,4 @@ for instances in 1 2; do
     check "PostgreSQL, $instances instance(s), $idle idle" "$("$psql_bin" -h 127.0.0.1 -p "$port" -U halloffame -d bench -tAc "SELECT COUNT(*) FROM entries")"
   done
 done
+exit $((mismatches > 0))

@@ -335,10 +335,12 @@ struct HttpFront::Impl {
 void HttpFront::Impl::watch(Connection& connection) {
     epoll_event event{};
     event.data.u64 = connection.id;
-    // Reading pauses while a request is with a worker: what follows it waits in the kernel.
-    event.events = EPOLLRDHUP;
+    // Reading pauses while a request is with a worker: what follows it waits in the kernel,
+    // and so does the news of a client that has stopped sending, which would otherwise be
+    // reported again and again until the answer is ready.
+    event.events = 0;
     if (connection.phase != Phase::Handling) {
-        event.events |= EPOLLIN;
+        event.events |= EPOLLIN | EPOLLRDHUP;
     }
     if (connection.outSent < connection.out.size()) {
         event.events |= EPOLLOUT;
@@ -407,6 +409,10 @@ void HttpFront::Impl::advance(Connection& connection) {
             const std::size_t start = connection.in.find_first_not_of("\r\n");
             connection.in.erase(0, std::min(start, connection.in.size()));
             if (connection.in.empty()) {
+                // An idle connection keeps no more than a small buffer.
+                if (connection.in.capacity() > ReadChunk) {
+                    std::string().swap(connection.in);
+                }
                 if (connection.requestStarted) {
                     connection.requestStarted = false;
                     connection.deadline = Clock::now() + settings.keepAliveTimeout;
@@ -523,7 +529,7 @@ void HttpFront::Impl::writeTo(Connection& connection) {
         connection.deadline = std::max(connection.deadline, Clock::now() + settings.writeTimeout);
     }
     if (connection.outSent == connection.out.size()) {
-        connection.out.clear();
+        std::string().swap(connection.out);
         connection.outSent = 0;
         if (connection.closeWhenWritten && connection.phase == Phase::Lingering) {
             ::shutdown(connection.fd, SHUT_WR);
