@@ -12,8 +12,8 @@
 
 namespace veltrane::halloffame {
 
-inline constexpr std::size_t MaxBodyBytes = 4096;         // a name and a score code
-inline constexpr std::size_t MaxRecordBytes = 64 * 1024;  // a whole game's record
+inline constexpr std::size_t MaxBodyBytes = 4096;                      // a name and a score code
+inline constexpr std::size_t MaxRecordBytes = std::size_t{64} * 1024;  // a whole game's record
 
 struct ServerSettings {
     int rateLimit = 30;  // entries per address and sliding minute; 0 for no limit

@@ -34,7 +34,7 @@ using httplib::Response;
 // After a refusal the connection is shut for writing and what the client still sends is read
 // and dropped for this long, so that the refusal is not lost to a reset of the connection.
 constexpr std::chrono::milliseconds LingerTime{2000};
-constexpr std::size_t ReadChunk = 16 * 1024;
+constexpr std::size_t ReadChunk = std::size_t{16} * 1024;
 
 struct Route {
     std::size_t maxBodyBytes = 0;
@@ -242,13 +242,13 @@ std::string serialise(const Response& response, const httplib::Headers& defaults
     std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " +
                       reasonPhrase(response.status) + "\r\n";
     for (const auto& [name, value] : defaults) {
-        if (!response.has_header(name.c_str())) {
-            out += name + ": " + value + "\r\n";
+        if (!response.has_header(name)) {
+            out.append(name).append(": ").append(value).append("\r\n");
         }
     }
     for (const auto& [name, value] : response.headers) {
         if (lowerCase(name) != "connection" && lowerCase(name) != "content-length") {
-            out += name + ": " + value + "\r\n";
+            out.append(name).append(": ").append(value).append("\r\n");
         }
     }
     out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
@@ -437,7 +437,7 @@ void HttpFront::Impl::advance(Connection& connection) {
                 refuse(connection, *refused);
                 return;
             }
-            ParsedHead& head = std::get<ParsedHead>(parsed);
+            auto& head = std::get<ParsedHead>(parsed);
             const std::string method = head.request.method == "HEAD" ? "GET" : head.request.method;
             const auto route = routes.find({method, head.request.path});
             const std::size_t limit =

@@ -20,7 +20,8 @@ struct FrontSettings {
     std::chrono::milliseconds keepAliveTimeout{5000};
     // How long an answer may wait for a client that does not read it.
     std::chrono::milliseconds writeTimeout{10000};
-    std::size_t maxHeaderBytes = 32 * 1024;  // the request line and every header, together
+    std::size_t maxHeaderBytes =
+        std::size_t{32} * 1024;  // the request line and every header, together
     std::size_t maxHeaderCount = 100;
     std::size_t defaultMaxBodyBytes = 4096;  // for a request no route takes
     std::size_t maxConnections = 10000;      // more are closed as soon as they are accepted
