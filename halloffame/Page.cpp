@@ -116,6 +116,20 @@ std::string RenderPage(const PageContent& content) {
     periods.push_back(period(content, false));
     periods.push_back(period(content, true));
     page.set("periods", periods);
+    if (!content.dailyDate.empty()) {
+        data daily;
+        daily.set("date", content.dailyDate);
+        data levels{data::type::list};
+        for (const ScoreLevel level :
+             {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
+            data link;
+            link.set("level", LevelName(level));
+            link.set("levelTitle", LevelTitle(level));
+            levels.push_back(link);
+        }
+        daily.set("levels", levels);
+        page.set("daily", daily);
+    }
 
     return pageTemplate().render(page);
 }

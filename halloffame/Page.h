@@ -27,6 +27,7 @@ struct PageContent {
     std::string name;     // the form's fields as the player left them
     std::string code;
     std::string highlightCode;  // the line of this code is marked on the boards
+    std::string dailyDate;      // today's boards of the day, YYYY-MM-DD; empty: none
 };
 
 // The page as HTML; everything from players is escaped.

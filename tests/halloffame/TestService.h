@@ -19,6 +19,15 @@ namespace veltrane::halloffame {
 // The day the tests' service takes for today.
 inline constexpr CalendarDate TestToday{2026, 12, 14};
 
+// The seed the tests' service deals its boards of the day from.
+inline DailySeed TestSeed() {
+    DailySeed seed;
+    for (std::size_t i = 0; i < seed.bytes.size(); ++i) {
+        seed.bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    }
+    return seed;
+}
+
 // The score code of a win, as the game writes it.
 inline std::string CodeOf(std::int32_t seconds, ScoreLevel level, CalendarDate date) {
     static constexpr std::int32_t sizes[3][3] = {{7, 7, 10}, {15, 15, 40}, {29, 15, 99}};
@@ -30,9 +39,11 @@ inline std::string CodeOf(std::int32_t seconds, ScoreLevel level, CalendarDate d
 class TestService {
 public:
     explicit TestService(ServerSettings settings = defaultSettings())
-        : TestService(std::move(settings), NewTestDatabase()) {}
-    // Another instance on a database that one may share.
-    TestService(ServerSettings settings, const DatabaseUrl& database) : store_(database) {
+        : TestService(NewTestDatabase(), std::move(settings)) {}
+    TestService(ServerSettings settings, const DatabaseUrl& database)
+        : TestService(database, std::move(settings)) {}
+    // Over a database another service may share, as instances behind one address do.
+    TestService(const DatabaseUrl& database, ServerSettings settings) : store_(database) {
         std::string error;
         if (!store_.migrate(error)) {
             throw std::runtime_error("migration failed: " + error);
@@ -59,6 +70,7 @@ public:
         settings.rateLimit = 0;
         settings.threads = 4;
         settings.todayUtc = [] { return TestToday; };
+        settings.dailySeed = TestSeed();
         return settings;
     }
 
