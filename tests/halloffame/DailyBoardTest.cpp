@@ -13,6 +13,7 @@
 #include <set>
 
 #include "TestService.h"
+#include "WonGames.h"
 #include "engine/rules/Board.h"
 #include "engine/solver/NoGuessGenerator.h"
 #include "halloffame/DailyBoard.h"
@@ -154,6 +155,23 @@ TEST(DailyHttpTest, ServesTodaysBoardAloneTheSameForEveryClientAndANewOneTheNext
     EXPECT_NE(next.value("board"), first.value("board"));
     EXPECT_EQ(next.value("board").toString().toStdString(),
               *DailyBoardText(TestSeed(), "2026-12-15", "expert"));
+}
+
+// A game won on the board the service dealt for the day is taken as that day's game; the
+// same game said to be of the next day is not.
+TEST(DailyHttpTest, AWinOnTheDealtBoardIsTakenAsTheDaysGame) {
+    ServerSettings settings = TestService::defaultSettings();
+    settings.todayUtc = [] { return CalendarDate{2026, 12, 14}; };
+    TestService service(settings);
+    const std::string board =
+        dailyOf(service, "?level=beginner").value("board").toString().toStdString();
+    QJsonObject sent = test::SentBody(test::PlayWin(board), "Ada");
+    sent.insert("daily", "2026-12-13");
+    const auto wrongDay = service.postReplay(sent);
+    EXPECT_EQ(wrongDay->status, 422) << wrongDay->body;
+    sent.insert("daily", "2026-12-14");
+    const auto taken = service.postReplay(sent);
+    EXPECT_EQ(taken->status, 201) << taken->body;
 }
 
 TEST(DailyHttpTest, AnUnknownLevelIsRefusedAndNoSeedMeansNoBoard) {

@@ -375,7 +375,9 @@ TEST(ReplayHttpTest, GamesOfTheBoardOfTheDayAreCheckedAgainstItAndKeptApart) {
     EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=beginner")).array().size(), 0);
     EXPECT_EQ(service.postReplay(SentBody(PlayWin(today, 90), "Di"))->status, 409);
 
-    TestService without;  // no board of the day to check against
+    ServerSettings unseeded = TestService::defaultSettings();
+    unseeded.dailySeed.reset();
+    TestService without(unseeded);  // no board of the day to check against
     EXPECT_EQ(without.postReplay(daily(SentBody(PlayWin(today), "Ada"), "2026-12-14"))->status,
               503);
 }
