@@ -19,13 +19,45 @@ std::string_view trimAscii(std::string_view text) {
     return text;
 }
 
+// Characters that show nothing where they stand: format characters (zero-width spaces and
+// joiners, the byte-order mark), the spaces, and the fillers that fonts draw empty.
+bool isInvisible(char32_t character) {
+    switch (QChar::category(character)) {
+        case QChar::Other_Format:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            break;
+    }
+    switch (character) {
+        case 0x034F:  // combining grapheme joiner
+        case 0x115F:  // Hangul fillers
+        case 0x1160:
+        case 0x3164:
+        case 0xFFA0:
+        case 0x2800:  // blank Braille pattern
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The embeddings, overrides and isolates: they turn the text after them around, so a name
+// holding one could rearrange the line it is shown on.
+bool changesDirection(char32_t character) {
+    return (character >= 0x202A && character <= 0x202E) ||
+           (character >= 0x2066 && character <= 0x2069);
+}
+
 // The name's problem as a sentence, or empty when it is fine; `tidied` receives it trimmed.
 std::string nameProblem(std::string_view name, std::string& tidied) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text =
         decoder.decode(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
     if (decoder.hasError()) {
-        return "Your name could not be read; please type it again.";
+        return UnreadableName;
     }
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
@@ -35,10 +67,24 @@ std::string nameProblem(std::string_view name, std::string& tidied) {
     if (characters.size() > MaxNameLength) {
         return "Your name may have at most 30 characters.";
     }
-    for (const uint character : characters) {
-        if (QChar::category(static_cast<char32_t>(character)) == QChar::Other_Control) {
+    bool visible = false;
+    for (const uint code : characters) {
+        const auto character = static_cast<char32_t>(code);
+        if (QChar::category(character) == QChar::Other_Control) {
             return "Your name may not contain control characters.";
         }
+        // A lone surrogate in JSON text arrives as the replacement character, and so does
+        // any text that was garbled on the way.
+        if (QChar::isSurrogate(character) || character == 0xFFFD) {
+            return UnreadableName;
+        }
+        if (changesDirection(character)) {
+            return "Your name may not contain characters that change the direction of text.";
+        }
+        visible = visible || !isInvisible(character);
+    }
+    if (!visible) {
+        return "Your name must have at least one visible character.";
     }
     tidied = trimmed.toStdString();
     return {};
@@ -92,6 +138,10 @@ CheckedEntry CheckEntry(std::string_view name, std::string_view code, CalendarDa
     }
     entry.valid = true;
     return entry;
+}
+
+std::optional<std::string> JsonNameUtf8(const QString& name) {
+    return name.isValidUtf16() ? std::optional(name.toStdString()) : std::nullopt;
 }
 
 const char* LevelName(ScoreLevel level) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,12 @@ struct CheckedEntry {
 // further.
 [[nodiscard]] CheckedEntry CheckEntry(std::string_view name, std::string_view code,
                                       CalendarDate todayUtc);
+
+// A name taken from JSON text, as UTF-8 for CheckEntry; nullopt when it holds an unpaired
+// surrogate ("\ud800"), which UTF-8 cannot carry: Qt would write a question mark in its place
+// and the name would pass. Refuse it with UnreadableName.
+[[nodiscard]] std::optional<std::string> JsonNameUtf8(const QString& name);
+inline constexpr const char* UnreadableName = "Your name could not be read; please type it again.";
 
 // "beginner", "intermediate", "expert": the names the web interface uses for the levels.
 [[nodiscard]] const char* LevelName(ScoreLevel level);

@@ -61,9 +61,11 @@ QString text(const std::string& value) {
 }
 
 // Each step of the schema, applied in order; the version is the number of steps applied.
-// Only statements that SQLite and PostgreSQL read alike.
-const std::vector<std::vector<const char*>>& migrations() {
-    static const std::vector<std::vector<const char*>> steps = {
+// Statements that SQLite and PostgreSQL read alike, but for a generated key, which each
+// spells its own way.
+std::vector<std::vector<std::string>> migrations(DatabaseUrl::Kind kind) {
+    const bool sqlite = kind == DatabaseUrl::Kind::Sqlite;
+    return {
         {
             "CREATE TABLE entries ("
             " code TEXT PRIMARY KEY,"
@@ -77,8 +79,45 @@ const std::vector<std::vector<const char*>>& migrations() {
             "CREATE INDEX entries_board ON entries (level, seconds, submitted_us, code)",
             "CREATE INDEX entries_month ON entries (level, win_month, seconds, submitted_us, code)",
         },
+        {
+            // Games the service played again and found genuine wins. A board ranks once: the
+            // unique index, not a look before the write, decides between instances that race.
+            std::string(sqlite ? "CREATE TABLE verified_entries (id INTEGER PRIMARY KEY,"
+                               : "CREATE TABLE verified_entries (id BIGSERIAL PRIMARY KEY,") +
+                " name TEXT NOT NULL,"
+                " level INTEGER NOT NULL,"
+                " seconds INTEGER NOT NULL,"
+                " win_day INTEGER NOT NULL,"    // yyyymmdd, the code's date
+                " win_month INTEGER NOT NULL,"  // yyyymm
+                " code TEXT NOT NULL,"
+                " width INTEGER NOT NULL,"
+                " height INTEGER NOT NULL,"
+                " mines INTEGER NOT NULL,"
+                " board TEXT NOT NULL,"
+                " moves TEXT NOT NULL,"
+                " started_utc TEXT NOT NULL,"
+                " question_marks INTEGER NOT NULL,"
+                " version TEXT NOT NULL,"
+                " duration_ms BIGINT NOT NULL,"
+                " bbbv INTEGER NOT NULL,"
+                " left_clicks INTEGER NOT NULL,"
+                " right_clicks INTEGER NOT NULL,"
+                " chord_clicks INTEGER NOT NULL,"
+                " nf INTEGER NOT NULL,"
+                " daily_day INTEGER,"  // yyyymmdd of a board of the day; NULL for a ranked game
+                " submitted_us BIGINT NOT NULL,"
+                " address TEXT NOT NULL)",
+            "CREATE UNIQUE INDEX verified_board ON verified_entries (board)"
+            " WHERE daily_day IS NULL",
+            "CREATE UNIQUE INDEX verified_daily ON verified_entries (daily_day, level, name)"
+            " WHERE daily_day IS NOT NULL",
+            "CREATE INDEX verified_any_board ON verified_entries (board)",
+            "CREATE INDEX verified_rank ON verified_entries"
+            " (level, daily_day, seconds, submitted_us, id)",
+            "CREATE INDEX verified_month ON verified_entries"
+            " (level, win_month, seconds, submitted_us, id)",
+        },
     };
-    return steps;
 }
 
 // The board order, for the rank of one entry: those before it, and itself.
@@ -156,7 +195,7 @@ bool EntryStore::migrate(std::string& error) {
                    query.exec("SELECT COALESCE(MAX(version), 0) FROM schema_version") &&
                    query.next();
             if (done) {
-                const auto& steps = migrations();
+                const auto steps = migrations(url_.kind);
                 const auto version = query.value(0).toULongLong();
                 query.finish();
                 if (version > steps.size()) {
@@ -165,8 +204,8 @@ bool EntryStore::migrate(std::string& error) {
                     return false;
                 }
                 for (std::size_t step = version; done && step < steps.size(); ++step) {
-                    for (const char* statement : steps[step]) {
-                        done = done && query.exec(statement);
+                    for (const std::string& statement : steps[step]) {
+                        done = done && query.exec(text(statement));
                     }
                     QSqlQuery record(db);
                     done =

@@ -72,6 +72,8 @@ public:
     [[nodiscard]] bool healthy();
 
 private:
+    friend class VerifiedStore;  // the verified games live in the same database
+
     QString connectionName();
     std::optional<int> rankOf(const QString& connection, const Entry& entry);
 

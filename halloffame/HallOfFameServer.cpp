@@ -10,14 +10,19 @@
 
 #include <httplib.h>
 
-#include <sys/socket.h>
-
-#include <array>
+#include <algorithm>
 #include <charconv>
+#include <optional>
+#include <string_view>
 
+#include "DailyBoard.h"
 #include "EntryRules.h"
+#include "HttpFront.h"
 #include "Page.h"
 #include "RateLimiter.h"
+#include "ReplayFile.h"
+#include "ReplayJson.h"
+#include "VerifiedStore.h"
 
 namespace veltrane::halloffame {
 
@@ -79,69 +84,37 @@ void answerJsonError(Response& response, int status, const std::string& sentence
                QJsonDocument(QJsonObject{{"error", QString::fromStdString(sentence)}}));
 }
 
-// Answers, then closes the connection instead of reading what the client may still send: the
-// library would otherwise read on to find the next request. A content provider that reports
-// failure after writing the whole body makes the library drop the connection.
-void answerAndClose(Response& response, int status, const std::string& sentence) {
-    response.status = status;
-    response.set_header("Connection", "close");
-    response.set_header("Cache-Control", "no-store");
-    auto body = std::make_shared<std::string>(
-        jsonText(QJsonDocument(QJsonObject{{"error", QString::fromStdString(sentence)}})));
-    response.set_content_provider(body->size(), JsonType,
-                                  [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                      sink.write(body->data() + offset, body->size() - offset);
-                                      return false;
-                                  });
-}
-
-enum class BodyGate { Fine, TooLarge, Malformed, NoLength };
-
-// Judges a request's body from its headers alone, before any of it is read.
-BodyGate judgeBody(const Request& request) {
-    if (request.has_header("Transfer-Encoding")) {
-        // A chunked body has no length to check in advance.
-        return BodyGate::NoLength;
-    }
-    const std::size_t lengths = request.get_header_value_count("Content-Length");
-    if (lengths == 0) {
-        return BodyGate::Fine;
-    }
-    if (lengths > 1) {
-        return BodyGate::Malformed;
-    }
-    const std::string text = request.get_header_value("Content-Length");
-    std::size_t length = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), length);
-    if (text.empty() || end != text.data() + text.size()) {
-        return problem == std::errc::result_out_of_range ? BodyGate::TooLarge : BodyGate::Malformed;
-    }
-    if (problem != std::errc{} || length > MaxBodyBytes) {
-        return BodyGate::TooLarge;
-    }
-    if (length > 0 && request.method != "POST") {
-        return BodyGate::Malformed;
-    }
-    return BodyGate::Fine;
-}
-
-// cpp-httplib listens with a queue of five connections; under a burst of new connections the
-// kernel drops the rest and the clients retry seconds later, or give up. Listening again on
-// the bound socket lengthens the queue.
-class HttpServer : public httplib::Server {
-public:
-    void lengthenAcceptQueue() { ::listen(svr_sock_, SOMAXCONN); }
-};
-
 }  // namespace
 
 struct HallOfFameServer::Impl {
     Impl(EntryStore& entryStore, ServerSettings serverSettings)
-        : store(entryStore), settings(std::move(serverSettings)), limiter(settings.rateLimit) {
+        : store(entryStore),
+          settings(std::move(serverSettings)),
+          limiter(settings.rateLimit),
+          http(frontSettings(settings)) {
         if (!settings.todayUtc) {
             settings.todayUtc = systemTodayUtc;
         }
+        if (settings.dailySeed) {
+            daily.emplace(*settings.dailySeed);
+            if (!settings.dailyBoard) {
+                // A game of the board of the day is checked against the board dealt for its
+                // date: today's from the boards kept, another day's dealt again.
+                settings.dailyBoard = [this](std::string_view date, std::string_view level) {
+                    ScoreLevel parsed{};
+                    if (DateText(settings.todayUtc()) == date &&
+                        ParseLevelName(std::string(level), parsed)) {
+                        const std::optional<DailyBoard> today =
+                            daily->board(settings.todayUtc(), parsed);
+                        return today ? std::optional<std::string>(today->board) : std::nullopt;
+                    }
+                    return DailyBoardText(*settings.dailySeed, date, level);
+                };
+            }
+        }
     }
+
+    static FrontSettings frontSettings(const ServerSettings& settings);
 
     void setUp();
     std::string clientAddress(const Request& request) const;
@@ -160,15 +133,24 @@ struct HallOfFameServer::Impl {
     void getPage(const Request& request, Response& response);
     void getLeaderboard(const Request& request, Response& response);
     void getHealth(Response& response);
+    void postReplay(const Request& request, Response& response);
+    // The verified game of the id in the path, or an answer that there is none.
+    // The verified game whose id follows `prefix` in the path (then `suffix`), or an answer
+    // that there is none.
+    std::optional<VerifiedEntry> verifiedGame(const Request& request, std::string_view prefix,
+                                              std::string_view suffix, Response& response);
+    void getDaily(const Request& request, Response& response);
 
     // Fills the boards of the page; false when the database fails.
     bool fillBoards(PageContent& page);
     void answerPage(Response& response, int status, PageContent page);
 
     EntryStore& store;
+    VerifiedStore verified{store};
     ServerSettings settings;
     RateLimiter limiter;
-    HttpServer http;
+    std::optional<DailyBoards> daily;
+    HttpFront http;
 };
 
 std::string HallOfFameServer::Impl::clientAddress(const Request& request) const {
@@ -244,8 +226,13 @@ void HallOfFameServer::Impl::postEntry(const Request& request, Response& respons
                         "The entry must be a JSON object with a name and a code, both text.");
         return;
     }
-    const Submission submission = submit(request, object.value("name").toString().toStdString(),
-                                         object.value("code").toString().toStdString());
+    const std::optional<std::string> name = JsonNameUtf8(object.value("name").toString());
+    if (!name) {
+        answerJsonError(response, 400, UnreadableName);
+        return;
+    }
+    const Submission submission =
+        submit(request, *name, object.value("code").toString().toStdString());
     if (submission.status != 201) {
         answerJsonError(response, submission.status, submission.problem);
         return;
@@ -289,14 +276,20 @@ void HallOfFameServer::Impl::postForm(const Request& request, Response& response
 bool HallOfFameServer::Impl::fillBoards(PageContent& page) {
     const CalendarDate today = settings.todayUtc();
     page.monthTitle = MonthTitle(today);
+    if (daily) {
+        page.dailyDate = DateText(today);
+    }
     for (const ScoreLevel level :
          {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
         auto allTime = store.board(level, std::nullopt);
         auto month = store.board(level, monthOf(today));
-        if (!allTime || !month) {
+        auto verifiedAllTime = verified.board(level, std::nullopt, false);
+        auto verifiedMonth = verified.board(level, monthOf(today), false);
+        if (!allTime || !month || !verifiedAllTime || !verifiedMonth) {
             return false;
         }
-        page.levels.push_back({level, std::move(*allTime), std::move(*month)});
+        page.levels.push_back({level, std::move(*allTime), std::move(*month),
+                               std::move(*verifiedAllTime), std::move(*verifiedMonth)});
     }
     return true;
 }
@@ -316,6 +309,7 @@ void HallOfFameServer::Impl::answerPage(Response& response, int status, PageCont
 void HallOfFameServer::Impl::getPage(const Request& request, Response& response) {
     PageContent page;
     page.showMonth = request.get_param_value("period") == "month";
+    page.noFlagsOnly = request.get_param_value("nf") == "1";
     if (request.has_param("entry")) {
         const std::string code = request.get_param_value("entry");
         if (const auto found = store.find(code)) {
@@ -341,22 +335,95 @@ void HallOfFameServer::Impl::getLeaderboard(const Request& request, Response& re
                         "Ask for level=beginner, intermediate or expert and period=all or month.");
         return;
     }
-    const auto lines = store.board(
-        level, period == "month" ? std::optional(monthOf(settings.todayUtc())) : std::nullopt);
-    if (!lines) {
+    // Only a game played again is known to have no flag: the filter leaves codes out.
+    const bool noFlagsOnly = request.get_param_value("nf") == "1";
+    const std::optional<int> month =
+        period == "month" ? std::optional(monthOf(settings.todayUtc())) : std::nullopt;
+    const auto verifiedLines = verified.board(level, month, noFlagsOnly);
+    const auto lines = noFlagsOnly ? std::optional<std::vector<BoardLine>>(std::in_place)
+                                   : store.board(level, month);
+    if (!lines || !verifiedLines) {
         answerJsonError(response, 503, "The boards cannot be read right now.");
         return;
     }
+    // The verified games first, then the codes alone, each ranked in its own list.
     QJsonArray array;
+    for (const VerifiedLine& line : *verifiedLines) {
+        array.append(QJsonObject{
+            {"rank", line.rank},
+            {"name", QString::fromStdString(line.name)},
+            {"seconds", line.seconds},
+            {"date", QString::fromStdString(DateText(line.date))},
+            {"verified", true},
+            {"id", static_cast<qint64>(line.id)},
+            {"bbbv", line.bbbv},
+            {"bbbv_per_second", BbbvPerSecondJson(line.bbbv, line.durationMs)},
+            {"ioe", IoeJson(line.bbbv, line.clicks)},
+            {"nf", line.noFlags},
+        });
+    }
     for (const BoardLine& line : *lines) {
         array.append(QJsonObject{
             {"rank", line.rank},
             {"name", QString::fromStdString(line.name)},
             {"seconds", line.seconds},
             {"date", QString::fromStdString(DateText(line.date))},
+            {"verified", false},
         });
     }
     answerJson(response, 200, QJsonDocument(array));
+}
+
+void HallOfFameServer::Impl::postReplay(const Request& request, Response& response) {
+    if (mediaType(request) != "application/json") {
+        answerJsonError(response, 415, "Send the game as JSON, with the type application/json.");
+        return;
+    }
+    if (!limiter.admit(clientAddress(request))) {
+        response.set_header("Retry-After", "60");
+        answerJsonError(response, 429, TooManyPosts);
+        return;
+    }
+    ReplaySubmissionContext context;
+    context.todayUtc = settings.todayUtc();
+    context.limits = settings.recordLimits;
+    context.dailyBoard = &settings.dailyBoard;
+    context.address = clientAddress(request);
+    context.nowMicros = nowMicros();
+    const ReplayAnswer answer = SubmitReplay(request.body, context, verified);
+    answerJson(response, answer.status, QJsonDocument(answer.body));
+}
+
+std::optional<VerifiedEntry> HallOfFameServer::Impl::verifiedGame(const Request& request,
+                                                                  std::string_view prefix,
+                                                                  std::string_view suffix,
+                                                                  Response& response) {
+    std::string_view digits = request.path;
+    digits.remove_prefix(std::min(prefix.size(), digits.size()));
+    const bool suffixed = digits.ends_with(suffix);
+    if (suffixed) {
+        digits.remove_suffix(suffix.size());
+    }
+    // 1 to 18 digits always fit.
+    const bool digitsOnly =
+        !digits.empty() && digits.size() <= 18 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!suffixed || !digitsOnly) {
+        answerJsonError(response, 404, "There is no verified game of this number.");
+        return std::nullopt;
+    }
+    std::int64_t id = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    const auto found = verified.find(id);
+    if (!found) {
+        answerJsonError(response, 503, "The hall of fame cannot be read right now.");
+        return std::nullopt;
+    }
+    if (!*found) {
+        answerJsonError(response, 404, "There is no verified game of this number.");
+        return std::nullopt;
+    }
+    return *found;
 }
 
 void HallOfFameServer::Impl::getHealth(Response& response) {
@@ -366,63 +433,88 @@ void HallOfFameServer::Impl::getHealth(Response& response) {
     response.set_content(healthy ? "ok" : "database unavailable", TextType);
 }
 
-void HallOfFameServer::Impl::setUp() {
-    http.new_task_queue = [threads = settings.threads] { return new httplib::ThreadPool(threads); };
-    http.set_tcp_nodelay(true);
-    http.set_read_timeout(settings.readTimeout);
-    http.set_keep_alive_timeout(std::min<time_t>(5, settings.readTimeout.count()));
-    http.set_write_timeout(10);
-    http.set_payload_max_length(MaxBodyBytes);
-    http.set_default_headers({
+void HallOfFameServer::Impl::getDaily(const Request& request, Response& response) {
+    ScoreLevel level{};
+    if (!ParseLevelName(request.get_param_value("level"), level)) {
+        answerJsonError(response, 400, "Ask for level=beginner, intermediate or expert.");
+        return;
+    }
+    // Only today's board, whatever else the request asks: a later day's board would let a
+    // player practise it before it counts.
+    const std::optional<DailyBoard> board =
+        daily ? daily->board(settings.todayUtc(), level) : std::nullopt;
+    if (!board) {
+        answerJsonError(response, 503, "The board of the day is not available right now.");
+        return;
+    }
+    answerJson(response, 200,
+               QJsonDocument(QJsonObject{
+                   {"date", QString::fromStdString(board->date)},
+                   {"level", LevelName(board->level)},
+                   {"width", board->width},
+                   {"height", board->height},
+                   {"mines", board->mines},
+                   {"board", QString::fromStdString(board->board)},
+                   {"first", QStringLiteral("%1,%2").arg(board->firstX).arg(board->firstY)},
+               }));
+}
+
+FrontSettings HallOfFameServer::Impl::frontSettings(const ServerSettings& settings) {
+    FrontSettings front;
+    front.workers = settings.threads;
+    front.readTimeout = settings.readTimeout;
+    front.keepAliveTimeout =
+        std::min<std::chrono::milliseconds>(std::chrono::seconds(5), settings.readTimeout);
+    front.defaultMaxBodyBytes = MaxBodyBytes;
+    front.defaultHeaders = {
         {"Content-Security-Policy",
          "default-src 'none'; style-src 'self'; img-src 'self'; form-action 'self'; "
          "base-uri 'none'; frame-ancestors 'none'"},
         {"X-Content-Type-Options", "nosniff"},
         {"Referrer-Policy", "no-referrer"},
         {"X-Frame-Options", "DENY"},
-    });
+    };
+    return front;
+}
 
-    // Runs once the headers are in and before any of the body is read.
-    http.set_pre_routing_handler([](const Request& request, Response& response) {
-        switch (judgeBody(request)) {
-            case BodyGate::Fine:
-                return httplib::Server::HandlerResponse::Unhandled;
-            case BodyGate::TooLarge:
-                answerAndClose(response, 413, "The entry is too large.");
-                break;
-            case BodyGate::NoLength:
-                answerAndClose(response, 411, "Send the entry with a Content-Length.");
-                break;
-            case BodyGate::Malformed:
-                answerAndClose(response, 400, "The request's length is not readable.");
-                break;
+void HallOfFameServer::Impl::setUp() {
+    http.setRefusal([](Response& response, int status, const std::string& sentence) {
+        answerJsonError(response, status, sentence);
+    });
+    const auto handle = [this](void (Impl::*handler)(const Request&, Response&)) {
+        return [this, handler](const Request& request, Response& response) {
+            (this->*handler)(request, response);
+        };
+    };
+    http.route("POST", "/api/entries", MaxBodyBytes, handle(&Impl::postEntry));
+    http.route("POST", "/submit", MaxBodyBytes, handle(&Impl::postForm));
+    http.route("GET", "/", 0, handle(&Impl::getPage));
+    http.route("GET", "/api/leaderboard", 0, handle(&Impl::getLeaderboard));
+    http.route("GET", "/api/daily", 0, handle(&Impl::getDaily));
+    http.route("POST", "/api/replays", MaxRecordBytes, handle(&Impl::postReplay));
+    http.routePrefix("GET", "/api/replays/", 0, [this](const Request& request, Response& response) {
+        if (const auto game = verifiedGame(request, "/api/replays/", "", response)) {
+            answerJson(response, 200, QJsonDocument(VerifiedGameJson(*game)));
         }
-        return httplib::Server::HandlerResponse::Handled;
     });
-    // A client that waits for a go-ahead before sending a body gets the refusal instead.
-    http.set_expect_100_continue_handler([](const Request& request, Response& response) {
-        if (judgeBody(request) == BodyGate::TooLarge) {
-            answerAndClose(response, 413, "The entry is too large.");
-            return 413;
+    http.routePrefix("GET", "/replays/", 0, [this](const Request& request, Response& response) {
+        const auto game = verifiedGame(request, "/replays/", ".rawvf", response);
+        const auto file = game ? RawvfOfVerifiedGame(*game) : std::nullopt;
+        if (game && !file) {
+            answerJsonError(response, 500, "This game cannot be written as a replay.");
+        } else if (file) {
+            response.set_header("Content-Disposition", "attachment; filename=\"veltrane-" +
+                                                           std::to_string(game->id) + ".rawvf\"");
+            response.set_content(*file, TextType);
         }
-        return 100;
     });
-
-    http.Post("/api/entries",
-              [this](const Request& request, Response& response) { postEntry(request, response); });
-    http.Post("/submit",
-              [this](const Request& request, Response& response) { postForm(request, response); });
-    http.Get("/",
-             [this](const Request& request, Response& response) { getPage(request, response); });
-    http.Get("/api/leaderboard", [this](const Request& request, Response& response) {
-        getLeaderboard(request, response);
-    });
-    http.Get("/healthz", [this](const Request&, Response& response) { getHealth(response); });
-    http.Get("/style.css", [](const Request&, Response& response) {
+    http.route("GET", "/healthz", 0,
+               [this](const Request&, Response& response) { getHealth(response); });
+    http.route("GET", "/style.css", 0, [](const Request&, Response& response) {
         response.set_header("Cache-Control", "public, max-age=300");
         response.set_content(StyleSheet(), "text/css; charset=utf-8");
     });
-    http.set_exception_handler([](const Request&, Response& response, const std::exception_ptr&) {
+    http.setExceptionHandler([](const Request&, Response& response) {
         response.status = 500;
         response.set_content("internal error", TextType);
     });
@@ -436,16 +528,11 @@ HallOfFameServer::HallOfFameServer(EntryStore& store, ServerSettings settings)
 HallOfFameServer::~HallOfFameServer() = default;
 
 int HallOfFameServer::bind(const std::string& host, int port) {
-    const int bound = port == 0 ? impl_->http.bind_to_any_port(host)
-                                : (impl_->http.bind_to_port(host, port) ? port : -1);
-    if (bound > 0) {
-        impl_->http.lengthenAcceptQueue();
-    }
-    return bound;
+    return impl_->http.bind(host, port);
 }
 
 bool HallOfFameServer::run() {
-    return impl_->http.listen_after_bind();
+    return impl_->http.run();
 }
 
 void HallOfFameServer::stop() {
@@ -453,7 +540,7 @@ void HallOfFameServer::stop() {
 }
 
 bool HallOfFameServer::isRunning() const {
-    return impl_->http.is_running();
+    return impl_->http.isRunning();
 }
 
 }  // namespace veltrane::halloffame

@@ -4,13 +4,19 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "DailyBoard.h"
 #include "EntryStore.h"
+#include "ReplaySubmission.h"
 
 namespace veltrane::halloffame {
 
-inline constexpr std::size_t MaxBodyBytes = 4096;
+inline constexpr std::size_t MaxBodyBytes = 4096;                      // a name and a score code
+inline constexpr std::size_t MaxRecordBytes = std::size_t{64} * 1024;  // a whole game's record
+// The old name of the record's limit, kept for the routes and tests that use it.
+inline constexpr std::size_t MaxReplayBodyBytes = MaxRecordBytes;
 
 struct ServerSettings {
     int rateLimit = 30;  // entries per address and sliding minute; 0 for no limit
@@ -21,9 +27,16 @@ struct ServerSettings {
     std::string trustedProxy;
     // Today's date in UTC; empty for the system clock. Tests fix it.
     std::function<CalendarDate()> todayUtc;
+    // What human input can be, for the games sent to be played again.
+    RecordLimits recordLimits;
+    // The boards of the day that games sent for a day are checked against; empty: none.
+    DailyBoardSource dailyBoard;
+    // The secret the boards of the day are dealt from; without it there are none (503).
+    std::optional<DailySeed> dailySeed;
 };
 
-// The web service: the page, the JSON interface and the health check, over one EntryStore.
+// The web service: the page, the JSON interface, the boards of the day and the health check,
+// over one EntryStore.
 class HallOfFameServer {
 public:
     HallOfFameServer(EntryStore& store, ServerSettings settings);

@@ -4,7 +4,11 @@
 
 #include <kainjow/mustache.hpp>
 
+#include <cmath>
+#include <optional>
+
 #include "EntryRules.h"
+#include "engine/record/Bbbv.h"
 
 namespace veltrane::halloffame {
 
@@ -42,18 +46,52 @@ data boardLines(const std::vector<BoardLine>& lines, const std::string& highligh
     return list;
 }
 
+// A figure with two decimals, whatever the locale; a dash when there is none.
+std::string twoDecimals(std::optional<double> value) {
+    if (!value) {
+        return "\u2013";
+    }
+    const long long hundredths = std::llround(*value * 100);
+    const std::string fraction = std::to_string(hundredths % 100);
+    return std::to_string(hundredths / 100) + (fraction.size() < 2 ? ".0" : ".") + fraction;
+}
+
+data verifiedLines(const std::vector<VerifiedLine>& lines) {
+    data list{data::type::list};
+    for (const VerifiedLine& line : lines) {
+        data row;
+        row.set("rank", std::to_string(line.rank));
+        row.set("id", std::to_string(line.id));
+        row.set("name", line.name);
+        row.set("seconds", std::to_string(line.seconds));
+        row.set("bbbv", std::to_string(line.bbbv));
+        row.set("bbbvPerSecond", twoDecimals(BbbvPerSecond(line.bbbv, line.durationMs)));
+        row.set("ioe", twoDecimals(Ioe(line.bbbv, line.clicks)));
+        row.set("nf", line.noFlags);
+        row.set("date", DateText(line.date));
+        list.push_back(row);
+    }
+    return list;
+}
+
 data period(const PageContent& content, bool month) {
     data boards{data::type::list};
+    data verifiedBoards{data::type::list};
     for (const PageContent::LevelBoards& level : content.levels) {
         data board;
         board.set("levelTitle", LevelTitle(level.level));
         board.set("lines", boardLines(month ? level.month : level.allTime, content.highlightCode));
         boards.push_back(board);
+        data verified;
+        verified.set("levelTitle", LevelTitle(level.level));
+        verified.set("lines", verifiedLines(month ? level.verifiedMonth : level.verifiedAllTime));
+        verifiedBoards.push_back(verified);
     }
     data result;
     result.set("periodClass", month ? "month" : "all");
     result.set("periodTitle", month ? content.monthTitle : std::string("All time"));
     result.set("boards", boards);
+    result.set("verifiedBoards", verifiedBoards);
     return result;
 }
 
@@ -73,10 +111,25 @@ std::string RenderPage(const PageContent& content) {
     page.set("code", content.code);
     page.set("monthTitle", content.monthTitle);
     page.set("showMonth", content.showMonth);
+    page.set("noFlagsOnly", content.noFlagsOnly);
     data periods{data::type::list};
     periods.push_back(period(content, false));
     periods.push_back(period(content, true));
     page.set("periods", periods);
+    if (!content.dailyDate.empty()) {
+        data daily;
+        daily.set("date", content.dailyDate);
+        data levels{data::type::list};
+        for (const ScoreLevel level :
+             {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
+            data link;
+            link.set("level", LevelName(level));
+            link.set("levelTitle", LevelTitle(level));
+            levels.push_back(link);
+        }
+        daily.set("levels", levels);
+        page.set("daily", daily);
+    }
 
     return pageTemplate().render(page);
 }

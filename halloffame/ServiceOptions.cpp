@@ -21,6 +21,8 @@ ParsedCommandLine failure(std::string message) {
 std::string Usage() {
     return "Usage: veltrane-hall-of-fame [--listen HOST:PORT] [--db DATABASE] [--rate-limit N]\n"
            "                             [--threads N] [--trusted-proxy ADDRESS]\n"
+           "                             [--max-clicks-per-second N] [--min-click-gap-ms N]\n"
+           "                             [--daily-seed-file PATH]\n"
            "\n"
            "  --listen HOST:PORT       where to take requests (default 127.0.0.1:8080;\n"
            "                           an IPv6 address in brackets: [::1]:8080)\n"
@@ -31,7 +33,20 @@ std::string Usage() {
            "                           0 for no limit)\n"
            "  --threads N              requests served at once (default 16)\n"
            "  --trusted-proxy ADDRESS  a reverse proxy at this address names the client in\n"
-           "                           X-Forwarded-For\n";
+           "                           X-Forwarded-For\n"
+           "  --max-clicks-per-second N  a game sent with more clicks in one second is refused\n"
+           "                           (default 20)\n"
+           "  --min-click-gap-ms N     a game sent with two clicks closer than this is refused\n"
+           "                           (default 10)\n"
+           "  --daily-seed-file PATH   the secret the boards of the day are dealt from, made on\n"
+           "                           first start (default: beside a SQLite database, or\n"
+           "                           hall-of-fame.daily-seed for PostgreSQL); every instance\n"
+           "                           on one database needs the same file\n";
+}
+
+std::string DefaultDailySeedFile(const DatabaseUrl& database) {
+    return database.kind == DatabaseUrl::Kind::Sqlite ? database.path + ".daily-seed"
+                                                      : "hall-of-fame.daily-seed";
 }
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -75,6 +90,19 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!parseNumber(value, 1, 1024, options.threads)) {
                 return failure("--threads needs a number from 1 to 1024");
             }
+        } else if (option == "--max-clicks-per-second") {
+            if (!parseNumber(value, 1, 1000, options.maxClicksPerSecond)) {
+                return failure("--max-clicks-per-second needs a number from 1 to 1000");
+            }
+        } else if (option == "--min-click-gap-ms") {
+            if (!parseNumber(value, 0, 1000, options.minClickGapMs)) {
+                return failure("--min-click-gap-ms needs a number from 0 to 1000");
+            }
+        } else if (option == "--daily-seed-file") {
+            if (value.empty()) {
+                return failure("--daily-seed-file needs a path");
+            }
+            options.dailySeedFile = value;
         } else if (option == "--trusted-proxy") {
             options.trustedProxy = value;
         } else {

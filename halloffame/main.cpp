@@ -46,10 +46,23 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The seed's path may be shown; the seed itself never is.
+    const std::string seedFile = options.dailySeedFile.empty()
+                                     ? DefaultDailySeedFile(options.database)
+                                     : options.dailySeedFile;
+    const std::optional<DailySeed> seed = LoadOrCreateDailySeed(seedFile, error);
+    if (!seed) {
+        std::fprintf(stderr, "veltrane-hall-of-fame: %s\n", error.c_str());
+        return 1;
+    }
+
     ServerSettings settings;
+    settings.dailySeed = seed;
     settings.rateLimit = options.rateLimit;
     settings.threads = static_cast<std::size_t>(options.threads);
     settings.trustedProxy = options.trustedProxy;
+    settings.recordLimits.maxClicksPerSecond = options.maxClicksPerSecond;
+    settings.recordLimits.minClickGapMs = options.minClickGapMs;
     HallOfFameServer server(store, settings);
     if (server.bind(options.host, options.port) < 0) {
         std::fprintf(stderr, "veltrane-hall-of-fame: cannot listen on %s:%d\n",

@@ -12,6 +12,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "CodeLetters.h"
 #include "TestService.h"
 
@@ -206,7 +211,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadEntry{"two days ahead", entryBody("Ada", CodeOf(42, Level::Beginner, {2026, 12, 16})),
                  "future"},
         BadEntry{"a two-digit year read as this century's end",
-                 entryBody("Ada", CodeOf(42, Level::Beginner, {1999, 12, 1})), "future"}),
+                 entryBody("Ada", CodeOf(42, Level::Beginner, {1999, 12, 1})), "future"},
+        BadEntry{"zero-width spaces only", entryBody("\u200B\u200B\u200B", GoodCode),
+                 "one visible character"},
+        BadEntry{"joiners, a byte-order mark and a Hangul filler",
+                 entryBody("\u200D\u200C\u2060\uFEFF\u3164", GoodCode), "one visible character"},
+        BadEntry{"a right-to-left override", entryBody("Ada\u202Eevol", GoodCode), "direction"},
+        BadEntry{"a left-to-right embedding", entryBody("\u202AAda", GoodCode), "direction"},
+        BadEntry{"a first-strong isolate", entryBody("Ada\u2068x\u2069", GoodCode), "direction"},
+        BadEntry{"an unpaired high surrogate", R"({"name": "A\ud800da", "code": "ABJHGHMHLJRLPO"})",
+                 "could not be read"},
+        BadEntry{"an unpaired low surrogate", R"({"name": "\udc00", "code": "ABJHGHMHLJRLPO"})",
+                 "could not be read"}),
     [](const ::testing::TestParamInfo<BadEntry>& param) {
         std::string name = param.param.what;
         for (char& c : name) {
@@ -307,6 +323,8 @@ TEST(HttpRateLimitTest, TheLimitCountsApiAndFormPostsOfOneAddressTogether) {
     const auto page = service.client().Post("/submit", form);
     EXPECT_EQ(page->status, 429);
     EXPECT_NE(page->body.find("wait a minute"), std::string::npos);
+    const auto replay = service.client().Post("/api/replays", "{}", "application/json");
+    EXPECT_EQ(replay->status, 429) << "games sent to be played again count too";
     EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=beginner")).array().size(), 2);
 }
 
@@ -340,6 +358,31 @@ TEST(HttpProxyTest, BehindATrustedProxyTheClientIsTheAddressItForwards) {
     const auto stored = direct.store().find(CodeOf(1, Level::Beginner, TestToday));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->entry.address, "127.0.0.1");
+}
+
+TEST(HttpInstancesTest, ACodePostedToTwoInstancesAtOnceIsTakenOnce) {
+    const DatabaseUrl database = NewTestDatabase();
+    TestService first(database, TestService::defaultSettings());
+    TestService second(database, TestService::defaultSettings());
+    constexpr int Codes = 12;
+    for (int i = 0; i < Codes; ++i) {
+        const std::string code = CodeOf(100 + i, Level::Intermediate, TestToday);
+        std::atomic<bool> go{false};
+        int statuses[2] = {0, 0};
+        std::thread other([&] {
+            while (!go) {
+                std::this_thread::yield();
+            }
+            statuses[1] = second.post("Bo", code)->status;
+        });
+        go = true;
+        statuses[0] = first.post("Ada", code)->status;
+        other.join();
+        EXPECT_EQ(std::min(statuses[0], statuses[1]), 201) << code;
+        EXPECT_EQ(std::max(statuses[0], statuses[1]), 409) << code;
+    }
+    EXPECT_EQ(json(second.client().Get("/api/leaderboard?level=intermediate")).array().size(),
+              Codes);
 }
 
 TEST_F(HttpTest, LeaderboardOrdersByTimeThenSubmissionAndFiltersTheMonthByTheWinsDate) {
@@ -376,7 +419,7 @@ TEST_F(HttpTest, LeaderboardOrdersByTimeThenSubmissionAndFiltersTheMonthByTheWin
     const QJsonValue line =
         json(service.client().Get("/api/leaderboard?level=beginner")).array().at(1);
     EXPECT_EQ(QJsonDocument(line.toObject()).toJson(QJsonDocument::Compact).toStdString(),
-              R"({"date":"2026-12-14","name":"twenty","rank":2,"seconds":20})");
+              R"({"date":"2026-12-14","name":"twenty","rank":2,"seconds":20,"verified":false})");
 
     for (const char* bad :
          {"", "level=master", "level=Beginner", "level=expert&period=year", "period=all"}) {
@@ -436,6 +479,24 @@ TEST_F(HttpTest, TheFormRedirectsAfterAnEntryAndShowsRefusalsOnThePage) {
     EXPECT_EQ(bad->get_header_value("Content-Type"), "text/html; charset=utf-8");
 }
 
+TEST_F(HttpTest, TheFormRefusesHostileNamesOnThePage) {
+    const std::string code = CodeOf(61, Level::Intermediate, TestToday);
+    for (const auto& [name, sentence] :
+         {std::pair<std::string, std::string>{"\xE2\x80\x8B\xE2\x80\x8B",
+                                              "at least one visible character"},
+          {"Ada\xE2\x80\xAE", "change the direction of text"},
+          {"A\xED\xA0\x80"
+           "da",
+           "could not be read"}}) {
+        const auto refused =
+            service.client().Post("/submit", httplib::Params{{"name", name}, {"code", code}});
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400);
+        EXPECT_NE(refused->body.find(sentence), std::string::npos) << refused->body;
+    }
+    EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=intermediate")).array().size(), 0);
+}
+
 TEST_F(HttpTest, ThePageShowsAllThreeBoardsForBothPeriods) {
     service.post("Ada", CodeOf(42, Level::Expert, {2026, 11, 2}));
     const auto page = service.client().Get("/");
@@ -490,6 +551,106 @@ TEST(HttpTimeoutTest, AClientThatStopsSendingIsDisconnected) {
     bool closed = false;
     connection.readUntilClosed(closed);
     EXPECT_TRUE(closed);
+}
+
+TEST_F(HttpTest, SlowClientsDoNotHoldUpOthers) {
+    // More slow clients than the service has workers, each trickling a header line.
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < 12; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(service.port()));
+        ASSERT_TRUE(slow.back()->connected());
+        slow.back()->send("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    for (int round = 0; round < 4; ++round) {
+        for (auto& connection : slow) {
+            connection->send("X-Slow-" + std::to_string(round) + ": y\r\n");
+        }
+        const auto health = service.client().Get("/healthz");
+        ASSERT_TRUE(health) << "round " << round;
+        EXPECT_EQ(health->status, 200);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+}
+
+struct HeaderFlood {
+    const char* what;
+    std::size_t lines;
+    std::size_t lineLength;
+};
+
+void PrintTo(const HeaderFlood& flood, std::ostream* os) {
+    *os << flood.what;
+}
+
+class HeaderFloodTest : public HttpTest, public ::testing::WithParamInterface<HeaderFlood> {};
+
+// The refusal comes as soon as the bound is passed, without reading the rest.
+TEST_P(HeaderFloodTest, IsRefusedWith431AndTheConnectionClosed) {
+    RawConnection connection(service.port());
+    ASSERT_TRUE(connection.connected());
+    std::string request = "GET /healthz HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (std::size_t i = 0; i < GetParam().lines; ++i) {
+        request +=
+            "X-" + std::to_string(i) + ": " + std::string(GetParam().lineLength, 'v') + "\r\n";
+    }
+    request += "\r\n";
+    connection.send(request);
+    bool closed = false;
+    const std::string answer = connection.readUntilClosed(closed);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 431")) << answer.substr(0, 200);
+    EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, HeaderFloodTest,
+                         ::testing::Values(HeaderFlood{"many small headers", 101, 1},
+                                           HeaderFlood{"one long header", 1, 40000},
+                                           HeaderFlood{"a megabyte of headers", 16000, 64}),
+                         [](const ::testing::TestParamInfo<HeaderFlood>& param) {
+                             std::string name = param.param.what;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(HttpTest, HeadersWithinTheBoundsAreServed) {
+    RawConnection connection(service.port());
+    std::string request = "GET /healthz HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+    for (int i = 0; i < 90; ++i) {
+        request += "X-" + std::to_string(i) + ": " + std::string(200, 'v') + "\r\n";
+    }
+    connection.send(request + "\r\n");
+    bool closed = false;
+    EXPECT_TRUE(connection.readUntilClosed(closed).starts_with("HTTP/1.1 200"));
+}
+
+// Counts the answers in what a connection received, in order of their status lines.
+std::vector<std::string> statusLines(const std::string& received) {
+    std::vector<std::string> lines;
+    for (std::size_t at = received.find("HTTP/1.1 "); at != std::string::npos;
+         at = received.find("HTTP/1.1 ", at + 1)) {
+        lines.push_back(received.substr(at, 12));
+    }
+    return lines;
+}
+
+TEST_F(HttpTest, RequestsSentInOnePacketAreAllAnsweredInOrder) {
+    const std::string body = entryBody("Ada", CodeOf(42, Level::Beginner, TestToday));
+    RawConnection connection(service.port());
+    connection.send(
+        "GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n"
+        "POST /api/entries HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n"
+        "Content-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body +
+        "GET /api/leaderboard?level=beginner HTTP/1.1\r\nHost: x\r\n\r\n"
+        "GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+    bool closed = false;
+    const std::string received = connection.readUntilClosed(closed);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(statusLines(received), (std::vector<std::string>{"HTTP/1.1 200", "HTTP/1.1 201",
+                                                               "HTTP/1.1 200", "HTTP/1.1 404"}));
+    EXPECT_NE(received.find("\"name\":\"Ada\""), std::string::npos)
+        << "the read after the entry sees it";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ DatabaseUrl NewTestDatabase() {
         execute(url, "postgres", {"CREATE DATABASE halloffame_tests"});
         created = true;
     } else {
-        execute(url, url.name, {"DROP TABLE IF EXISTS entries, schema_version"});
+        execute(url, url.name, {"DROP TABLE IF EXISTS entries, verified_entries, schema_version"});
     }
     return url;
 }

@@ -11,7 +11,8 @@ namespace {
 TEST(CommandLineTest, ReadsListenAddressDatabaseAndLimits) {
     const ParsedCommandLine parsed =
         ParseCommandLine({"--listen", "[::1]:9090", "--db", "postgresql://fame@db.local:6543/hof",
-                          "--rate-limit", "0", "--threads", "4", "--trusted-proxy", "127.0.0.1"});
+                          "--rate-limit", "0", "--threads", "4", "--trusted-proxy", "127.0.0.1",
+                          "--max-clicks-per-second", "25", "--min-click-gap-ms", "0"});
     ASSERT_TRUE(parsed.options) << parsed.message;
     const ServiceOptions& options = *parsed.options;
     EXPECT_EQ(options.host, "::1");
@@ -24,6 +25,8 @@ TEST(CommandLineTest, ReadsListenAddressDatabaseAndLimits) {
     EXPECT_EQ(options.rateLimit, 0);
     EXPECT_EQ(options.threads, 4);
     EXPECT_EQ(options.trustedProxy, "127.0.0.1");
+    EXPECT_EQ(options.maxClicksPerSecond, 25);
+    EXPECT_EQ(options.minClickGapMs, 0);
 
     const ParsedCommandLine defaults = ParseCommandLine({});
     ASSERT_TRUE(defaults.options);
@@ -31,6 +34,8 @@ TEST(CommandLineTest, ReadsListenAddressDatabaseAndLimits) {
     EXPECT_EQ(defaults.options->port, 8080);
     EXPECT_EQ(defaults.options->rateLimit, 30);
     EXPECT_EQ(defaults.options->database.kind, DatabaseUrl::Kind::Sqlite);
+    EXPECT_EQ(defaults.options->maxClicksPerSecond, 20);
+    EXPECT_EQ(defaults.options->minClickGapMs, 10);
 
     const ParsedCommandLine sqlite = ParseCommandLine({"--db", "sqlite:/var/lib/hof/entries.db"});
     ASSERT_TRUE(sqlite.options);
@@ -49,6 +54,8 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
              {"--db", "postgresql://user@host:port/db"},
              {"--rate-limit", "-1"},
              {"--threads", "0"},
+             {"--max-clicks-per-second", "0"},
+             {"--min-click-gap-ms", "-5"},
              {"--verbose", "yes"},
          }) {
         const ParsedCommandLine parsed = ParseCommandLine(arguments);

@@ -19,6 +19,15 @@ namespace veltrane::halloffame {
 // The day the tests' service takes for today.
 inline constexpr CalendarDate TestToday{2026, 12, 14};
 
+// The seed the tests' service deals its boards of the day from.
+inline DailySeed TestSeed() {
+    DailySeed seed;
+    for (std::size_t i = 0; i < seed.bytes.size(); ++i) {
+        seed.bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    }
+    return seed;
+}
+
 // The score code of a win, as the game writes it.
 inline std::string CodeOf(std::int32_t seconds, ScoreLevel level, CalendarDate date) {
     static constexpr std::int32_t sizes[3][3] = {{7, 7, 10}, {15, 15, 40}, {29, 15, 99}};
@@ -29,7 +38,12 @@ inline std::string CodeOf(std::int32_t seconds, ScoreLevel level, CalendarDate d
 // A service on a free loopback port over a fresh database, served by a thread of its own.
 class TestService {
 public:
-    explicit TestService(ServerSettings settings = defaultSettings()) : store_(NewTestDatabase()) {
+    explicit TestService(ServerSettings settings = defaultSettings())
+        : TestService(NewTestDatabase(), std::move(settings)) {}
+    TestService(ServerSettings settings, const DatabaseUrl& database)
+        : TestService(database, std::move(settings)) {}
+    // Over a database another service may share, as instances behind one address do.
+    TestService(const DatabaseUrl& database, ServerSettings settings) : store_(database) {
         std::string error;
         if (!store_.migrate(error)) {
             throw std::runtime_error("migration failed: " + error);
@@ -56,6 +70,7 @@ public:
         settings.rateLimit = 0;
         settings.threads = 4;
         settings.todayUtc = [] { return TestToday; };
+        settings.dailySeed = TestSeed();
         return settings;
     }
 
@@ -76,6 +91,11 @@ public:
     httplib::Result postBody(const std::string& body,
                              const std::string& type = "application/json") {
         return client().Post("/api/entries", body, type.c_str());
+    }
+    // Posts a game's record to be played again.
+    httplib::Result postReplay(const QJsonObject& record) {
+        return client().Post("/api/replays", QJsonDocument(record).toJson().toStdString(),
+                             "application/json");
     }
 
 private:

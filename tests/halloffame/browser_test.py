@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The hall-of-fame page in a real headless Chromium: enter a score code through the form,
-find the entry on the board, enter it again and read the refusal, switch the period.
+find the entry on the board, enter it again and read the refusal, switch the period; send
+won games to be played again, find them listed apart as verified, filter the NF wins and
+download a replay.
 
-    browser_test.py SERVICE SCORE_CODE_TOOL [SCREENSHOT_FOLDER]
+    browser_test.py SERVICE SCORE_CODE_TOOL WON_GAME_TOOL [SCREENSHOT_FOLDER]
 
 Starts its own service on a free loopback port over a SQLite file in a temporary folder, and
 its own chromedriver; nothing is downloaded. With a screenshot folder, also saves the page at
@@ -10,6 +12,7 @@ a desktop and a phone size.
 """
 
 import datetime
+import json
 import os
 import socket
 import subprocess
@@ -50,10 +53,23 @@ def code_for(tool, seconds, level, date):
                           capture_output=True, text=True).stdout.strip()
 
 
-def board_rows(driver, period, level):
+def won_game(tool, name, variant, gap_ms, flag, date):
+    return subprocess.run([tool, name, str(variant), str(gap_ms), "flag" if flag else "noflag",
+                           date.isoformat()], check=True, capture_output=True).stdout
+
+
+def send_game(url, body):
+    request = urllib.request.Request(url + "/api/replays", data=body, method="POST",
+                                     headers={"Content-Type": "application/json"})
+    with urllib.request.urlopen(request, timeout=10) as answer:
+        assert answer.status == 201, answer.status
+        return json.loads(answer.read())["id"]
+
+
+def board_rows(driver, period, level, group="unverified"):
     table = driver.find_element(
         By.XPATH, f"//div[contains(@class, 'period-boards') and contains(@class, '{period}')]"
-                  f"//table[caption='{level}']")
+                  f"//div[@class='{group}']//table[caption='{level}']")
     return table, [[cell.text for cell in row.find_elements(By.TAG_NAME, "td")]
                    for row in table.find_elements(By.CSS_SELECTOR, "tbody tr")]
 
@@ -71,7 +87,7 @@ def submit(driver, name, code):
 
 
 def main():
-    service_path, tool, *rest = sys.argv[1:]
+    service_path, tool, game_tool, *rest = sys.argv[1:]
     screenshots = rest[0] if rest else None
     today = datetime.datetime.now(datetime.timezone.utc).date()
 
@@ -132,7 +148,43 @@ def main():
             _, rows = board_rows(driver, "all", "Expert")
             assert [row[1] for row in rows].count("<b>Ada</b>") == 1, rows
 
+            # Games played again are listed apart from the codes, with their replays.
+            ada_id = send_game(url, won_game(game_tool, "Ada V", 1, 150, False, today))
+            send_game(url, won_game(game_tool, "Bo V", 2, 100, True, today))
+            driver.get(url + "/")
+            marker = driver.find_element(By.TAG_NAME, "h1")
+            verified, rows = board_rows(driver, "all", "Beginner", "verified")
+            assert [row[1] for row in rows] == ["Bo V", "Ada V"], rows
+            assert rows[1][6] == "NF" and rows[0][6] == "", rows
+            assert rows[1][8] == "Replay", rows
+            unverified, rows = board_rows(driver, "all", "Beginner")
+            assert [row[1] for row in rows] == ["Jonas"], rows
+            assert verified.location["y"] < unverified.location["y"], "verified first"
+            link = verified.find_element(By.CSS_SELECTOR, f"a[href='/replays/{ada_id}.rawvf']")
+            assert link.get_attribute("download") is not None
+            with urllib.request.urlopen(link.get_attribute("href"), timeout=10) as answer:
+                replay = answer.read().decode()
+            assert replay.startswith("RawVF_Version: Rev6.1\n"), replay[:200]
+            assert "Player: Ada V\n" in replay and "Style: NF\n" in replay, replay[:400]
+
+            # The NF filter and the period switch, without a reload.
+            driver.find_element(By.CSS_SELECTOR, "label[for=nf-only]").click()
+            shown = [row for row in verified.find_elements(By.CSS_SELECTOR, "tbody tr")
+                     if row.is_displayed()]
+            assert [row.find_elements(By.TAG_NAME, "td")[1].text for row in shown] == ["Ada V"]
+            assert not unverified.is_displayed(), "codes alone are never NF"
+            driver.find_element(By.CSS_SELECTOR, "label[for=period-month]").click()
+            month_verified, _ = board_rows(driver, "month", "Beginner", "verified")
+            assert month_verified.is_displayed() and not verified.is_displayed()
+            driver.find_element(By.CSS_SELECTOR, "label[for=nf-only]").click()
+            driver.find_element(By.CSS_SELECTOR, "label[for=period-all]").click()
+            assert unverified.is_displayed() and verified.is_displayed()
+            assert marker.is_displayed(), "the page was not reloaded"
+            driver.get(url + "/?nf=1")
+            assert driver.find_element(By.ID, "nf-only").is_selected()
+
             if screenshots:
+                driver.save_screenshot(os.path.join(screenshots, "desktop-verified.png"))
                 driver.set_window_size(390, 844)
                 driver.get(url + "/")
                 driver.save_screenshot(os.path.join(screenshots, "phone.png"))
