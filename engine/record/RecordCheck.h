@@ -83,8 +83,8 @@ struct RecordCheckResult {
 //     the last move, not lost and not still in play;
 //  5. the code's seconds equal ClockSeconds of the last move's time (999 stands for 999 and
 //     more; when moves came before the first opening the clock started at one of them, so
-//     the code may then hold more seconds, never fewer), the code's level is the record's, and the code's date is at most one day from
-//     the start's UTC date;
+//     the code may then hold more seconds, never fewer), the code's level is the record's, and the
+//     code's date is at most one day from the start's UTC date;
 //  6. counting the clicks from the first opening on (the moves before it all carry time 0),
 //     no span shorter than a second holds more than maxClicksPerSecond of them, and no two
 //     follow each other closer than minClickGapMs.
