@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "FieldView.h"
 #include "engine/solver/HintText.h"
@@ -124,8 +125,9 @@ QColor SolverOverlay::chanceColour(double chance) {
             mix(from.blue(), to.blue(), along)};
 }
 
-// As wide as the sentence, within the client area, and on the side of the block with more
-// room, so that it hides the block only when neither side has room for it.
+// As wide as the sentence and within the client area. It goes below or above the hint's
+// block and the numbers its proof rests on, where it hides none of them; where no place is
+// free of them (a small field), wherever it hides the least, the hinted block above all.
 void SolverOverlay::placeBalloon() {
     const Playfield& field = view_->field();
     const QRect area = view_->blockRect(0, 0).united(view_->blockRect(field.MaxX, field.MaxY));
@@ -136,23 +138,55 @@ void SolverOverlay::placeBalloon() {
     const int wide = std::min(natural, most);
     const int tall = balloon_->heightForWidth(wide);
     QRect target(0, 0, wide, tall > 0 ? tall : balloon_->sizeHint().height());
-    if (hintBlock_ >= 0) {
-        const QRect block =
-            view_->blockRect(hintBlock_ % (field.MaxX + 1), hintBlock_ / (field.MaxX + 1));
-        target.moveCenter(QPoint(block.center().x(), 0));
-        const int roomBelow = height() - block.bottom() - 4;
-        const int roomAbove = block.top() - 3;
-        if (roomBelow >= target.height() || roomBelow >= roomAbove) {
-            target.moveTop(block.bottom() + 3);
-        } else {
-            target.moveBottom(block.top() - 3);
-        }
-    } else {
+    const auto keepInside = [this, wide](QRect place) {
+        place.moveLeft(std::clamp(place.left(), 4, std::max(4, width() - 4 - wide)));
+        place.moveTop(std::clamp(place.top(), 0, std::max(0, height() - place.height())));
+        return place;
+    };
+    if (hintBlock_ < 0) {
         target.moveCenter(area.center());
+        balloon_->setGeometry(keepInside(target));
+        return;
     }
-    target.moveLeft(std::clamp(target.left(), 4, std::max(4, width() - 4 - wide)));
-    target.moveTop(std::clamp(target.top(), 0, std::max(0, height() - target.height())));
-    balloon_->setGeometry(target);
+    const auto rectOf = [this, &field](std::int32_t index) {
+        return view_->blockRect(index % (field.MaxX + 1), index / (field.MaxX + 1));
+    };
+    const QRect block = rectOf(hintBlock_);
+    QRect evidence = block;
+    for (const std::int32_t number : hintNumbers_) {
+        evidence = evidence.united(rectOf(number));
+    }
+    target.moveCenter(QPoint(block.center().x(), 0));
+    const auto hidden = [&](const QRect& place) {
+        const auto covered = [&place](const QRect& r) {
+            const QRect both = place.intersected(r);
+            return both.isEmpty() ? 0 : both.width() * both.height();
+        };
+        int total = 4 * covered(block);
+        for (const std::int32_t number : hintNumbers_) {
+            total += covered(rectOf(number));
+        }
+        return total;
+    };
+    QRect below = target;
+    below.moveTop(evidence.bottom() + 3);
+    QRect above = target;
+    above.moveBottom(evidence.top() - 3);
+    QRect top = target;
+    top.moveTop(0);
+    QRect bottom = target;
+    bottom.moveBottom(height() - 1);
+    QRect best;
+    int leastHidden = std::numeric_limits<int>::max();
+    for (const QRect& place : {below, above, top, bottom}) {
+        const QRect inside = keepInside(place);
+        const int hiddenHere = hidden(inside);
+        if (hiddenHere < leastHidden) {
+            best = inside;
+            leastHidden = hiddenHere;
+        }
+    }
+    balloon_->setGeometry(best);
 }
 
 bool SolverOverlay::eventFilter(QObject* watched, QEvent* event) {

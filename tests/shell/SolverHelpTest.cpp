@@ -89,6 +89,8 @@ TEST_F(SolverHelpTest, TheHintShowsItsBlockAndSentenceAndTheSecondPressOpensIt) 
     EXPECT_FALSE(balloon().geometry().intersects(window.fieldView()->blockRect(0, 0)))
         << "the balloon never hides the block: " << balloon().geometry().top() << "+"
         << balloon().geometry().height() << " in " << window.fieldView()->height();
+    EXPECT_FALSE(balloon().geometry().intersects(window.fieldView()->blockRect(1, 2)))
+        << "nor a number the proof rests on";
     EXPECT_EQ(window.size(), windowSize) << "the balloon lies over the field";
     EXPECT_EQ(window.currentGameMode(), GameMode::Assisted);
     // The block is framed in the colour of a block to open; the number is tinted.
