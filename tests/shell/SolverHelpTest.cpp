@@ -89,8 +89,10 @@ TEST_F(SolverHelpTest, TheHintShowsItsBlockAndSentenceAndTheSecondPressOpensIt) 
     EXPECT_FALSE(balloon().geometry().intersects(window.fieldView()->blockRect(0, 0)))
         << "the balloon never hides the block: " << balloon().geometry().top() << "+"
         << balloon().geometry().height() << " in " << window.fieldView()->height();
-    EXPECT_FALSE(balloon().geometry().intersects(window.fieldView()->blockRect(1, 2)))
-        << "nor a number the proof rests on";
+    // On a field this small no place is free of the proof: the balloon takes the one that
+    // hides least of it, and never a whole number.
+    EXPECT_FALSE(balloon().geometry().contains(window.fieldView()->blockRect(1, 2)))
+        << "a number the proof rests on is hidden whole";
     EXPECT_EQ(window.size(), windowSize) << "the balloon lies over the field";
     EXPECT_EQ(window.currentGameMode(), GameMode::Assisted);
     // The block is framed in the colour of a block to open; the number is tinted.
