@@ -278,6 +278,13 @@ bool HallOfFameServer::Impl::fillBoards(PageContent& page) {
     page.monthTitle = MonthTitle(today);
     if (daily) {
         page.dailyDate = DateText(today);
+        const QDate last(today.year, today.month, today.day);
+        const QDate first = last.addDays(-6);
+        auto winners = verified.dailyWinners({first.year(), first.month(), first.day()}, today);
+        if (!winners) {
+            return false;
+        }
+        page.dailyWinners = std::move(*winners);
     }
     for (const ScoreLevel level :
          {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {

@@ -128,6 +128,17 @@ std::string RenderPage(const PageContent& content) {
             levels.push_back(link);
         }
         daily.set("levels", levels);
+        data winners{data::type::list};
+        for (const DailyWinner& winner : content.dailyWinners) {
+            data line;
+            line.set("date", DateText(winner.day));
+            line.set("levelTitle", LevelTitle(winner.level));
+            line.set("name", winner.name);
+            line.set("seconds", std::to_string(winner.seconds));
+            winners.push_back(line);
+        }
+        daily.set("hasWinners", !content.dailyWinners.empty());
+        daily.set("winners", winners);
         page.set("daily", daily);
     }
 

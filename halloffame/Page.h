@@ -26,8 +26,9 @@ struct PageContent {
     std::string message;  // the outcome as a sentence
     std::string name;     // the form's fields as the player left them
     std::string code;
-    std::string highlightCode;  // the line of this code is marked on the boards
-    std::string dailyDate;      // today's boards of the day, YYYY-MM-DD; empty: none
+    std::string highlightCode;              // the line of this code is marked on the boards
+    std::string dailyDate;                  // today's boards of the day, YYYY-MM-DD; empty: none
+    std::vector<DailyWinner> dailyWinners;  // of the last seven days, latest first
 };
 
 // The page as HTML; everything from players is escaped.

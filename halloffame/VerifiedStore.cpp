@@ -145,6 +145,44 @@ VerifiedStore::AddOutcome VerifiedStore::add(const VerifiedEntry& entry) {
     return {AddResult::Added, id, rank.value(0).toInt()};
 }
 
+std::optional<std::vector<DailyWinner>> VerifiedStore::dailyWinners(CalendarDate first,
+                                                                    CalendarDate last) {
+    const QString connection = store_.connectionName();
+    QSqlDatabase db = QSqlDatabase::database(connection, false);
+    if (!db.isOpen()) {
+        return std::nullopt;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(
+        "SELECT daily_day, level, name, seconds FROM verified_entries"
+        " WHERE daily_day >= ? AND daily_day <= ?"
+        " ORDER BY daily_day DESC, level, seconds, submitted_us, id");
+    query.addBindValue(dayNumber(first));
+    query.addBindValue(dayNumber(last));
+    if (!query.exec()) {
+        logError("cannot read the boards of the day's winners", query.lastError());
+        closeIfLost(db, query);
+        return std::nullopt;
+    }
+    std::vector<DailyWinner> winners;
+    while (query.next()) {
+        const int day = query.value(0).toInt();
+        const int level = query.value(1).toInt();
+        if (level < 0 || level > 2) {
+            continue;
+        }
+        const bool sameBoard = !winners.empty() && dayNumber(winners.back().day) == day &&
+                               static_cast<int>(winners.back().level) == level;
+        if (sameBoard) {
+            continue;  // a slower game of a board already won
+        }
+        winners.push_back({dateOfDayNumber(day), static_cast<ScoreLevel>(level),
+                           stdText(query.value(2)), query.value(3).toInt()});
+    }
+    return winners;
+}
+
 std::optional<std::vector<VerifiedLine>> VerifiedStore::board(ScoreLevel level,
                                                               std::optional<int> month,
                                                               bool noFlagsOnly) {

@@ -38,6 +38,14 @@ struct VerifiedEntry {
     [[nodiscard]] std::int32_t clicks() const { return leftClicks + rightClicks + chordClicks; }
 };
 
+// The fastest game of one day's board of the day at one level.
+struct DailyWinner {
+    CalendarDate day{2000, 1, 1};
+    ScoreLevel level = ScoreLevel::Beginner;
+    std::string name;
+    std::int32_t seconds = 0;
+};
+
 struct VerifiedLine {
     int rank = 0;
     std::int64_t id = 0;
@@ -71,6 +79,11 @@ public:
                                                                  std::optional<int> month,
                                                                  bool noFlagsOnly);
 
+    // The winner of each day's board of the day at each level from `first` to `last`, the
+    // latest day first and the levels in order; the earlier entry wins among equal times.
+    // nullopt when the database fails.
+    [[nodiscard]] std::optional<std::vector<DailyWinner>> dailyWinners(CalendarDate first,
+                                                                       CalendarDate last);
     // The entry of this id: nullopt on failure, an empty optional inside when there is none.
     [[nodiscard]] std::optional<std::optional<VerifiedEntry>> find(std::int64_t id);
 

@@ -371,6 +371,13 @@ TEST(ReplayHttpTest, GamesOfTheBoardOfTheDayAreCheckedAgainstItAndKeptApart) {
     EXPECT_EQ(future->status, 422);
     EXPECT_EQ(errorOf(future), "The board of the day of 2026-12-16 cannot be entered now.");
 
+    // The page names the day's fastest, Bo, as its winner.
+    const std::string page = service.client().Get("/")->body;
+    EXPECT_NE(page.find("<tr><td>2026-12-14</td><td>Beginner</td><td>Bo</td><td>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(page.find("<td>Ada</td>"), std::string::npos) << "one winner a board";
+
     // The day's games never rank, and their board is known to the ranked boards.
     EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=beginner")).array().size(), 0);
     EXPECT_EQ(service.postReplay(SentBody(PlayWin(today, 90), "Di"))->status, 409);
