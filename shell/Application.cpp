@@ -6,6 +6,7 @@
 #include "SignalCloser.h"
 #include "SingleCopy.h"
 #include "store/StoreLocation.h"
+#include "translations/PlayerLanguage.h"
 
 namespace veltrane {
 
@@ -13,6 +14,7 @@ int RunVeltrane(int argc, char* argv[], const std::function<void(MainWindow&)>& 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Quillark"));
+    InstallPlayerLanguage();
 
     SignalCloser::ignoreRaiseRequests();
     SingleCopy copy(StoreFolder() + QStringLiteral("/Veltrane.lock"));

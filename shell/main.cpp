@@ -9,8 +9,11 @@
 #include "engine/command/AnalyseCommand.h"
 #include "engine/command/GenerateCommand.h"
 #include "replay/ExportReplay.h"
+#include "translations/PlayerLanguage.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything is said: the command line's messages are in the player's language too.
+    veltrane::LoadDesktopLanguage();
     if (veltrane::RunInfoCommand(argc, argv, std::cout)) {
         return 0;
     }
