@@ -16,6 +16,9 @@ game=(
   libqt6sql6-sqlite qt6-charts-dev
   # Qt Charts finds Qt OpenGL through CMake, whose files Debian ships in a package of their own
   libqt6opengl6-dev
+  # the translations: lupdate and lrelease with their CMake functions, and Qt's own
+  # translations of its standard buttons and dialogs
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 hall_of_fame=(
   # the hall-of-fame service: HTTP, templates, and Qt SQL's PostgreSQL driver beside the
@@ -32,6 +35,8 @@ tests=(
   # the hall of fame's tests: a throwaway PostgreSQL cluster, and the page driven in a
   # headless browser
   postgresql chromium chromium-driver python3-selenium
+  # the check that every shipped translation is complete and in step with the code
+  python3
 )
 
 case "${1:-all}" in
