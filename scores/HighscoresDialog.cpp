@@ -11,6 +11,7 @@
 #include "ScoreCode.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ScreenPlacement.h"
+#include "widgets/TextFit.h"
 
 namespace veltrane {
 
@@ -23,6 +24,12 @@ constexpr int TimeRight = 289;
 constexpr int RowHeight = 13;
 constexpr int ColumnGap = 8;  // the least room between a name, its date and its time
 
+// The levels' names, as the tabs show them.
+constexpr std::array<const char*, LevelCount> LevelNames{
+    QT_TRANSLATE_NOOP("HighscoresDialog", "Beginner"),
+    QT_TRANSLATE_NOOP("HighscoresDialog", "Intermediate"),
+    QT_TRANSLATE_NOOP("HighscoresDialog", "Expert")};
+
 constexpr QSize ClientSize{302, 239};
 constexpr QRect ControlPlace{3, 4, 297, 202};
 constexpr int ControlRightMargin = ControlPlace.width() - TimeRight;  // inside the tabs
@@ -32,6 +39,8 @@ constexpr int ButtonsTop = 212;
 constexpr int ButtonWidth = 75;
 constexpr int OkRightMargin = ClientSize.width() - (225 + ButtonWidth);
 constexpr int ButtonSpacing = 225 - (146 + ButtonWidth);
+constexpr int ClearLeftMargin = 3;  // the least room left of Clear when the buttons widen
+constexpr int TabsMargin = 2;       // the tabs' room from the pane's edges
 
 // The width a label needs to show this text whole.
 int TextWidth(const QLabel& label, const QString& text) {
@@ -54,16 +63,16 @@ HighscoresDialog::HighscoresDialog(HighscoreTable& table, const Playfield& field
       table_(table),
       field_(field),
       today_(std::move(today)) {
-    SetUpFixedDialog(*this, QStringLiteral("Highscores"), QStringLiteral("Highscores"), ClientSize);
+    SetUpFixedDialog(*this, QStringLiteral("Highscores"), tr("Highscores"), ClientSize);
 
     control_ = new QWidget(this);
     control_->setObjectName(QStringLiteral("HighscoreControl"));
     control_->setGeometry(ControlPlace);
     tabs_ = new QTabBar(control_);
     tabs_->setObjectName(QStringLiteral("Tabs"));
-    tabs_->addTab(QStringLiteral("Beginner"));
-    tabs_->addTab(QStringLiteral("Intermediate"));
-    tabs_->addTab(QStringLiteral("Expert"));
+    for (const char* name : LevelNames) {
+        tabs_->addTab(tr(name));
+    }
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
     tabs_->move(2, 0);
@@ -89,10 +98,10 @@ HighscoresDialog::HighscoresDialog(HighscoreTable& table, const Playfield& field
                         {TimeRight, top, 1, RowHeight}, Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    clearButton_ = PlacedButton(this, QStringLiteral("ClearButton"), QStringLiteral("Clear"),
+    clearButton_ = PlacedButton(this, QStringLiteral("ClearButton"), tr("Clear"),
                                 {146, ButtonsTop, ButtonWidth, 25});
     clearButton_->setAutoDefault(true);  // Enter presses it while it has the focus
-    okButton_ = PlacedButton(this, QStringLiteral("OkButton"), QStringLiteral("OK"),
+    okButton_ = PlacedButton(this, QStringLiteral("OkButton"), tr("OK"),
                              {225, ButtonsTop, ButtonWidth, 25});
     okButton_->setDefault(true);
     setTabOrder(okButton_, clearButton_);
@@ -154,31 +163,50 @@ void HighscoresDialog::placeColumns() {
     }
     const int dateLeft = std::max(DateLeft, NameLeft + nameWidth + ColumnGap);
     const int timeRight = std::max(TimeRight, dateLeft + dateWidth + ColumnGap + timeWidth);
-    const int controlWidth = timeRight + ControlRightMargin;
-    const int clientWidth = ControlPlace.left() + controlWidth + ControlOuterRightMargin;
+    // The tabs' and the buttons' texts widen the dialog in the same way, in a language whose
+    // words are longer than the English ones.
+    const int controlWidth = std::max(timeRight + ControlRightMargin,
+                                      TabsMargin + tabs_->sizeHint().width() + TabsMargin);
+    const int buttonWidth =
+        std::max({ButtonWidth, WidthForText(*clearButton_), WidthForText(*okButton_)});
+    const int clientWidth =
+        std::max(ControlPlace.left() + controlWidth + ControlOuterRightMargin,
+                 ClearLeftMargin + buttonWidth + ButtonSpacing + buttonWidth + OkRightMargin);
 
     for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
         dateLabels_[i]->move(dateLeft, dateLabels_[i]->y());
         timeLabels_[i]->move(timeRight - timeLabels_[i]->width(), timeLabels_[i]->y());
     }
-    control_->resize(controlWidth, ControlPlace.height());
-    pane_->resize(controlWidth, pane_->height());
+    const int shownControlWidth = clientWidth - ControlPlace.left() - ControlOuterRightMargin;
+    control_->resize(shownControlWidth, ControlPlace.height());
+    pane_->resize(shownControlWidth, pane_->height());
+    tabs_->resize(tabs_->sizeHint().width(), tabs_->height());
     setFixedSize(clientWidth, ClientSize.height());
-    okButton_->move(clientWidth - OkRightMargin - ButtonWidth, ButtonsTop);
-    clearButton_->move(okButton_->x() - ButtonSpacing - ButtonWidth, ButtonsTop);
+    okButton_->setGeometry(clientWidth - OkRightMargin - buttonWidth, ButtonsTop, buttonWidth, 25);
+    clearButton_->setGeometry(okButton_->x() - ButtonSpacing - buttonWidth, ButtonsTop, buttonWidth,
+                              25);
 }
 
 void HighscoresDialog::tabChanged(int index) {
     showLevel(index);
 }
 
+// One whole sentence for each level, so that a language can inflect the level's name.
 QString HighscoresDialog::clearQuestion(int level) {
-    static const std::array<QString, 3> names{
-        QStringLiteral("Beginner"), QStringLiteral("Intermediate"), QStringLiteral("Expert")};
-    return QStringLiteral(
-               "Are you sure? Yes clears the %1 highscores, All those of all "
-               "three levels.")
-        .arg(names.at(static_cast<std::size_t>(std::clamp(level, 0, 2))));
+    switch (std::clamp(level, 0, 2)) {
+        case 0:
+            return tr(
+                "Are you sure? Yes clears the Beginner highscores, All those of all three "
+                "levels.");
+        case 1:
+            return tr(
+                "Are you sure? Yes clears the Intermediate highscores, All those of all "
+                "three levels.");
+        default:
+            return tr(
+                "Are you sure? Yes clears the Expert highscores, All those of all three "
+                "levels.");
+    }
 }
 
 void HighscoresDialog::clearButtonClicked() {
@@ -186,13 +214,13 @@ void HighscoresDialog::clearButtonClicked() {
     // the day the player pressed the button.
     const QString date = ClearedDateText(today_());
 
-    QMessageBox question(QMessageBox::Warning, QStringLiteral("Warning"),
-                         clearQuestion(tabs_->currentIndex()), QMessageBox::NoButton, this);
+    QMessageBox question(QMessageBox::Warning, tr("Warning"), clearQuestion(tabs_->currentIndex()),
+                         QMessageBox::NoButton, this);
     // One role for all three keeps them in the order they are added, whatever the
     // platform's usual button order.
-    QPushButton* yes = question.addButton(QStringLiteral("&Yes"), QMessageBox::ActionRole);
-    QPushButton* no = question.addButton(QStringLiteral("&No"), QMessageBox::ActionRole);
-    QPushButton* all = question.addButton(QStringLiteral("&All"), QMessageBox::ActionRole);
+    QPushButton* yes = question.addButton(tr("&Yes"), QMessageBox::ActionRole);
+    QPushButton* no = question.addButton(tr("&No"), QMessageBox::ActionRole);
+    QPushButton* all = question.addButton(tr("&All"), QMessageBox::ActionRole);
     question.setDefaultButton(yes);
     question.setEscapeButton(no);
     question.exec();

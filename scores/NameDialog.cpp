@@ -12,6 +12,7 @@
 #include "ScoreCode.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ScreenPlacement.h"
+#include "widgets/TextFit.h"
 
 namespace veltrane {
 
@@ -21,11 +22,12 @@ QString oneDecimal(double value) {
     return QLocale().toString(value, 'f', 1);
 }
 
-// A value label whose right edge stays at 185 however long its text is, on the same line
-// as its caption.
+// A value label whose right edge stays where the dialog put it (185 in English) however long
+// its text is, on the same line as its caption.
 void placeRightAligned(QLabel* label) {
+    const int right = label->x() + label->width();
     label->adjustSize();
-    label->setGeometry(185 - label->width(), label->y(), label->width(), 17);
+    label->setGeometry(right - label->width(), label->y(), label->width(), 17);
 }
 
 }  // namespace
@@ -37,36 +39,35 @@ NameDialog::NameDialog(const Playfield& field, QString& playerName, QString hall
       playerName_(playerName),
       hallOfFameAddress_(std::move(hallOfFameAddress)),
       today_(std::move(today)) {
-    SetUpFixedDialog(*this, QStringLiteral("InputName"), QStringLiteral("Highscore"), {243, 210});
+    SetUpFixedDialog(*this, QStringLiteral("InputName"), tr("Highscore"), {243, 210});
 
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    PlacedLabel(this, QStringLiteral("Label1"),
-                QStringLiteral("Congratulations, you got a highscore!"), {1, 8, 241, 17}, centred);
+    PlacedLabel(this, QStringLiteral("Label1"), tr("Congratulations, you got a highscore!"),
+                {1, 8, 241, 17}, centred);
     timeLabel_ = PlacedLabel(this, QStringLiteral("Label3"), QString(), {21, 26, 201, 17}, centred);
-    PlacedLabel(this, QStringLiteral("SecPerBomb"), QStringLiteral("Seconds per Bomb:"),
-                {32, 48, 128, 17}, right)
-        ->setToolTip(QStringLiteral("Average number of seconds spent on every bomb"));
+    PlacedLabel(this, QStringLiteral("SecPerBomb"), tr("Seconds per Bomb:"), {32, 48, 128, 17},
+                right)
+        ->setToolTip(tr("Average number of seconds spent on every bomb"));
     secondsPerMineValue_ =
         PlacedLabel(this, QStringLiteral("SecPerBombValue"), QString(), {170, 48, 15, 13}, right);
-    PlacedLabel(this, QStringLiteral("SqrPerSec"), QStringLiteral("Squares per Second:"),
-                {32, 64, 128, 17}, right)
-        ->setToolTip(QStringLiteral("Average number of cleared squares per second"));
+    PlacedLabel(this, QStringLiteral("SqrPerSec"), tr("Squares per Second:"), {32, 64, 128, 17},
+                right)
+        ->setToolTip(tr("Average number of cleared squares per second"));
     squaresPerSecondValue_ =
         PlacedLabel(this, QStringLiteral("SqrPerSecValue"), QString(), {170, 64, 15, 13}, right);
-    PlacedLabel(this, QStringLiteral("Label4"), QStringLiteral("Your score code is:"),
-                {5, 88, 233, 17}, centred);
+    PlacedLabel(this, QStringLiteral("Label4"), tr("Your score code is:"), {5, 88, 233, 17},
+                centred);
     codeLabel_ =
         PlacedLabel(this, QStringLiteral("CryptLabel"), QString(), {5, 104, 233, 17}, centred);
     codeLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QLabel* nameCaption =
-        PlacedLabel(this, QStringLiteral("Label2"), QStringLiteral("Please enter your name:"),
-                    {21, 128, 200, 17}, centred);
+    QLabel* nameCaption = PlacedLabel(this, QStringLiteral("Label2"), tr("Please enter your name:"),
+                                      {21, 128, 200, 17}, centred);
 
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName(QStringLiteral("NameBox"));
     nameBox_->setGeometry(18, 147, 207, 21);
-    nameBox_->setAccessibleName(QStringLiteral("Your name"));
+    nameBox_->setAccessibleName(tr("Your name"));
     nameCaption->setBuddy(nameBox_);
     // The limit counts characters as the player sees them, not UTF-16 units as
     // QLineEdit::setMaxLength does, so an emoji is never cut in half.
@@ -74,10 +75,9 @@ NameDialog::NameDialog(const Playfield& field, QString& playerName, QString hall
 
     SunkenLine(this, QStringLiteral("Bevel1"), {-4, 176, 251, 2});
     QPushButton* help =
-        PlacedButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"), {87, 182, 75, 25});
+        PlacedButton(this, QStringLiteral("HelpButton"), tr("Help"), {87, 182, 75, 25});
     help->setAutoDefault(true);  // Enter presses it while it has the focus
-    QPushButton* ok =
-        PlacedButton(this, QStringLiteral("OkButton"), QStringLiteral("OK"), {166, 182, 75, 25});
+    QPushButton* ok = PlacedButton(this, QStringLiteral("OkButton"), tr("OK"), {166, 182, 75, 25});
     ok->setDefault(true);
 
     setTabOrder(nameBox_, ok);
@@ -86,6 +86,7 @@ NameDialog::NameDialog(const Playfield& field, QString& playerName, QString hall
 
     connect(ok, &QPushButton::clicked, this, &NameDialog::takeTypedName);
     connect(help, &QPushButton::clicked, this, &NameDialog::helpButtonClicked);
+    FitDialogToTexts(*this);
 }
 
 QString FirstCharacters(const QString& text, int count) {
@@ -123,7 +124,7 @@ void NameDialog::fillFromField() {
                                              {date.year(), date.month(), date.day()}));
     QApplication::clipboard()->setText(code);
     codeLabel_->setText(code);
-    timeLabel_->setText(QStringLiteral("You made it in %1 seconds!").arg(seconds));
+    timeLabel_->setText(madeItText(seconds));
     secondsPerMineValue_->setText(field_.MineCount != 0
                                       ? oneDecimal(static_cast<double>(seconds) / field_.MineCount)
                                       : instantText());
@@ -143,20 +144,20 @@ void NameDialog::takeTypedName() {
     accept();
 }
 
+QString NameDialog::madeItText(std::int32_t seconds) {
+    return tr("You made it in %n seconds!", nullptr, seconds);
+}
+
+// The help's lines break where the game has always broken them; a translation breaks its own.
 QString NameDialog::helpText() const {
-    return QStringList{
-        QStringLiteral("The score code you got will let you participate"),
-        QStringLiteral("in the Veltrane Hall of Fame on the Internet."),
-        QString(),
-        QStringLiteral("Remember your score code and go to this URL and"),
-        QStringLiteral("enter it together with your name: "),
-        QString(),
-        QStringLiteral(" ") + hallOfFameAddress_,
-        QString(),
-        QStringLiteral("The code is also copied to the clipboard, you"),
-        QStringLiteral("may paste it in another application (CTRL-V)."),
-    }
-        .join(QLatin1Char('\n'));
+    return tr("The score code you got will let you participate\n"
+              "in the Veltrane Hall of Fame on the Internet.\n"
+              "\n"
+              "Remember your score code and go to this URL and\n"
+              "enter it together with your name: ") +
+           QStringLiteral("\n\n ") + hallOfFameAddress_ + QStringLiteral("\n\n") +
+           tr("The code is also copied to the clipboard, you\n"
+              "may paste it in another application (CTRL-V).");
 }
 
 QString NameDialog::helpHtml() const {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -35,6 +36,10 @@ public:
     // Takes the name typed so far exactly as OK does (the program is closing while the
     // dialog is open).
     void takeTypedName();
+
+    // "You made it in <seconds> seconds!", the time of a won game as the dialog and the
+    // message for a time too slow for the table both say it.
+    [[nodiscard]] static QString madeItText(std::int32_t seconds);
 
     // The text the help button shows: ten lines, blank ones included.
     [[nodiscard]] QString helpText() const;

@@ -10,8 +10,7 @@ bool RecordWin(int level, std::int32_t seconds, const WinRecording& with) {
     const std::optional<int> rank = QualifyingRank(lines, seconds);
     if (!rank) {
         QMessageBox message(QMessageBox::NoIcon, QApplication::applicationName(),
-                            QStringLiteral("You made it in %1 seconds!").arg(seconds),
-                            QMessageBox::Ok, with.parent);
+                            NameDialog::madeItText(seconds), QMessageBox::Ok, with.parent);
         message.exec();
         return false;
     }

@@ -7,12 +7,13 @@
 #include "engine/rules/CustomSize.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ScreenPlacement.h"
+#include "widgets/TextFit.h"
 
 namespace veltrane {
 
 BlockSizeDialog::BlockSizeDialog(const Layout& layout, QWidget* parent)
     : QDialog(parent, FixedDialogFlags(CloseBox::Shown)), layout_(layout) {
-    SetUpFixedDialog(*this, QStringLiteral("SettingsForm"), QStringLiteral("Settings"), {162, 93});
+    SetUpFixedDialog(*this, QStringLiteral("SettingsForm"), tr("Settings"), {162, 93});
 
     const SizeRows rows = AddSizeRows(this, QString::number(DefaultBlockSize), DialogMinBlockSize,
                                       DialogMaxBlockSize);
@@ -22,11 +23,10 @@ BlockSizeDialog::BlockSizeDialog(const Layout& layout, QWidget* parent)
     rows.heightSpinner->setPosition(DefaultBlockSize);
 
     SunkenLine(this, QStringLiteral("CustomBoxLine"), {-4, 58, 169, 2});
-    QPushButton* ok =
-        PlacedButton(this, QStringLiteral("ok"), QStringLiteral("OK"), {83, 66, 75, 25});
+    QPushButton* ok = PlacedButton(this, QStringLiteral("ok"), tr("OK"), {83, 66, 75, 25});
     ok->setDefault(true);
-    QPushButton* cancel = PlacedButton(this, QStringLiteral("CancelButton"),
-                                       QStringLiteral("Cancel"), {3, 66, 75, 25});
+    QPushButton* cancel =
+        PlacedButton(this, QStringLiteral("CancelButton"), tr("Cancel"), {3, 66, 75, 25});
 
     // The spinners take no focus, so the order runs through the boxes to the buttons.
     setTabOrder(widthBox_, heightBox_);
@@ -36,6 +36,7 @@ BlockSizeDialog::BlockSizeDialog(const Layout& layout, QWidget* parent)
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitDialogToTexts(*this);
 
     // Where the dialog first appears: a fixed place on the screen, moved inwards on a
     // screen too small to show all of it there.
@@ -59,7 +60,7 @@ std::optional<std::int32_t> BlockSizeDialog::convertBox(const QLineEdit& box) {
     const std::optional<std::int32_t> value = ParseInteger(box.text().toStdString());
     if (!value) {
         QMessageBox message(QMessageBox::Critical, QStringLiteral("Veltrane"),
-                            QStringLiteral("'%1' is not a valid integer value").arg(box.text()),
+                            tr("'%1' is not a valid integer value").arg(box.text()),
                             QMessageBox::Ok, parentWidget());
         message.setTextFormat(Qt::PlainText);
         message.exec();

@@ -17,22 +17,22 @@ QString BlockText(BlockImage image) {
     if (image.set == ImageSet::State) {
         switch (image.index) {
             case bsFlagged:
-                return QStringLiteral("flagged");
+                return QCoreApplication::translate("FieldAccess", "flagged");
             case bsQuestion:
-                return QStringLiteral("question mark");
+                return QCoreApplication::translate("FieldAccess", "question mark");
             case bsWrongFlag:
-                return QStringLiteral("wrong flag");
+                return QCoreApplication::translate("FieldAccess", "wrong flag");
             default:
-                return QStringLiteral("covered");
+                return QCoreApplication::translate("FieldAccess", "covered");
         }
     }
     switch (image.index) {
         case bcEmpty:
-            return QStringLiteral("empty");
+            return QCoreApplication::translate("FieldAccess", "empty");
         case bcMine:
-            return QStringLiteral("mine");
+            return QCoreApplication::translate("FieldAccess", "mine");
         case bcExploded:
-            return QStringLiteral("exploded mine");
+            return QCoreApplication::translate("FieldAccess", "exploded mine");
         default:
             return QString::number(image.index);
     }
@@ -111,7 +111,7 @@ FieldArea::FieldArea(FieldView* view) : QWidget(view), view_(view) {
     setObjectName(QStringLiteral("Field"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Field"));
+    setAccessibleName(QCoreApplication::translate("FieldAccess", "Field"));
 }
 
 HeaderNumber::HeaderNumber(const QString& accessibleName, QWidget* parent) : QLabel(parent) {
@@ -239,7 +239,8 @@ private:
 class FieldAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit FieldAccessible(FieldArea* area)
-        : QAccessibleWidget(area, QAccessible::Table, QStringLiteral("Field")) {}
+        : QAccessibleWidget(area, QAccessible::Table,
+                            QCoreApplication::translate("FieldAccess", "Field")) {}
     ~FieldAccessible() override {
         for (const QAccessible::Id id : std::as_const(cells_)) {
             QAccessible::deleteAccessibleInterface(id);
@@ -311,13 +312,13 @@ public:
     [[nodiscard]] int selectedCellCount() const override { return 0; }
     [[nodiscard]] QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     [[nodiscard]] QString columnDescription(int column) const override {
-        return QStringLiteral("column %1").arg(column + 1);
+        return QCoreApplication::translate("FieldAccess", "column %1").arg(column + 1);
     }
     [[nodiscard]] int columnCount() const override { return field().MaxX + 1; }
     [[nodiscard]] int selectedColumnCount() const override { return 0; }
     [[nodiscard]] QList<int> selectedColumns() const override { return {}; }
     [[nodiscard]] QString rowDescription(int row) const override {
-        return QStringLiteral("row %1").arg(row + 1);
+        return QCoreApplication::translate("FieldAccess", "row %1").arg(row + 1);
     }
     [[nodiscard]] int rowCount() const override { return field().MaxY + 1; }
     [[nodiscard]] int selectedRowCount() const override { return 0; }

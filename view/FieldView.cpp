@@ -66,9 +66,9 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
       tiles_(tiles),
       topLine_(new Bevel(Bevel::Shape::TopLine, this)),
       counterBevel_(new Bevel(Bevel::Shape::LoweredBox, this)),
-      counterLabel_(makeCounterLabel(QStringLiteral("Mines left"), 15, this)),
+      counterLabel_(makeCounterLabel(tr("Mines left"), 15, this)),
       clockBevel_(new Bevel(Bevel::Shape::LoweredBox, this)),
-      clockLabel_(makeCounterLabel(QStringLiteral("Seconds"), 13, this)),
+      clockLabel_(makeCounterLabel(tr("Seconds"), 13, this)),
       faceButton_(new FaceButton(this)),
       fieldArea_(new FieldArea(this)),
       shown_(static_cast<std::size_t>(GridSize) * GridSize, {ImageSet::State, bsCovered}) {
@@ -93,7 +93,7 @@ FieldView::FieldView(const Playfield& field, Layout& layout, const TileSet& tile
     faceButton_->setFixedSize(FaceButtonWidth, 19);
     faceButton_->move(0, HeaderTop);
     faceButton_->setFocusPolicy(Qt::NoFocus);
-    faceButton_->setAccessibleName(QStringLiteral("New game"));
+    faceButton_->setAccessibleName(tr("New game"));
     setFocusProxy(fieldArea_);
     connect(faceButton_, &QToolButton::clicked, this, &FieldView::faceClicked);
 }
@@ -290,7 +290,7 @@ void FieldView::paintPausedWord() {
     const PixelRect r = layout_.BlockRect(0, 0);
     const PixelRect last = layout_.BlockRect(field_.MaxX, field_.MaxY);
     const QRect area = deviceRect({r.left, r.top, last.right, last.bottom});
-    const QString word = QStringLiteral("Paused");
+    const QString word = tr("Paused");
     QFont font = this->font();
     font.setBold(true);
     int pixels = std::clamp(area.height() / 3, 8, toDevice(48));

@@ -1,5 +1,6 @@
 #include "DialogParts.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <algorithm>
 
@@ -65,17 +66,19 @@ UpDownSpinner* PlacedSpinner(QWidget* parent, const QString& name, QLineEdit* bo
 
 SizeRows AddSizeRows(QWidget* dialog, const QString& boxText, std::int32_t minimum,
                      std::int32_t maximum) {
-    QLabel* widthLabel = RightAlignedLabel(dialog, QStringLiteral("Label1"),
-                                           QStringLiteral("Width:"), {25, 12, 31, 13});
-    QLabel* heightLabel = RightAlignedLabel(dialog, QStringLiteral("Label2"),
-                                            QStringLiteral("Height:"), {22, 36, 34, 13});
+    QLabel* widthLabel =
+        RightAlignedLabel(dialog, QStringLiteral("Label1"),
+                          QCoreApplication::translate("DialogParts", "Width:"), {25, 12, 31, 13});
+    QLabel* heightLabel =
+        RightAlignedLabel(dialog, QStringLiteral("Label2"),
+                          QCoreApplication::translate("DialogParts", "Height:"), {22, 36, 34, 13});
     SizeRows rows{};
     rows.widthBox = NumberBox(dialog, QStringLiteral("WidthBox"), boxText, {67, 8, 57, 21});
     rows.heightBox = NumberBox(dialog, QStringLiteral("HeightBox"), boxText, {67, 32, 57, 21});
     widthLabel->setBuddy(rows.widthBox);
     heightLabel->setBuddy(rows.heightBox);
-    rows.widthBox->setAccessibleName(QStringLiteral("Width"));
-    rows.heightBox->setAccessibleName(QStringLiteral("Height"));
+    rows.widthBox->setAccessibleName(QCoreApplication::translate("DialogParts", "Width"));
+    rows.heightBox->setAccessibleName(QCoreApplication::translate("DialogParts", "Height"));
     rows.widthSpinner = PlacedSpinner(dialog, QStringLiteral("WUpDown"), rows.widthBox, minimum,
                                       maximum, {124, 8, 12, 21});
     rows.heightSpinner = PlacedSpinner(dialog, QStringLiteral("HUpDown"), rows.heightBox, minimum,
