@@ -8,6 +8,7 @@
 #include "engine/rules/CustomSize.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ScreenPlacement.h"
+#include "widgets/TextFit.h"
 
 namespace veltrane {
 
@@ -48,6 +49,7 @@ CustomSizeDialog::CustomSizeDialog(QWidget* parent)
     for (QLineEdit* box : {widthBox_, heightBox_, bombBox_}) {
         connect(box, &QLineEdit::textChanged, this, &CustomSizeDialog::boxChanged);
     }
+    FitDialogToTexts(*this);
 }
 
 void CustomSizeDialog::showEvent(QShowEvent* event) {
