@@ -47,6 +47,12 @@ bool exploded(const Playfield& field) {
     return false;
 }
 
+// Said by the S key and announced when the game is won, in the same words.
+QString wonSentence(std::int32_t seconds) {
+    return seconds == 1 ? MainWindow::tr("Game won in 1 second")
+                        : MainWindow::tr("Game won in %n seconds", nullptr, seconds);
+}
+
 }  // namespace
 
 void MainWindow::addAccessibilityItems() {
@@ -139,8 +145,7 @@ QString MainWindow::gameStateText() const {
                        ? tr("Game lost after 1 second")
                        : tr("Game lost after %n seconds", nullptr, field.PlaySeconds);
         }
-        return field.PlaySeconds == 1 ? tr("Game won in 1 second")
-                                      : tr("Game won in %n seconds", nullptr, field.PlaySeconds);
+        return wonSentence(field.PlaySeconds);
     }
     int flagged = 0;
     int covered = 0;
@@ -211,12 +216,9 @@ void MainWindow::forgetMoveEffects() {
 void MainWindow::announceMoveEffect(const SessionResult& result) {
     const QString effect = takeMoveEffect();
     if (result.move.lost) {
-        announceOutcome(QStringLiteral("Game lost"));
+        announceOutcome(tr("Game lost"));
     } else if (result.move.won) {
-        const Playfield& field = session_.field();
-        announceOutcome(field.PlaySeconds == 1
-                            ? QStringLiteral("Game won in 1 second")
-                            : QStringLiteral("Game won in %1 seconds").arg(field.PlaySeconds));
+        announceOutcome(wonSentence(session_.field().PlaySeconds));
     } else if (!effect.isEmpty()) {
         announce(effect);
     }

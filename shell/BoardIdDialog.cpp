@@ -36,8 +36,8 @@ int BoardIdDialog::longestIdLength() {
 BoardIdDialog::BoardIdDialog(Check check, QWidget* parent)
     : QInputDialog(parent), check_(std::move(check)) {
     setObjectName(QStringLiteral("BoardIdDialog"));
-    setWindowTitle(QStringLiteral("Play board id"));
-    setLabelText(QStringLiteral("Board id:"));
+    setWindowTitle(tr("Play board id"));
+    setLabelText(tr("Board id:"));
     setInputMode(QInputDialog::TextInput);
     setOption(QInputDialog::UsePlainTextEditForTextInput);
     if (auto* box = findChild<QPlainTextEdit*>()) {
@@ -72,13 +72,17 @@ bool BoardIdDialog::eventFilter(QObject* watched, QEvent* event) {
 void BoardIdDialog::done(int result) {
     if (result == QDialog::Accepted) {
         const QString id = textValue().trimmed();
-        const QString problem = id.isEmpty() ? EmptyIdMessage : check_(id);
+        const QString problem = id.isEmpty() ? emptyIdMessage() : check_(id);
         if (!problem.isEmpty()) {
             refuse(problem);
             return;
         }
     }
     QInputDialog::done(result);
+}
+
+QString BoardIdDialog::emptyIdMessage() {
+    return tr("Type or paste a board id.");
 }
 
 void BoardIdDialog::refuse(const QString& message) {

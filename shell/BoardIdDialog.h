@@ -10,7 +10,7 @@ namespace veltrane {
 // (wrapped over a few lines; Return still means OK). OK first asks `check`, which returns an
 // empty text for an id that can be played and otherwise the message to show; a refused id
 // leaves the dialog open with the text selected, to be mended or replaced. An empty box is
-// refused with EmptyIdMessage alone, without asking `check`.
+// refused with emptyIdMessage() alone, without asking `check`.
 class BoardIdDialog : public QInputDialog {
     Q_OBJECT
 
@@ -21,7 +21,8 @@ public:
 
     void done(int result) override;
 
-    static inline const QString EmptyIdMessage = QStringLiteral("Type or paste a board id.");
+    // In the player's language, so made when it is shown rather than once at start-up.
+    [[nodiscard]] static QString emptyIdMessage();
 
     // The number of characters of the longest id of a field of the largest custom size.
     [[nodiscard]] static int longestIdLength();

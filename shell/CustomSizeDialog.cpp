@@ -14,28 +14,27 @@ namespace veltrane {
 
 CustomSizeDialog::CustomSizeDialog(QWidget* parent)
     : QDialog(parent, FixedDialogFlags(CloseBox::Shown)) {
-    SetUpFixedDialog(*this, QStringLiteral("Custom"), QStringLiteral("Custom"), {161, 117});
+    SetUpFixedDialog(*this, QStringLiteral("Custom"), tr("Custom"), {161, 117});
 
     const SizeRows rows = AddSizeRows(this, QStringLiteral("8"), CustomMinSide, CustomMaxSide);
     widthBox_ = rows.widthBox;
     heightBox_ = rows.heightBox;
     widthSpinner_ = rows.widthSpinner;
     heightSpinner_ = rows.heightSpinner;
-    QLabel* minesLabel = RightAlignedLabel(this, QStringLiteral("Label3"), QStringLiteral("Mines:"),
-                                           {25, 60, 31, 13});
+    QLabel* minesLabel =
+        RightAlignedLabel(this, QStringLiteral("Label3"), tr("Mines:"), {25, 60, 31, 13});
     // Four characters: the largest field takes up to 1104 mines.
     bombBox_ = NumberBox(this, QStringLiteral("BombBox"), QStringLiteral("0"), {67, 56, 57, 21}, 4);
     minesLabel->setBuddy(bombBox_);
-    bombBox_->setAccessibleName(QStringLiteral("Mines"));
+    bombBox_->setAccessibleName(tr("Mines"));
     // The arrows stop at 100 mines; typing goes up to what the rule takes.
     minesSpinner_ =
         PlacedSpinner(this, QStringLiteral("MUpDown"), bombBox_, 0, 100, {124, 56, 12, 21});
 
     SunkenLine(this, QStringLiteral("CustomBoxLine"), {-4, 82, 169, 2});
-    QPushButton* cancel = PlacedButton(this, QStringLiteral("CancelButton"),
-                                       QStringLiteral("Cancel"), {3, 90, 75, 25});
-    QPushButton* ok =
-        PlacedButton(this, QStringLiteral("ok"), QStringLiteral("OK"), {83, 90, 75, 25});
+    QPushButton* cancel =
+        PlacedButton(this, QStringLiteral("CancelButton"), tr("Cancel"), {3, 90, 75, 25});
+    QPushButton* ok = PlacedButton(this, QStringLiteral("ok"), tr("OK"), {83, 90, 75, 25});
     ok->setDefault(true);
 
     // The spinners take no focus, so the order ends with the mine box.

@@ -11,10 +11,10 @@ namespace veltrane {
 HallOfFameAddressDialog::HallOfFameAddressDialog(const QString& stored, QWidget* parent)
     : QInputDialog(parent) {
     setObjectName(QStringLiteral("HallOfFameAddressDialog"));
-    setWindowTitle(QStringLiteral("Hall of fame address"));
+    setWindowTitle(tr("Hall of fame address"));
     setInputMode(QInputDialog::TextInput);
-    setLabelText(QStringLiteral("The address where you enter your score codes (http or https).\n"
-                                "Leave it empty for the game's own:\n%1")
+    setLabelText(tr("The address where you enter your score codes (http or https).\n"
+                    "Leave it empty for the game's own:\n%1")
                      .arg(HallOfFameAddress()));
     setTextValue(stored);
     if (auto* box = findChild<QLineEdit*>()) {
@@ -23,10 +23,16 @@ HallOfFameAddressDialog::HallOfFameAddressDialog(const QString& stored, QWidget*
     }
 }
 
+QString HallOfFameAddressDialog::refusedMessage() {
+    return tr(
+        "The hall of fame address must be a whole http or https address, such as "
+        "http://192.168.1.20:8080/, or empty for the game's own.");
+}
+
 void HallOfFameAddressDialog::done(int result) {
     if (result == QDialog::Accepted && !address().isEmpty() &&
         !IsUsableHallOfFameAddress(address())) {
-        QMessageBox::warning(this, QApplication::applicationName(), RefusedMessage);
+        QMessageBox::warning(this, QApplication::applicationName(), refusedMessage());
         if (auto* box = findChild<QLineEdit*>()) {
             box->selectAll();
             box->setFocus();

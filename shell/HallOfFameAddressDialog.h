@@ -21,9 +21,8 @@ public:
     // What OK leaves: a usable address, or empty for the build's.
     [[nodiscard]] QString address() const { return textValue().trimmed(); }
 
-    static inline const QString RefusedMessage = QStringLiteral(
-        "The hall of fame address must be a whole http or https address, such as "
-        "http://192.168.1.20:8080/, or empty for the game's own.");
+    // What OK on an unusable address says, in the player's language.
+    [[nodiscard]] static QString refusedMessage();
 };
 
 }  // namespace veltrane

@@ -24,7 +24,7 @@ namespace {
 template <typename Answer>
 Answer await(QWidget* parent, const QString& what, HallOfFameClient& client,
              const std::function<void(std::function<void(Answer)>)>& start) {
-    QProgressDialog progress(what, QStringLiteral("Cancel"), 0, 0, parent);
+    QProgressDialog progress(what, MainWindow::tr("Cancel"), 0, 0, parent);
     progress.setObjectName(QStringLiteral("HallOfFameProgress"));
     progress.setWindowTitle(QApplication::applicationName());
     progress.setWindowModality(Qt::WindowModal);
@@ -58,12 +58,12 @@ void showSentence(QWidget* parent, QMessageBox::Icon icon, const QString& senten
 }  // namespace
 
 void MainWindow::addHallOfFameItems() {
-    sendToHallOfFameItem_ = toolsMenu_->addAction(QStringLiteral("Send to the hall of &fame..."));
+    sendToHallOfFameItem_ = toolsMenu_->addAction(tr("Send to the hall of &fame..."));
     sendToHallOfFameItem_->setObjectName(QStringLiteral("SendToHallOfFame"));
     sendToHallOfFameItem_->setEnabled(false);
     connect(sendToHallOfFameItem_, &QAction::triggered, this,
             [this] { sendToHallOfFameItemChosen(); });
-    boardOfTheDayItem_ = toolsMenu_->addAction(QStringLiteral("Board of the &day"));
+    boardOfTheDayItem_ = toolsMenu_->addAction(tr("Board of the &day"));
     boardOfTheDayItem_->setObjectName(QStringLiteral("BoardOfTheDay"));
     connect(boardOfTheDayItem_, &QAction::triggered, this, [this] { boardOfTheDayItemChosen(); });
 }
@@ -80,7 +80,7 @@ void MainWindow::noteEndForHallOfFame(const SessionResult& result) {
     } else if (session_.mode() == GameMode::Daily) {
         // The service keeps a day's first finished attempt, lost ones too.
         QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
-                             QStringLiteral("Send this game to the hall of fame?"),
+                             tr("Send this game to the hall of fame?"),
                              QMessageBox::Yes | QMessageBox::No, this);
         if (question.exec() == QMessageBox::Yes) {
             sendToHallOfFame(*result.recordId);
@@ -98,12 +98,12 @@ std::optional<HallOfFameState> MainWindow::sendToHallOfFame(qint64 id) {
     const std::optional<HistoryGame> stored = history_.game(id);
     if (!stored) {
         showSentence(this, QMessageBox::Information,
-                     QStringLiteral("This game cannot be sent: it is not in the history yet."));
+                     tr("This game cannot be sent: it is not in the history yet."));
         return std::nullopt;
     }
     if (!IsSendableToHallOfFame(stored->record)) {
         showSentence(this, QMessageBox::Information,
-                     QStringLiteral("This game is already in the hall of fame."));
+                     tr("This game is already in the hall of fame."));
         return std::nullopt;
     }
     const GameRecord& game = stored->record;
@@ -111,8 +111,8 @@ std::optional<HallOfFameState> MainWindow::sendToHallOfFame(qint64 id) {
     if (name.isEmpty()) {
         QInputDialog ask(this);
         ask.setObjectName(QStringLiteral("HallOfFameNameDialog"));
-        ask.setWindowTitle(QStringLiteral("Send to the hall of fame"));
-        ask.setLabelText(QStringLiteral("Your name in the hall of fame:"));
+        ask.setWindowTitle(tr("Send to the hall of fame"));
+        ask.setLabelText(tr("Your name in the hall of fame:"));
         ask.setTextValue(playerName_);
         if (ask.exec() != QDialog::Accepted) {
             return std::nullopt;
@@ -128,11 +128,11 @@ std::optional<HallOfFameState> MainWindow::sendToHallOfFame(qint64 id) {
     HallOfFameClient client(HallOfFameAddress(settings_.HallOfFameUrl));
     client.setTimeoutMs(hallOfFameTimeoutMs_);
     const QJsonObject submission = SubmissionJson(game, name, QStringLiteral(VELTRANE_VERSION));
-    const auto answer = await<HallOfFameAnswer>(
-        this, QStringLiteral("Sending the game to the hall of fame..."), client,
-        [&client, &submission](std::function<void(HallOfFameAnswer)> done) {
-            client.sendReplay(submission, std::move(done));
-        });
+    const auto answer =
+        await<HallOfFameAnswer>(this, tr("Sending the game to the hall of fame..."), client,
+                                [&client, &submission](std::function<void(HallOfFameAnswer)> done) {
+                                    client.sendReplay(submission, std::move(done));
+                                });
     if (answer.outcome == HallOfFameAnswer::Outcome::Cancelled) {
         return std::nullopt;
     }
@@ -149,8 +149,7 @@ std::optional<HallOfFameState> MainWindow::sendToHallOfFame(qint64 id) {
         showSentence(this, QMessageBox::Information, answer.sentence);
     } else {
         showSentence(this, QMessageBox::Warning, answer.sentence,
-                     QStringLiteral("The game stays in the history; Tools > Replays... can send "
-                                    "it again."));
+                     tr("The game stays in the history; Tools > Replays... can send it again."));
     }
     return state;
 }
@@ -164,7 +163,7 @@ void MainWindow::boardOfTheDayItemChosen() {
     HallOfFameClient client(HallOfFameAddress(settings_.HallOfFameUrl));
     client.setTimeoutMs(hallOfFameTimeoutMs_);
     const auto answer =
-        await<DailyAnswer>(this, QStringLiteral("Fetching the board of the day..."), client,
+        await<DailyAnswer>(this, tr("Fetching the board of the day..."), client,
                            [&client, &levelName](std::function<void(DailyAnswer)> done) {
                                client.fetchDaily(levelName, std::move(done));
                            });
@@ -183,8 +182,8 @@ void MainWindow::boardOfTheDayItemChosen() {
     // The first click's protection would deal another board, which is no longer the day's:
     // the service names a block that is safe to open first.
     showSentence(this, QMessageBox::Information,
-                 QStringLiteral("This is the board of the day for %1. The block in column %2, row "
-                                "%3 (counted from the top left) holds no mine: open it first.")
+                 tr("This is the board of the day for %1. The block in column %2, row %3 (counted "
+                    "from the top left) holds no mine: open it first.")
                      .arg(daily.date)
                      .arg(daily.firstX + 1)
                      .arg(daily.firstY + 1));

@@ -65,12 +65,11 @@ std::optional<ActionKey> actionFor(int key) {
 }  // namespace
 
 void MainWindow::addPauseItems() {
-    pauseItem_ = toolsMenu_->addAction(QStringLiteral("&Pause"));
+    pauseItem_ = toolsMenu_->addAction(tr("&Pause"));
     pauseItem_->setCheckable(true);
     pauseItem_->setShortcut(QKeySequence(Qt::Key_P));
     connect(pauseItem_, &QAction::triggered, this, [this] { pauseItemChosen(); });
-    pauseOnFocusLossItem_ =
-        toolsMenu_->addAction(QStringLiteral("Pause when the window loses focus"));
+    pauseOnFocusLossItem_ = toolsMenu_->addAction(tr("Pause when the window loses focus"));
     pauseOnFocusLossItem_->setCheckable(true);
     pauseOnFocusLossItem_->setChecked(true);
     connect(pauseOnFocusLossItem_, &QAction::triggered, this,

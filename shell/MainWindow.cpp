@@ -205,8 +205,8 @@ void MainWindow::afterMoves(const SessionResult& result) {
         clockTimer_.stop();
         QTimer::singleShot(0, this, [this] {
             QMessageBox::information(this, QApplication::applicationName(),
-                                     QStringLiteral("No no-guess board of this size was found in "
-                                                    "time, so this game is a classic deal."));
+                                     tr("No no-guess board of this size was found in time, so "
+                                        "this game is a classic deal."));
             session_.restartClock();
             followGameClock();
         });

@@ -20,8 +20,8 @@
 namespace veltrane {
 
 void MainWindow::createMenu() {
-    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("&Game"));
-    newGameItem_ = gameMenu->addAction(QStringLiteral("&New Game"));
+    QMenu* gameMenu = menuBar()->addMenu(tr("&Game"));
+    newGameItem_ = gameMenu->addAction(tr("&New Game"));
     newGameItem_->setShortcut(QKeySequence(Qt::Key_F2));
     connect(newGameItem_, &QAction::triggered, this, [this] { InitGame(); });
     gameMenu->addSeparator();  // N2
@@ -35,33 +35,33 @@ void MainWindow::createMenu() {
         connect(item, &QAction::triggered, this, [this, item] { levelItemChosen(item); });
         return item;
     };
-    beginnerItem_ = addLevel(QStringLiteral("&Beginner"));
-    intermediateItem_ = addLevel(QStringLiteral("&Intermediate"));
-    expertItem_ = addLevel(QStringLiteral("&Expert"));
-    customLevelItem_ = addLevel(QStringLiteral("&Custom..."));
+    beginnerItem_ = addLevel(tr("&Beginner"));
+    intermediateItem_ = addLevel(tr("&Intermediate"));
+    expertItem_ = addLevel(tr("&Expert"));
+    customLevelItem_ = addLevel(tr("&Custom..."));
     beginnerItem_->setChecked(true);
     checkedLevel_ = beginnerItem_;
     gameMenu->addSeparator();  // N1
 
-    marksItem_ = gameMenu->addAction(QStringLiteral("&Marks (?)"));
+    marksItem_ = gameMenu->addAction(tr("&Marks (?)"));
     marksItem_->setCheckable(true);
     marksItem_->setChecked(true);
     connect(marksItem_, &QAction::triggered, this, [this] { marksItemChosen(); });
-    settingsItem_ = gameMenu->addAction(QStringLiteral("&Settings..."));
+    settingsItem_ = gameMenu->addAction(tr("&Settings..."));
     connect(settingsItem_, &QAction::triggered, this, [this] { settingsItemChosen(); });
     gameMenu->addSeparator();  // N4
-    highscoreLabelItem_ = gameMenu->addAction(QStringLiteral("&Highscores..."));
+    highscoreLabelItem_ = gameMenu->addAction(tr("&Highscores..."));
     connect(highscoreLabelItem_, &QAction::triggered, this, [this] { highscoresItemChosen(); });
     gameMenu->addSeparator();  // N3
-    exitItem_ = gameMenu->addAction(QStringLiteral("E&xit"));
+    exitItem_ = gameMenu->addAction(tr("E&xit"));
     connect(exitItem_, &QAction::triggered, this, [this] { exitItemChosen(); });
 
-    toolsMenu_ = menuBar()->addMenu(QStringLiteral("&Tools"));
-    statisticsItem_ = toolsMenu_->addAction(QStringLiteral("&Statistics..."));
+    toolsMenu_ = menuBar()->addMenu(tr("&Tools"));
+    statisticsItem_ = toolsMenu_->addAction(tr("&Statistics..."));
     statisticsItem_->setShortcut(QKeySequence(Qt::Key_F4));
     connect(statisticsItem_, &QAction::triggered, this, [this] { statisticsItemChosen(); });
     addReplayItems();
-    hallOfFameAddressItem_ = toolsMenu_->addAction(QStringLiteral("&Hall of fame address..."));
+    hallOfFameAddressItem_ = toolsMenu_->addAction(tr("&Hall of fame address..."));
     hallOfFameAddressItem_->setObjectName(QStringLiteral("HallOfFameAddress"));
     connect(hallOfFameAddressItem_, &QAction::triggered, this,
             [this] { hallOfFameAddressItemChosen(); });
@@ -71,18 +71,18 @@ void MainWindow::createMenu() {
     addPauseItems();
     addAccessibilityItems();
     toolsMenu_->addSeparator();
-    noGuessBoardsItem_ = toolsMenu_->addAction(QStringLiteral("&No-guess boards"));
+    noGuessBoardsItem_ = toolsMenu_->addAction(tr("&No-guess boards"));
     noGuessBoardsItem_->setCheckable(true);
     connect(noGuessBoardsItem_, &QAction::triggered, this, [this] { noGuessBoardsItemChosen(); });
     gameInPlayLine_ = toolsMenu_->addAction(QString());
     gameInPlayLine_->setEnabled(false);
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpItem_ = helpMenu->addAction(QStringLiteral("&Help..."));
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpItem_ = helpMenu->addAction(tr("&Help..."));
     helpItem_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem_, &QAction::triggered, this, [this] { helpItemChosen(); });
     helpMenu->addSeparator();  // N5
-    aboutItem_ = helpMenu->addAction(QStringLiteral("&About..."));
+    aboutItem_ = helpMenu->addAction(tr("&About..."));
     connect(aboutItem_, &QAction::triggered, this, [this] { aboutItemChosen(); });
 
     // Every item is known by its name in the menu's layout.
@@ -155,35 +155,32 @@ void MainWindow::noGuessBoardsItemChosen() {
     showGameInPlayMode();
 }
 
+// Each line is one whole sentence, the next game's mode included, so that a translation
+// never has to join pieces in English order.
 void MainWindow::showGameInPlayMode() {
+    const bool nextNoGuess = settings_.NoGuessBoards;
     QString line;
     switch (session_.mode()) {
         case GameMode::Classic:
-            line = QStringLiteral("This game: a classic deal");
+            line = nextNoGuess ? tr("This game: a classic deal; the next: a no-guess board")
+                               : tr("This game: a classic deal");
             break;
         case GameMode::NoGuess:
-            line = QStringLiteral("This game: a no-guess board");
+            line = nextNoGuess ? tr("This game: a no-guess board")
+                               : tr("This game: a no-guess board; the next: a classic deal");
             break;
         case GameMode::Replayed:
-            line = QStringLiteral("This game: a board played again (no ten-best entry)");
+            line = tr("This game: a board played again (no ten-best entry)");
             break;
         case GameMode::Daily:
-            line = QStringLiteral("This game: the board of the day (no ten-best entry)");
+            line = tr("This game: the board of the day (no ten-best entry)");
             break;
         case GameMode::Assisted:
-            line = QStringLiteral("This game: assisted by the solver (no ten-best entry)");
+            line = tr("This game: assisted by the solver (no ten-best entry)");
             break;
     }
-    const bool dealtByTheSetting =
-        session_.mode() == GameMode::Classic || session_.mode() == GameMode::NoGuess;
-    const bool nextDiffers =
-        dealtByTheSetting && settings_.NoGuessBoards != (session_.mode() == GameMode::NoGuess);
-    if (nextDiffers) {
-        line += settings_.NoGuessBoards ? QStringLiteral("; the next: a no-guess board")
-                                        : QStringLiteral("; the next: a classic deal");
-    }
     gameInPlayLine_->setText(line);
-    fieldView_->setFaceToolTip(QStringLiteral("New game\n") + line);
+    fieldView_->setFaceToolTip(tr("New game\n%1").arg(line));
 }
 
 void MainWindow::settingsItemChosen() {
@@ -245,7 +242,7 @@ void MainWindow::statisticsItemChosen() {
 void MainWindow::aboutItemChosen() {
     QMessageBox about(
         QMessageBox::Information, QApplication::applicationName(),
-        QStringLiteral("Veltrane\nA mine-clearing puzzle game\n\nVersion %1\nReleased %2")
+        tr("Veltrane\nA mine-clearing puzzle game\n\nVersion %1\nReleased %2")
             .arg(QStringLiteral(VELTRANE_VERSION), QStringLiteral(VELTRANE_RELEASE_DATE)),
         QMessageBox::Ok, this);
     about.setIconPixmap(MainIcon().pixmap(32, 32));

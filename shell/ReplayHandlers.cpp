@@ -16,9 +16,9 @@
 namespace veltrane {
 
 void MainWindow::addReplayItems() {
-    replaysItem_ = toolsMenu_->addAction(QStringLiteral("&Replays..."));
+    replaysItem_ = toolsMenu_->addAction(tr("&Replays..."));
     connect(replaysItem_, &QAction::triggered, this, [this] { replaysItemChosen(); });
-    playBoardIdItem_ = toolsMenu_->addAction(QStringLiteral("Play &board id..."));
+    playBoardIdItem_ = toolsMenu_->addAction(tr("Play &board id..."));
     connect(playBoardIdItem_, &QAction::triggered, this, [this] { playBoardIdItemChosen(); });
 }
 
@@ -50,7 +50,7 @@ void MainWindow::playBoardIdItemChosen() {
             std::string reason;
             board = ParseBoardId(id.toStdString(), &reason);
             return board ? QString()
-                         : QStringLiteral("This board id cannot be played: %1.")
+                         : tr("This board id cannot be played: %1.")
                                .arg(QString::fromStdString(reason));
         },
         this);

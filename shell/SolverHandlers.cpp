@@ -49,11 +49,11 @@ void followChances(const SolverAid& aid, const Playfield& field) {
 
 void MainWindow::addSolverItems() {
     solverAid_.overlay = new SolverOverlay(fieldView_);
-    solverAid_.hintItem = toolsMenu_->addAction(QStringLiteral("H&int"));
+    solverAid_.hintItem = toolsMenu_->addAction(tr("H&int"));
     solverAid_.hintItem->setObjectName(QStringLiteral("Hint"));
     solverAid_.hintItem->setShortcut(QKeySequence(Qt::Key_F3));
     connect(solverAid_.hintItem, &QAction::triggered, this, [this] { hintItemChosen(); });
-    solverAid_.showChancesItem = toolsMenu_->addAction(QStringLiteral("Show &chances"));
+    solverAid_.showChancesItem = toolsMenu_->addAction(tr("Show &chances"));
     solverAid_.showChancesItem->setObjectName(QStringLiteral("ShowChances"));
     solverAid_.showChancesItem->setCheckable(true);
     connect(solverAid_.showChancesItem, &QAction::triggered, this,

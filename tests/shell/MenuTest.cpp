@@ -257,7 +257,7 @@ TEST_F(MenuTest, TheHallOfFameAddressIsCheckedKeptAndNamedInTheHelp) {
         enter({QStringLiteral("ftp://club.example/"), QStringLiteral("club.example"),
                QStringLiteral("http://192.0.2.7:8080/")});
     ASSERT_EQ(refused.size(), 2);
-    EXPECT_EQ(refused.front(), HallOfFameAddressDialog::RefusedMessage);
+    EXPECT_EQ(refused.front(), HallOfFameAddressDialog::refusedMessage());
     EXPECT_EQ(test::storedValue(QStringLiteral("HallOfFameUrl")).toString(),
               QStringLiteral("http://192.0.2.7:8080/"));
     EXPECT_TRUE(

@@ -70,6 +70,9 @@ TEST_F(NoGuessModeTest, IsOffUntilChosenThenStoredAndDealsTheNextGameAtItsFirstO
     test::ItemOf(window, "NoGuessBoards")->trigger();
     EXPECT_EQ(window.currentGameMode(), GameMode::NoGuess);
     EXPECT_FALSE(test::storeText().contains("NoGuessBoards"));
+    EXPECT_EQ(modeLine(window), "This game: a no-guess board; the next: a classic deal");
+    EXPECT_EQ(window.fieldView()->findChild<QToolButton*>(QStringLiteral("Button"))->toolTip(),
+              "New game\nThis game: a no-guess board; the next: a classic deal");
     test::ItemOf(window, "NewGame")->trigger();
     EXPECT_EQ(window.currentGameMode(), GameMode::Classic);
 
