@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "translations/PlayerLanguage.h"
 #include "widgets/ScreenPlacement.h"
 
 namespace veltrane {
@@ -36,20 +37,33 @@ QString HelpFilePath(const QStringList& candidates) {
     return candidates.isEmpty() ? QString() : candidates.front();
 }
 
+QString HelpFileInLanguage(const QString& helpFile, const QString& language) {
+    if (language.isEmpty()) {
+        return helpFile;
+    }
+    const QFileInfo english(helpFile);
+    QString name = english.completeBaseName() + QLatin1Char('_') + language;
+    if (!english.suffix().isEmpty()) {
+        name += QLatin1Char('.') + english.suffix();
+    }
+    const QString translated = english.dir().filePath(name);
+    return QFileInfo(translated).isFile() ? translated : helpFile;
+}
+
 QString HelpFilePath() {
-    return HelpFilePath(HelpFileCandidates());
+    return HelpFileInLanguage(HelpFilePath(HelpFileCandidates()), PlayerLanguageName());
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Veltrane Help"));
+    setWindowTitle(tr("Veltrane Help"));
     resize(520, 560);
 
     Browser = new QTextBrowser(this);
     Browser->setOpenLinks(true);
     Browser->setOpenExternalLinks(true);
-    ContentsButton = new QPushButton(QStringLiteral("&Contents"), this);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    ContentsButton = new QPushButton(tr("&Contents"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setShortcut(QKeySequence(Qt::Key_Escape));
 
     auto* buttons = new QHBoxLayout;
@@ -71,7 +85,7 @@ bool HelpWindow::load(const QString& path, QString& error) {
         return false;
     }
     if (file.size() > LargestHelpFile) {
-        error = QStringLiteral("The file is too large to be a help file.");
+        error = tr("The file is too large to be a help file.");
         return false;
     }
     const QByteArray text = file.read(LargestHelpFile);
@@ -106,7 +120,7 @@ HelpWindow* ShowHelp(QWidget* parent, const QString& path) {
             delete window;
         }
         QMessageBox message(QMessageBox::Warning, QStringLiteral("Veltrane"),
-                            QStringLiteral("The help file could not be opened.\n\n%1\n%2")
+                            HelpWindow::tr("The help file could not be opened.\n\n%1\n%2")
                                 .arg(QDir::toNativeSeparators(path), error),
                             QMessageBox::Ok, parent);
         message.setTextFormat(Qt::PlainText);

@@ -20,7 +20,14 @@ namespace veltrane {
 // list.
 [[nodiscard]] QString HelpFilePath(const QStringList& candidates);
 
-// HelpFilePath of HelpFileCandidates(): the help file the Help command shows.
+// The help file in `language` (a shipped language's name, "de", "pt_BR") beside the English
+// `helpFile`: Veltrane_de.hlp beside Veltrane.hlp. When there is none, or `language` is empty,
+// `helpFile` itself. Only the English file's folder is looked in, so that the translated
+// help always comes from the same installation as the game's own.
+[[nodiscard]] QString HelpFileInLanguage(const QString& helpFile, const QString& language);
+
+// The help file the Help command shows: HelpFilePath of HelpFileCandidates(), in the
+// language loaded (PlayerLanguageName()) where that language has a help file beside it.
 [[nodiscard]] QString HelpFilePath();
 
 // A window that shows the help file, its contents page first. The file is HTML; its

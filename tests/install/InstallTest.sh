@@ -27,6 +27,12 @@ for file in bin/veltrane share/veltrane/Veltrane.hlp \
             share/icons/hicolor/256x256/apps/com.quillark.Veltrane.png; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
+# The help in every language it is written in, beside the English file where the game looks.
+source_tree=$(cd "$(dirname "$0")/../.." && pwd)
+for help in "$source_tree"/resources/help/Veltrane_*.hlp; do
+  [ -e "$help" ] || continue
+  [ -e "$prefix/share/veltrane/$(basename "$help")" ] || fail "$(basename "$help") is not installed"
+done
 appstreamcli validate --no-net "$prefix/share/metainfo/com.quillark.Veltrane.metainfo.xml" \
   >/dev/null || fail "the AppStream metainfo does not validate"
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "shell/HelpWindow.h"
+#include "translations/PlayerLanguage.h"
 
 namespace veltrane {
 namespace {
@@ -148,6 +149,70 @@ TEST(HelpFilePathTest, TakesTheFirstPlaceThatHoldsAFile) {
     ASSERT_TRUE(writeFile(installed, "<p>installed</p>"));
     EXPECT_EQ(HelpFilePath(places), installed);
     EXPECT_EQ(HelpFilePath(QStringList{}), QString());
+}
+
+TEST(HelpFilePathTest, TakesTheLanguagesHelpBesideTheEnglishFileOrTheEnglishFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir here(folder.path());
+    const QString english = here.filePath(QStringLiteral("Veltrane.hlp"));
+    for (const char* name : {"Veltrane.hlp", "Veltrane_xx.hlp", "Veltrane_pt_BR.hlp"}) {
+        ASSERT_TRUE(writeFile(here.filePath(QLatin1String(name)), "<p>help</p>"));
+    }
+    ASSERT_TRUE(here.mkpath(QStringLiteral("Veltrane_yy.hlp")));
+    ASSERT_TRUE(here.mkpath(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(writeFile(here.filePath(QStringLiteral("elsewhere/Veltrane_zz.hlp")), "<p>zz</p>"));
+
+    const struct {
+        const char* language;
+        const char* shown;
+    } cases[] = {
+        {"xx", "Veltrane_xx.hlp"}, {"pt_BR", "Veltrane_pt_BR.hlp"},
+        {"pt", "Veltrane.hlp"},  // no other country's help stands in
+        {"yy", "Veltrane.hlp"},  // a folder of that name is no help file
+        {"zz", "Veltrane.hlp"},  // only beside the English file
+        {"", "Veltrane.hlp"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(HelpFileInLanguage(english, QLatin1String(test.language)),
+                  here.filePath(QLatin1String(test.shown)))
+            << test.language;
+    }
+    // A missing English file stays the one named, so that the message says where it should be.
+    const QString missing = here.filePath(QStringLiteral("elsewhere/Veltrane.hlp"));
+    EXPECT_EQ(HelpFileInLanguage(missing, QStringLiteral("xx")), missing);
+}
+
+TEST_F(HelpWindowTest, ShowsTheTranslatedHelpAndTheEnglishWhereThereIsNone) {
+    ASSERT_TRUE(folder.isValid());
+    const QString english = folder.filePath(QStringLiteral("Veltrane.hlp"));
+    const QString translated = folder.filePath(QStringLiteral("Veltrane_xx.hlp"));
+    ASSERT_TRUE(writeFile(english, "<h1>Veltrane Help</h1>"));
+    ASSERT_TRUE(writeFile(translated, "<h1>Aide de Veltrane</h1>"));
+
+    HelpWindow* window = ShowHelp(&game, HelpFileInLanguage(english, QStringLiteral("xx")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Browser->toPlainText(), QStringLiteral("Aide de Veltrane"));
+    ASSERT_TRUE(QFile::remove(translated));
+    EXPECT_EQ(ShowHelp(&game, HelpFileInLanguage(english, QStringLiteral("xx"))), window);
+    EXPECT_EQ(window->Browser->toPlainText(), QStringLiteral("Veltrane Help"));
+    window->close();
+}
+
+// The Help command follows the language loaded, and English again once it is unloaded.
+TEST(HelpFilePathTest, TheGamesHelpIsInTheLanguageLoaded) {
+    struct BackToEnglish {
+        ~BackToEnglish() { LoadPlayerLanguage(QString()); }
+    } backToEnglish;
+    const QString english = HelpFilePath(HelpFileCandidates());
+    const QString german = QFileInfo(english).dir().filePath(QStringLiteral("Veltrane_de.hlp"));
+    ASSERT_TRUE(QFileInfo(german).isFile()) << "the German help is shipped beside the English";
+    ASSERT_TRUE(LoadPlayerLanguage(QStringLiteral("de")));
+    EXPECT_EQ(HelpFilePath(), german);
+    ASSERT_TRUE(LoadPlayerLanguage(QStringLiteral("pseudo")));
+    EXPECT_EQ(HelpFilePath(), english) << "no help of its own";
+    LoadPlayerLanguage(QString());
+    EXPECT_EQ(HelpFilePath(), english);
 }
 
 TEST(HelpFilePathTest, LooksAtTheInstalledPlaceThenBesideTheProgramThenTheSourceTree) {
