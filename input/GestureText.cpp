@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/rules/Translate.h"
+
 namespace veltrane {
 
 namespace {
@@ -65,7 +67,8 @@ bool readNumber(std::string_view text, Int low, Int high, Int& value) {
 
 bool readEvent(std::string_view token, std::int64_t earliest, GestureEvent& event,
                std::string* error) {
-    const std::string shown = "'" + std::string(token.substr(0, 40)) + "'";
+    // The reason quotes no more than the first 40 characters of a long damaged event.
+    const std::string_view shown = token.substr(0, 40);
     const KindLetter* kind = nullptr;
     for (const KindLetter& k : KindLetters) {
         if (!token.empty() && token.front() == k.letter) {
@@ -73,12 +76,14 @@ bool readEvent(std::string_view token, std::int64_t earliest, GestureEvent& even
         }
     }
     if (kind == nullptr) {
-        return fail(error, "unknown event " + shown);
+        return fail(error, fillText(translate("GestureText", "unknown event '%1'"), {shown}));
     }
     const std::size_t comma = token.find(',');
     const std::size_t at = token.find('@');
     if (comma == std::string_view::npos || at == std::string_view::npos || at < comma) {
-        return fail(error, "event " + shown + " is not <letter><column>,<row>@<ms>");
+        return fail(error, fillText(translate("GestureText",
+                                              "event '%1' is not <letter><column>,<row>@<ms>"),
+                                    {shown}));
     }
     event.kind = kind->kind;
     event.questionMarks = kind->questionMarks;
@@ -87,13 +92,17 @@ bool readEvent(std::string_view token, std::int64_t earliest, GestureEvent& even
                     event.column) ||
         !readNumber(token.substr(comma + 1, at - comma - 1), -GestureGridLimit, GestureGridLimit,
                     event.row)) {
-        return fail(error, "event " + shown + " has no valid block");
+        return fail(error,
+                    fillText(translate("GestureText", "event '%1' has no valid block"), {shown}));
     }
     if (!readNumber(token.substr(at + 1), std::int64_t{0}, GestureTimeLimit, event.ms)) {
-        return fail(error, "event " + shown + " has no valid time");
+        return fail(error,
+                    fillText(translate("GestureText", "event '%1' has no valid time"), {shown}));
     }
     if (event.ms < earliest) {
-        return fail(error, "event " + shown + " is earlier than the one before it");
+        return fail(error, fillText(translate("GestureText",
+                                              "event '%1' is earlier than the one before it"),
+                                    {shown}));
     }
     return true;
 }
@@ -128,7 +137,7 @@ std::optional<GestureRecording> ParseGestureText(std::string_view text, std::str
         start = space + 1;
     }
     if (tokens.size() < 2 || tokens[0] != "G1") {
-        fail(error, "not a gesture recording of version 1");
+        fail(error, translate("GestureText", "not a gesture recording of version 1"));
         return std::nullopt;
     }
     GestureRecording recording;
@@ -137,7 +146,7 @@ std::optional<GestureRecording> ParseGestureText(std::string_view text, std::str
     if (size.size() < 2 || size.front() != 'B' || x == std::string_view::npos ||
         !readNumber(size.substr(1, x - 1), 1, 1000, recording.blockWidth) ||
         !readNumber(size.substr(x + 1), 1, 1000, recording.blockHeight)) {
-        fail(error, "no valid block size");
+        fail(error, translate("GestureText", "no valid block size"));
         return std::nullopt;
     }
     recording.events.reserve(tokens.size() - 2);

@@ -48,7 +48,8 @@ struct GestureRecording {
 [[nodiscard]] std::string GestureText(const GestureRecording& recording);
 
 // Reads GestureText's form back. Anything else (an unknown version or event, a number out of
-// range, times that go back, stray spaces) is refused with a reason in `error`.
+// range, times that go back, stray spaces) is refused with a reason in `error`, in the
+// player's language.
 [[nodiscard]] std::optional<GestureRecording> ParseGestureText(std::string_view text,
                                                                std::string* error = nullptr);
 

@@ -95,9 +95,9 @@ void MainWindow::hintItemChosen() {
     hideHint();
     QString sentence;
     if (field.GameOver) {
-        sentence = QString::fromLatin1(HintAfterTheGame);
+        sentence = QString::fromStdString(HintAfterTheGame());
     } else if (!anyNumberShown(position)) {
-        sentence = QString::fromLatin1(HintBeforeFirstOpening);
+        sentence = QString::fromStdString(HintBeforeFirstOpening());
     } else {
         const Hint hint = FindHint(position, AnalysePosition(position.seen));
         sentence = QString::fromStdString(HintSentence(hint, position));

@@ -9,7 +9,9 @@
 #include <ostream>
 #include <string_view>
 
+#include "engine/command/CommandText.h"
 #include "engine/rules/CustomSize.h"
+#include "engine/rules/Translate.h"
 #include "engine/solver/Hint.h"
 
 namespace veltrane {
@@ -33,7 +35,9 @@ std::string readPosition(std::string_view text, HintPosition& position) {
             seen.width = static_cast<std::int32_t>(row.size());
         }
         if (row.empty() || static_cast<std::int32_t>(row.size()) != seen.width) {
-            return "every row of the position must hold the same number of blocks, at least one";
+            return translate(
+                "AnalyseCommand",
+                "every row of the position must hold the same number of blocks, at least one");
         }
         for (const char c : row) {
             if (c == '#' || c == 'F') {
@@ -43,8 +47,12 @@ std::string readPosition(std::string_view text, HintPosition& position) {
                 seen.shown.push_back(static_cast<std::int8_t>(c - '0'));
                 position.flagged.push_back(0);
             } else {
-                return std::string("unknown block '") + c +
-                       "' in the position: # covered, F flagged, 0-8 a number";
+                //: #, F and 0-8 are typed as they are.
+                return fillText(
+                    translate(
+                        "AnalyseCommand",
+                        "unknown block '%1' in the position: # covered, F flagged, 0-8 a number"),
+                    {std::string_view(&c, 1)});
             }
         }
         ++seen.height;
@@ -54,7 +62,8 @@ std::string readPosition(std::string_view text, HintPosition& position) {
         start = end + 1;
     }
     if (seen.width > CustomMaxSide || seen.height > CustomMaxSide) {
-        return "the position is 1 to " + std::to_string(CustomMaxSide) + " blocks each way";
+        return fillText(translate("AnalyseCommand", "the position is 1 to %1 blocks each way"),
+                        {std::to_string(CustomMaxSide)});
     }
     return {};
 }
@@ -69,24 +78,24 @@ std::string readOptions(const std::vector<std::string>& args, HintPosition& posi
             sawAnalyse = true;
         } else if (name == "--mines") {
             if (i + 1 >= args.size()) {
-                return "--mines needs a value";
+                return NeedsAValueText("--mines");
             }
             const std::string& value = args[++i];
             std::int32_t m = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), m);
             if (error != std::errc{} || end != value.data() + value.size() || value.empty() ||
                 m < 0) {
-                return "--mines takes a whole number of mines";
+                return MinesValueText();
             }
             mines = m;
         } else if (!name.starts_with("--") && !rows) {
             rows = name;
         } else {
-            return "unknown argument '" + name + "'";
+            return UnknownArgumentText(name);
         }
     }
     if (!sawAnalyse || !mines || !rows) {
-        return "--analyse, --mines and the position are all needed";
+        return translate("AnalyseCommand", "--analyse, --mines and the position are all needed");
     }
     position.seen.mines = *mines;
     return readPosition(*rows, position);
@@ -148,8 +157,12 @@ int RunAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
     HintPosition position;
     if (const std::string problem = readOptions(args, position); !problem.empty()) {
         err << "veltrane: " << problem << "\n"
-            << "usage: veltrane --analyse --mines M POSITION\n"
-            << "       POSITION: rows joined by /, # covered, F flagged, 0-8 a number\n";
+            << UsageText("veltrane --analyse --mines M POSITION") << "\n"
+            << "       "
+            //: POSITION is the synopsis' word; #, F and 0-8 are typed as they are.
+            << translate("AnalyseCommand",
+                         "POSITION: rows joined by /, # covered, F flagged, 0-8 a number")
+            << "\n";
         return 2;
     }
     const SolverPosition& seen = position.seen;
@@ -205,8 +218,11 @@ int RunAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         out << '\n';
     }
     if (!answer.complete) {
-        err << "veltrane: part of the field was too large to search in full: some blocks may "
-               "be certain without being called so, and their chances are estimates\n";
+        err << "veltrane: "
+            << translate("AnalyseCommand",
+                         "part of the field was too large to search in full: some blocks may be "
+                         "certain without being called so, and their chances are estimates")
+            << "\n";
     }
     return 0;
 }

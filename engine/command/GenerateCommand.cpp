@@ -4,13 +4,16 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
+#include "engine/command/CommandText.h"
 #include "engine/rules/Board.h"
 #include "engine/rules/CustomSize.h"
 #include "engine/rules/FieldGrid.h"
 #include "engine/rules/Game.h"
 #include "engine/rules/SeededRandom.h"
+#include "engine/rules/Translate.h"
 #include "engine/solver/NoGuessGenerator.h"
 
 namespace veltrane {
@@ -66,23 +69,25 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
         }
         if (name != "--generate" && name != "--size" && name != "--mines" && name != "--first" &&
             name != "--seed" && name != "--time-limit") {
-            return "unknown argument '" + name + "'";
+            return UnknownArgumentText(name);
         }
         if (i + 1 >= args.size()) {
-            return name + " needs a value";
+            return NeedsAValueText(name);
         }
         const std::string& value = args[++i];
         if (name == "--generate") {
             const auto n = parseNumber<std::int32_t>(value);
             if (!n || *n < 1 || *n > MostBoards) {
-                return "--generate takes a count from 1 to " + std::to_string(MostBoards);
+                return fillText(
+                    translate("GenerateCommand", "--generate takes a count from 1 to %1"),
+                    {std::to_string(MostBoards)});
             }
             options.boards = *n;
             sawGenerate = true;
         } else if (name == "--size") {
             const auto size = parsePair(value, 'x');
             if (!size) {
-                return "--size takes WIDTHxHEIGHT, e.g. 30x16";
+                return translate("GenerateCommand", "--size takes WIDTHxHEIGHT, e.g. 30x16");
             }
             options.size.width = size->first;
             options.size.height = size->second;
@@ -90,38 +95,41 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
         } else if (name == "--mines") {
             const auto mines = parseNumber<std::int32_t>(value);
             if (!mines || *mines < 0) {
-                return "--mines takes a whole number of mines";
+                return MinesValueText();
             }
             options.size.mines = *mines;
         } else if (name == "--first") {
             options.first = parsePair(value, ',');
             if (!options.first) {
-                return "--first takes COLUMN,ROW, e.g. 4,7";
+                return translate("GenerateCommand", "--first takes COLUMN,ROW, e.g. 4,7");
             }
         } else if (name == "--time-limit") {
             const auto seconds = parseNumber<double>(value);
             if (!seconds || !(*seconds > 0) || *seconds > LongestTimeLimit) {
-                return "--time-limit takes seconds per board, more than 0 and at most 86400";
+                return translate(
+                    "GenerateCommand",
+                    "--time-limit takes seconds per board, more than 0 and at most 86400");
             }
             options.timeLimit = *seconds;
         } else {
             options.seed = parseNumber<std::uint64_t>(value);
             if (!options.seed) {
-                return "--seed takes a whole number from 0 to 18446744073709551615";
+                return translate("GenerateCommand",
+                                 "--seed takes a whole number from 0 to 18446744073709551615");
             }
         }
     }
     const FieldSize& field = options.size;
     if (!sawGenerate || !sawSize || field.mines < 0) {
-        return "--generate, --size and --mines are all needed";
+        return translate("GenerateCommand", "--generate, --size and --mines are all needed");
     }
     if (field.width < CustomMinSide || field.width > CustomMaxSide ||
         field.height < CustomMinSide || field.height > CustomMaxSide) {
-        return "the field is " + std::to_string(CustomMinSide) + " to " +
-               std::to_string(CustomMaxSide) + " blocks each way";
+        return fillText(translate("GenerateCommand", "the field is %1 to %2 blocks each way"),
+                        {std::to_string(CustomMinSide), std::to_string(CustomMaxSide)});
     }
     if (options.first && !field.contains(options.first->first, options.first->second)) {
-        return "the first click lies off the field";
+        return translate("GenerateCommand", "the first click lies off the field");
     }
     // Without --first every board may have its click anywhere, so the count must fit the
     // smallest room any click leaves.
@@ -133,8 +141,12 @@ std::string readOptions(const std::vector<std::string>& args, GenerateOptions& o
                              : blocks - 9;
     }
     if (field.mines > room) {
-        return "too many mines: at most " + std::to_string(room) + " fit" +
-               (options.noGuess ? " outside the first click's 3 x 3 square" : "");
+        return options.noGuess
+                   ? translate("GenerateCommand",
+                               "too many mines: at most %n fit outside the "
+                               "first click's 3 x 3 square",
+                               nullptr, room)
+                   : translate("GenerateCommand", "too many mines: at most %n fit", nullptr, room);
     }
     return {};
 }
@@ -155,12 +167,16 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
     GenerateOptions options;
     if (const std::string problem = readOptions(args, options); !problem.empty()) {
         err << "veltrane: " << problem << "\n"
-            << "usage: veltrane --generate N --size WxH --mines M [--no-guess] [--first X,Y] "
-               "[--seed S] [--time-limit SECONDS]\n";
+            << UsageText(
+                   "veltrane --generate N --size WxH --mines M [--no-guess] [--first X,Y] "
+                   "[--seed S] [--time-limit SECONDS]")
+            << "\n";
         return 2;
     }
     if (!options.seed) {
-        err << "veltrane: seed " << clockSeed << "\n";
+        err << "veltrane: "
+            << fillText(translate("GenerateCommand", "seed %1"), {std::to_string(clockSeed)})
+            << "\n";
     }
     SeededRandom master(options.seed.value_or(clockSeed));
     const FieldSize& field = options.size;
@@ -170,13 +186,16 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
     const auto timeLimit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(options.timeLimit));
     std::int32_t failed = 0;
+    const std::pair<std::int32_t, std::int32_t> firstClick =
+        options.first.value_or(std::pair{0, 0});
     // Each board is written as soon as it is made, so that memory stays that of one board
     // however many are asked for, and a reader sees them come.
     for (std::int32_t n = 0; n < options.boards; ++n) {
         std::int32_t x = 0;
         std::int32_t y = 0;
         if (options.first) {
-            std::tie(x, y) = *options.first;
+            x = firstClick.first;
+            y = firstClick.second;
         } else {
             x = master.uniform(field.width);
             y = master.uniform(field.height);
@@ -190,9 +209,17 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
                 GenerateNoGuess({field.width, field.height, field.mines, x, y}, boardSeed, limits);
             if (made.status != NoGuessStatus::Done) {
                 ++failed;
-                err << "veltrane: board " << n + 1 << " of " << options.boards << " (first click "
-                    << x << ',' << y << ") not made: no no-guess board found"
-                    << " within " << options.timeLimit << " seconds\n";
+                // The limit as the stream writes a number, as it was given: 10, 0.5, 0.001.
+                std::ostringstream seconds;
+                seconds << options.timeLimit;
+                err << "veltrane: "
+                    << fillText(
+                           translate("GenerateCommand",
+                                     "board %1 of %2 (first click %3,%4) not made: no no-guess "
+                                     "board found within %5 seconds"),
+                           {std::to_string(n + 1), std::to_string(options.boards),
+                            std::to_string(x), std::to_string(y), seconds.str()})
+                    << "\n";
                 continue;
             }
             layout = std::move(made.layout);
@@ -209,7 +236,11 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
         }
     }
     if (failed > 0) {
-        err << "veltrane: " << failed << " of " << options.boards << " boards not made\n";
+        err << "veltrane: "
+            << fillText(translate("GenerateCommand", "%1 of %n boards not made", nullptr,
+                                  options.boards),
+                        {std::to_string(failed)})
+            << "\n";
         return 1;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/CustomSize.h"
+#include "engine/rules/Translate.h"
 
 namespace veltrane {
 
@@ -97,6 +98,10 @@ std::optional<MineLayout> refuse(std::string* error, std::string reason) {
     return std::nullopt;
 }
 
+std::optional<MineLayout> refuseDamagedLayout(std::string* error) {
+    return refuse(error, translate("BoardId", "its layout is damaged"));
+}
+
 }  // namespace
 
 std::string BoardIdOf(const MineLayout& layout) {
@@ -126,13 +131,13 @@ std::optional<MineLayout> ParseBoardId(std::string_view text, std::string* error
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t dot = std::min(text.find('.', start), text.size());
         if (count == parts.size()) {
-            return refuse(error, "it has too many parts");
+            return refuse(error, translate("BoardId", "it has too many parts"));
         }
         parts[count++] = text.substr(start, dot - start);
         start = dot + 1;
     }
     if (count != parts.size() || parts[0] != "1") {
-        return refuse(error, "it is not a board id of this game");
+        return refuse(error, translate("BoardId", "it is not a board id of this game"));
     }
     const std::size_t x = parts[1].find('x');
     std::int32_t width = 0;
@@ -142,37 +147,42 @@ std::optional<MineLayout> ParseBoardId(std::string_view text, std::string* error
     if (x == std::string_view::npos ||
         !readCount(parts[1].substr(0, x), CustomMinSide, CustomMaxSide, width) ||
         !readCount(parts[1].substr(x + 1), CustomMinSide, CustomMaxSide, height)) {
-        return refuse(error, "its size is not a width and a height of " +
-                                 std::to_string(CustomMinSide) + " to " +
-                                 std::to_string(CustomMaxSide));
+        return refuse(
+            error,
+            fillText(translate("BoardId", "its size is not a width and a height of %1 to %2"),
+                     {std::to_string(CustomMinSide), std::to_string(CustomMaxSide)}));
     }
     std::int32_t mines = 0;
     const std::int32_t mostMines = LargestCustomMineCount(width - 1, height - 1);
     if (!readCount(parts[2], CustomMinMines, mostMines, mines)) {
-        return refuse(error, "its mine count is not one the game deals at this size (" +
-                                 std::to_string(CustomMinMines) + " to " +
-                                 std::to_string(mostMines) + ")");
+        return refuse(
+            error,
+            fillText(translate("BoardId",
+                               "its mine count is not one the game deals at this size (%1 to %2)"),
+                     {std::to_string(CustomMinMines), std::to_string(mostMines)}));
     }
     if (checkOf(text.substr(0, text.size() - parts[4].size() - 1)) != parts[4]) {
-        return refuse(error, "its check does not match: a character is wrong or missing");
+        return refuse(
+            error,
+            translate("BoardId", "its check does not match: a character is wrong or missing"));
     }
     const std::size_t blocks = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const auto bytes = fromBase64url(parts[3], (blocks + 7) / 8);
     if (!bytes) {
-        return refuse(error, "its layout is damaged");
+        return refuseDamagedLayout(error);
     }
     MineLayout layout = MineLayout::empty(width, height);
     for (std::size_t i = 0; i < bytes->size() * 8; ++i) {
         const bool mine = ((*bytes)[i / 8] & (0x80U >> (i % 8))) != 0;
         if (i >= blocks && mine) {
-            return refuse(error, "its layout is damaged");
+            return refuseDamagedLayout(error);
         }
         if (i < blocks) {
             layout.mines[i] = mine ? 1 : 0;
         }
     }
     if (layout.mineCount() != mines) {
-        return refuse(error, "its layout does not hold its mine count");
+        return refuse(error, translate("BoardId", "its layout does not hold its mine count"));
     }
     return layout;
 }

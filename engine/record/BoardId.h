@@ -22,8 +22,9 @@ namespace veltrane {
 // Reads a board id. Space around it is ignored; anything else that is not exactly the form
 // above (another version, a size or mine count the game could not deal by the custom-size
 // rule in CustomSize.h, a mine count that is not the layout's, a layout of the wrong
-// length, a check that does not match) is refused with a reason fit to show the player in
-// `error`. BoardIdOf writes an id for any layout; only those within the rule read back.
+// length, a check that does not match) is refused with a reason fit to show the player, in
+// the player's language, in `error`. BoardIdOf writes an id for any layout; only those within the
+// rule read back.
 [[nodiscard]] std::optional<MineLayout> ParseBoardId(std::string_view text,
                                                      std::string* error = nullptr);
 

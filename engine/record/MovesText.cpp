@@ -4,6 +4,11 @@
 #include <limits>
 
 #include "engine/rules/Playfield.h"
+#include "engine/rules/Translate.h"
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace veltrane {
 
@@ -42,14 +47,16 @@ char kindLetter(const Move& move) {
 // Reads the text once, left to right; every read checks the end first.
 class MovesReader {
 public:
-    explicit MovesReader(std::string_view text) : text_(text) {}
+    MovesReader(std::string_view text, TextLanguage language) : text_(text), language_(language) {}
 
     std::optional<std::vector<TimedMove>> read(std::string* error) {
         std::vector<TimedMove> moves;
         std::int64_t previous = 0;
         while (pos_ < text_.size()) {
             if (!moves.empty() && !expect(' ')) {
-                return fail(error, "a space between moves expected");
+                return fail(error,
+                            QT_TRANSLATE_NOOP("MovesText",
+                                              "a space between moves expected at character %1"));
             }
             const std::size_t start = pos_;
             std::optional<TimedMove> move = readMove();
@@ -59,7 +66,9 @@ public:
             }
             if (move->ms < previous) {
                 pos_ = start;
-                return fail(error, "a time earlier than the move before");
+                return fail(
+                    error, QT_TRANSLATE_NOOP(
+                               "MovesText", "a time earlier than the move before at character %1"));
             }
             previous = move->ms;
             moves.push_back(*move);
@@ -70,7 +79,7 @@ public:
 private:
     std::optional<std::vector<TimedMove>> fail(std::string* error, const char* reason) const {
         if (error != nullptr) {
-            *error = std::string(reason) + " at character " + std::to_string(pos_ + 1);
+            *error = fillText(textIn(language_, "MovesText", reason), {std::to_string(pos_ + 1)});
         }
         return std::nullopt;
     }
@@ -90,18 +99,18 @@ private:
         while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
             const std::int64_t digit = text_[pos_] - '0';
             if (pos_ > start && value == 0) {
-                reason_ = "a leading zero";
+                reason_ = QT_TRANSLATE_NOOP("MovesText", "a leading zero at character %1");
                 return std::nullopt;
             }
             if (value > (limit - digit) / 10) {
-                reason_ = "a number too large";
+                reason_ = QT_TRANSLATE_NOOP("MovesText", "a number too large at character %1");
                 return std::nullopt;
             }
             value = value * 10 + digit;
             ++pos_;
         }
         if (pos_ == start) {
-            reason_ = "a number expected";
+            reason_ = QT_TRANSLATE_NOOP("MovesText", "a number expected at character %1");
             return std::nullopt;
         }
         return value;
@@ -117,7 +126,7 @@ private:
         }
         const std::int64_t value = negative ? -*magnitude : *magnitude;
         if (value < low || value > high || (negative && *magnitude == 0)) {
-            reason_ = "a number out of range";
+            reason_ = QT_TRANSLATE_NOOP("MovesText", "a number out of range at character %1");
             return std::nullopt;
         }
         return static_cast<std::int32_t>(value);
@@ -129,7 +138,7 @@ private:
             return false;
         }
         if (!expect(',')) {
-            reason_ = "a comma expected";
+            reason_ = QT_TRANSLATE_NOOP("MovesText", "a comma expected at character %1");
             return false;
         }
         const std::optional<std::int32_t> y = readInt(-1, GridSize - 1);
@@ -147,7 +156,7 @@ private:
         std::int32_t* const parts[] = {&move.size.MaxX, &move.size.MaxY, &move.size.MineCount};
         for (std::size_t i = 0; i < 3; ++i) {
             if (i > 0 && !expect(',')) {
-                reason_ = "a comma expected";
+                reason_ = QT_TRANSLATE_NOOP("MovesText", "a comma expected at character %1");
                 return false;
             }
             const std::optional<std::int32_t> value = readInt(low, high);
@@ -161,7 +170,7 @@ private:
 
     std::optional<TimedMove> readMove() {
         if (pos_ >= text_.size()) {
-            reason_ = "a move expected";
+            reason_ = QT_TRANSLATE_NOOP("MovesText", "a move expected at character %1");
             return std::nullopt;
         }
         TimedMove timed;
@@ -196,14 +205,14 @@ private:
                 break;
             default:
                 --pos_;
-                reason_ = "an unknown kind of move";
+                reason_ = QT_TRANSLATE_NOOP("MovesText", "an unknown kind of move at character %1");
                 return std::nullopt;
         }
         if (!read) {
             return std::nullopt;
         }
         if (!expect('@')) {
-            reason_ = "'@' and the time expected";
+            reason_ = QT_TRANSLATE_NOOP("MovesText", "'@' and the time expected at character %1");
             return std::nullopt;
         }
         const std::optional<std::int64_t> ms = readNumber(std::numeric_limits<std::int64_t>::max());
@@ -215,6 +224,7 @@ private:
     }
 
     std::string_view text_;
+    TextLanguage language_;
     std::size_t pos_ = 0;
     const char* reason_ = "";
 };
@@ -251,8 +261,9 @@ std::string MovesText(std::span<const TimedMove> moves) {
     return text;
 }
 
-std::optional<std::vector<TimedMove>> ParseMovesText(std::string_view text, std::string* error) {
-    return MovesReader(text).read(error);
+std::optional<std::vector<TimedMove>> ParseMovesText(std::string_view text, std::string* error,
+                                                     TextLanguage language) {
+    return MovesReader(text, language).read(error);
 }
 
 }  // namespace veltrane

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rules/Move.h"
+#include "engine/rules/Translate.h"
 
 namespace veltrane {
 
@@ -33,9 +34,11 @@ struct TimedMove {
 
 // Reads MovesText's form back. Strict: anything else (a stray space, a sign or a leading zero
 // on a number, a position outside -1..GridSize-1, a number that does not fit, a time earlier
-// than the one before) gives nullopt with the reason and its place in `error` when given.
-// Never more than one pass over the text.
-[[nodiscard]] std::optional<std::vector<TimedMove>> ParseMovesText(std::string_view text,
-                                                                   std::string* error = nullptr);
+// than the one before) gives nullopt with the reason and its place in `error` when given, in
+// the player's language unless `language` asks for English. Never more than one pass over the
+// text.
+[[nodiscard]] std::optional<std::vector<TimedMove>> ParseMovesText(
+    std::string_view text, std::string* error = nullptr,
+    TextLanguage language = TextLanguage::Player);
 
 }  // namespace veltrane

@@ -33,6 +33,10 @@ std::string translate(const char* context, const char* source, const char* disam
     return n >= 0 ? replacePluralMarker(std::move(text), n) : text;
 }
 
+std::string textIn(TextLanguage language, const char* context, const char* source) {
+    return language == TextLanguage::English ? std::string(source) : translate(context, source);
+}
+
 std::string fillText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
     const std::vector<std::string_view> values(arguments);
     std::string text;

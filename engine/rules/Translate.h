@@ -26,6 +26,14 @@ void setTranslator(Translator translator);
 [[nodiscard]] std::string translate(const char* context, const char* source,
                                     const char* disambiguation = nullptr, int n = -1);
 
+// Whom a text is for: the player, in the player's language, or other programs, which read
+// English whatever the player's language is (the hall of fame's answers).
+enum class TextLanguage { Player, English };
+
+// `source` for that reader: translated in `context` for the player, as it is in English. For
+// texts marked where they are written with QT_TRANSLATE_NOOP, so that the tools find them.
+[[nodiscard]] std::string textIn(TextLanguage language, const char* context, const char* source);
+
 // `pattern` with %1 .. %9 replaced by `arguments` in order, as QString::arg would, in one
 // pass: an argument's own text is never looked at again. A marker without an argument stays.
 [[nodiscard]] std::string fillText(std::string_view pattern,

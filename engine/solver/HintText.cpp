@@ -2,22 +2,35 @@
 
 #include <cmath>
 
+#include "engine/rules/Translate.h"
+
+// Every sentence below is one whole text with its numbers as %1, %2 ..., so that a translator
+// can put the blocks in the order the language wants; a count that changes the words around
+// it (covered blocks, mines) is a plural %n.
+
 namespace veltrane {
 
 namespace {
 
-std::string blockName(std::int32_t block, std::int32_t width) {
-    return "column " + std::to_string(block % width + 1) + ", row " +
-           std::to_string(block / width + 1);
+// A block as the sentences name it: its column and its row, counted from 1.
+struct Place {
+    std::string column;
+    std::string row;
+};
+
+Place placeOf(std::int32_t block, std::int32_t width) {
+    return {std::to_string(block % width + 1), std::to_string(block / width + 1)};
 }
 
-std::string numberName(std::int32_t block, const HintPosition& position) {
+// An opened number the reasoning rests on: the number shown and where it stands.
+struct NumberPlace {
+    std::string number;
+    Place at;
+};
+
+NumberPlace numberAt(std::int32_t block, const HintPosition& position) {
     const auto shown = position.seen.shown[static_cast<std::size_t>(block)];
-    return "the " + std::to_string(shown) + " at " + blockName(block, position.seen.width);
-}
-
-std::string minesName(std::int32_t mines) {
-    return mines == 1 ? "1 mine" : std::to_string(mines) + " mines";
+    return {std::to_string(shown), placeOf(block, position.seen.width)};
 }
 
 std::int32_t coveredAround(std::int32_t block, const SolverPosition& seen) {
@@ -36,42 +49,121 @@ std::int32_t coveredAround(std::int32_t block, const SolverPosition& seen) {
     return covered;
 }
 
-// Why `subject` ("column 4, row 5", or "it" after the block has been named) is safe or a
-// mine, in the words of the hint's reasoning; a clause to end a sentence with.
-std::string proof(const Hint& hint, const HintPosition& position, const std::string& subject,
-                  bool mine) {
-    const std::string verdict = subject + (mine ? " is a mine" : " is safe");
+// Why the hint's block is safe or a mine, from the numbers or from the mines left.
+std::string provenSentence(const Hint& hint, const HintPosition& position, bool mine) {
+    const Place at = placeOf(hint.block, position.seen.width);
     switch (hint.reason) {
         case HintReason::OneNumber: {
-            const std::int32_t number = hint.numbers.front();
+            const std::int32_t block = hint.numbers.front();
+            const NumberPlace number = numberAt(block, position);
+            const std::initializer_list<std::string_view> places{number.number, number.at.column,
+                                                                 number.at.row, at.column, at.row};
             if (!mine) {
-                return numberName(number, position) + " has no mine around it, so " + verdict;
+                return fillText(translate("HintText",
+                                          "The %1 at column %2, row %3 has no mine around it, "
+                                          "so column %4, row %5 is safe."),
+                                places);
             }
-            const std::int32_t covered = coveredAround(number, position.seen);
+            const std::int32_t covered = coveredAround(block, position.seen);
             if (covered == 1) {
-                return numberName(number, position) + " touches only one covered block, so " +
-                       verdict;
+                return fillText(translate("HintText",
+                                          "The %1 at column %2, row %3 touches only one covered "
+                                          "block, so column %4, row %5 is a mine."),
+                                places);
             }
-            return numberName(number, position) + " touches only " + std::to_string(covered) +
-                   " covered blocks, all of them mines, so " + verdict;
+            return fillText(translate("HintText",
+                                      "The %1 at column %2, row %3 touches only %n covered "
+                                      "blocks, all of them mines, so column %4, row %5 is a mine.",
+                                      nullptr, covered),
+                            places);
         }
-        case HintReason::TwoNumbers:
-            return numberName(hint.numbers[0], position) + " and " +
-                   numberName(hint.numbers[1], position) + " together prove that " + verdict;
+        case HintReason::TwoNumbers: {
+            const NumberPlace first = numberAt(hint.numbers[0], position);
+            const NumberPlace second = numberAt(hint.numbers[1], position);
+            return fillText(
+                mine ? translate("HintText",
+                                 "The %1 at column %2, row %3 and the %4 at column %5, row %6 "
+                                 "together prove that column %7, row %8 is a mine.")
+                     : translate("HintText",
+                                 "The %1 at column %2, row %3 and the %4 at column %5, row %6 "
+                                 "together prove that column %7, row %8 is safe."),
+                {first.number, first.at.column, first.at.row, second.number, second.at.column,
+                 second.at.row, at.column, at.row});
+        }
         case HintReason::SeveralNumbers:
-            return "the numbers around this part of the field together prove that " + verdict;
+            return fillText(mine ? translate("HintText",
+                                             "The numbers around this part of the field together "
+                                             "prove that column %1, row %2 is a mine.")
+                                 : translate("HintText",
+                                             "The numbers around this part of the field together "
+                                             "prove that column %1, row %2 is safe."),
+                            {at.column, at.row});
         case HintReason::MineCount:
             break;
     }
-    return "only the mines left decide it: with " + minesName(position.seen.mines) +
-           " on the field, " + verdict;
+    const std::int32_t mines = position.seen.mines;
+    // English says "1 mine" and "0 mines", "2 mines": the single mine has a text of its own.
+    if (mines == 1) {
+        return fillText(mine ? translate("HintText",
+                                         "Only the mines left decide it: with 1 mine on the "
+                                         "field, column %1, row %2 is a mine.")
+                             : translate("HintText",
+                                         "Only the mines left decide it: with 1 mine on the "
+                                         "field, column %1, row %2 is safe."),
+                        {at.column, at.row});
+    }
+    return fillText(mine ? translate("HintText",
+                                     "Only the mines left decide it: with %n mines on the field, "
+                                     "column %1, row %2 is a mine.",
+                                     nullptr, mines)
+                         : translate("HintText",
+                                     "Only the mines left decide it: with %n mines on the field, "
+                                     "column %1, row %2 is safe.",
+                                     nullptr, mines),
+                    {at.column, at.row});
 }
 
-std::string capitalised(std::string text) {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+// A flag on a block that the reasoning proves safe.
+std::string wrongFlagSentence(const Hint& hint, const HintPosition& position) {
+    const Place at = placeOf(hint.block, position.seen.width);
+    switch (hint.reason) {
+        case HintReason::OneNumber: {
+            const NumberPlace number = numberAt(hint.numbers.front(), position);
+            return fillText(translate("HintText",
+                                      "The flag at column %1, row %2 is wrong: the %3 at column "
+                                      "%4, row %5 has no mine around it, so it is safe."),
+                            {at.column, at.row, number.number, number.at.column, number.at.row});
+        }
+        case HintReason::TwoNumbers: {
+            const NumberPlace first = numberAt(hint.numbers[0], position);
+            const NumberPlace second = numberAt(hint.numbers[1], position);
+            return fillText(translate("HintText",
+                                      "The flag at column %1, row %2 is wrong: the %3 at column "
+                                      "%4, row %5 and the %6 at column %7, row %8 together prove "
+                                      "that it is safe."),
+                            {at.column, at.row, first.number, first.at.column, first.at.row,
+                             second.number, second.at.column, second.at.row});
+        }
+        case HintReason::SeveralNumbers:
+            return fillText(translate("HintText",
+                                      "The flag at column %1, row %2 is wrong: the numbers around "
+                                      "this part of the field together prove that it is safe."),
+                            {at.column, at.row});
+        case HintReason::MineCount:
+            break;
     }
-    return text;
+    const std::int32_t mines = position.seen.mines;
+    if (mines == 1) {
+        return fillText(translate("HintText",
+                                  "The flag at column %1, row %2 is wrong: only the mines left "
+                                  "decide it, and with 1 mine on the field it is safe."),
+                        {at.column, at.row});
+    }
+    return fillText(translate("HintText",
+                              "The flag at column %1, row %2 is wrong: only the mines left "
+                              "decide it, and with %n mines on the field it is safe.",
+                              nullptr, mines),
+                    {at.column, at.row});
 }
 
 // A whole percentage that never reads as certain: "<1" and ">99" where rounding would.
@@ -91,39 +183,58 @@ bool readsWithVowel(const std::string& percent) {
     return percent.starts_with('8') || percent == "11" || percent == "18";
 }
 
+std::string guessSentence(const Hint& hint, const HintPosition& position) {
+    const Place at = placeOf(hint.block, position.seen.width);
+    const std::string percent = uncertainPercent(hint.chance);
+    if (percent == "<1") {
+        return fillText(translate("HintText",
+                                  "Nothing can be proven: the best guess is column %1, row %2, "
+                                  "with a less than 1 % chance of a mine."),
+                        {at.column, at.row});
+    }
+    if (percent == ">99") {
+        return fillText(translate("HintText",
+                                  "Nothing can be proven: the best guess is column %1, row %2, "
+                                  "with a more than 99 % chance of a mine."),
+                        {at.column, at.row});
+    }
+    //: The same sentence as the one with "a %3 %"; English says "an" before 8, 11, 18, 80..89.
+    return fillText(readsWithVowel(percent)
+                        ? translate("HintText",
+                                    "Nothing can be proven: the best guess is column %1, row "
+                                    "%2, with an %3 % chance of a mine.")
+                        : translate("HintText",
+                                    "Nothing can be proven: the best guess is column %1, row "
+                                    "%2, with a %3 % chance of a mine."),
+                    {at.column, at.row, percent});
+}
+
 }  // namespace
 
 std::string HintSentence(const Hint& hint, const HintPosition& position) {
-    const std::int32_t width = position.seen.width;
     switch (hint.kind) {
         case HintKind::WrongFlag:
-            if (hint.reason == HintReason::MineCount) {
-                return "The flag at " + blockName(hint.block, width) +
-                       " is wrong: only the mines left decide it, and with " +
-                       minesName(position.seen.mines) + " on the field it is safe.";
-            }
-            return "The flag at " + blockName(hint.block, width) +
-                   " is wrong: " + proof(hint, position, "it", false) + ".";
+            return wrongFlagSentence(hint, position);
         case HintKind::Safe:
         case HintKind::Mine:
-            return capitalised(proof(hint, position, blockName(hint.block, width),
-                                     hint.kind == HintKind::Mine)) +
-                   ".";
-        case HintKind::Guess: {
-            const std::string percent = uncertainPercent(hint.chance);
-            const std::string chance = percent == "<1"    ? "less than 1 %"
-                                       : percent == ">99" ? "more than 99 %"
-                                                          : percent + " %";
-            return "Nothing can be proven: the best guess is " + blockName(hint.block, width) +
-                   ", with " + (readsWithVowel(percent) ? "an " : "a ") + chance +
-                   " chance of a mine.";
-        }
+            return provenSentence(hint, position, hint.kind == HintKind::Mine);
+        case HintKind::Guess:
+            return guessSentence(hint, position);
         case HintKind::Nothing:
-            return "Nothing is left to open or flag.";
+            return translate("HintText", "Nothing is left to open or flag.");
         case HintKind::Contradiction:
             break;
     }
-    return "No layout of mines fits these numbers, so nothing can be proven.";
+    return translate("HintText",
+                     "No layout of mines fits these numbers, so nothing can be proven.");
+}
+
+std::string HintBeforeFirstOpening() {
+    return translate("HintText", "Open a block first.");
+}
+
+std::string HintAfterTheGame() {
+    return translate("HintText", "This game is over: there is nothing to hint.");
 }
 
 std::string ChanceLabel(BlockVerdict verdict, double chance, bool withPercent) {
@@ -141,7 +252,8 @@ std::string ChanceLabel(BlockVerdict verdict, double chance, bool withPercent) {
         case BlockVerdict::Open:
             return {};
     }
-    return withPercent ? label + " %" : label;
+    //: A block's chance of a mine over the field: %1 is 0 to 100, "<1" or ">99".
+    return withPercent ? fillText(translate("HintText", "%1 %"), {label}) : label;
 }
 
 }  // namespace veltrane

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <random>
+#include <string>
+
+#include "FakeTranslator.h"
 
 namespace veltrane {
 namespace {
@@ -113,6 +117,50 @@ TEST(MovesTextTest, RefusesAnythingElseWithAReason) {
     EXPECT_FALSE(ParseMovesText(std::string_view("o1,1@0\0", 7), &error).has_value());
     EXPECT_FALSE(ParseMovesText("o1,1@0 zz", &error).has_value());
     EXPECT_EQ(error, "an unknown kind of move at character 8");
+}
+
+TEST(MovesTextTest, TheReasonNamesWhatWasExpectedAndWhere) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"o1,1@0o", "a space between moves expected at character 7"},
+        {"o1,1@10 o1,1@9", "a time earlier than the move before at character 9"},
+        {"o01,1@0", "a leading zero at character 3"},
+        {"o,1@0", "a number expected at character 2"},
+        {"o-0,1@0", "a number out of range at character 4"},
+        {"o1;1@0", "a comma expected at character 3"},
+        {"g1,1@0", "a comma expected at character 5"},
+        {"o1,1@0 ", "a move expected at character 8"},
+        {"zz", "an unknown kind of move at character 1"},
+        {"o1,1x", "'@' and the time expected at character 5"},
+        {"o1,1@99999999999999999999", "a number too large at character 24"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseMovesText(c.text, &error).has_value()) << c.text;
+        EXPECT_EQ(error, c.reason) << c.text;
+    }
+}
+
+// The player reads why a game cannot be watched in the player's language; the hall of fame's
+// check quotes the same reason in English whatever language is installed.
+TEST(MovesTextTest, TheReasonIsInThePlayersLanguageUnlessEnglishIsAsked) {
+    const FakeTranslator french([](const std::string& context, const std::string& source,
+                                   int) -> std::optional<std::string> {
+        if (context == "MovesText" && source == "an unknown kind of move at character %1") {
+            return "coup d'un genre inconnu au caract\u00e8re %1";
+        }
+        return std::nullopt;
+    });
+    std::string error;
+    EXPECT_FALSE(ParseMovesText("o1,1@0 zz", &error).has_value());
+    EXPECT_EQ(error, "coup d'un genre inconnu au caract\u00e8re 8");
+    EXPECT_FALSE(ParseMovesText("o1,1@0 zz", &error, TextLanguage::English).has_value());
+    EXPECT_EQ(error, "an unknown kind of move at character 8");
+    // A reason the language lacks stays English.
+    EXPECT_FALSE(ParseMovesText("o1,1@0o", &error).has_value());
+    EXPECT_EQ(error, "a space between moves expected at character 7");
 }
 
 TEST(MovesTextTest, NeverCrashesOnMangledText) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "RecordedGames.h"
+#include "engine/FakeTranslator.h"
 #include "engine/record/MoveReplay.h"
 #include "input/GestureText.h"
 
@@ -106,6 +109,39 @@ TEST(GestureTextTest, RefusesWhatIsNotItsForm) {
     EXPECT_EQ(read->events[1], (GestureEvent{7, GestureKind::RightPress, 2, 0, true, false}));
     EXPECT_EQ(read->events[2], (GestureEvent{7, GestureKind::LeftRelease, 2, 0, false, true}));
     EXPECT_EQ(GestureText(*read), "G1 B16x20 L-3,12@0 Q2,0@7 d2,0@7 v100,-1@1000");
+}
+
+TEST(GestureTextTest, TheReasonQuotesTheEventInThePlayersLanguage) {
+    const std::string longEvent = "X" + std::string(60, '1');
+    const struct {
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"G2 B12x12", "not a gesture recording of version 1"},
+        {"G1 B0x12", "no valid block size"},
+        {"G1 B12x12 X1,1@0", "unknown event 'X1,1@0'"},
+        {"G1 B12x12 L1@0", "event 'L1@0' is not <letter><column>,<row>@<ms>"},
+        {"G1 B12x12 L+1,1@0", "event 'L+1,1@0' has no valid block"},
+        {"G1 B12x12 L1,1@-5", "event 'L1,1@-5' has no valid time"},
+        {"G1 B12x12 L1,1@5 l1,1@4", "event 'l1,1@4' is earlier than the one before it"},
+        // A damaged event is quoted no longer than 40 characters.
+        {"G1 B12x12 " + longEvent, "unknown event '" + longEvent.substr(0, 40) + "'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseGestureText(c.text, &error)) << c.text;
+        EXPECT_EQ(error, c.reason) << c.text;
+    }
+    const FakeTranslator french([](const std::string& context, const std::string& source,
+                                   int) -> std::optional<std::string> {
+        if (context == "GestureText" && source == "event '%1' has no valid time") {
+            return "l'\u00e9v\u00e9nement \u00ab %1 \u00bb n'a pas d'heure valable";
+        }
+        return std::nullopt;
+    });
+    std::string error;
+    EXPECT_FALSE(ParseGestureText("G1 B12x12 L1,1@-5", &error));
+    EXPECT_EQ(error, "l'\u00e9v\u00e9nement \u00ab L1,1@-5 \u00bb n'a pas d'heure valable");
 }
 
 }  // namespace
