@@ -50,8 +50,8 @@ QString reasonOf(const QSqlError& error) {
         }
     }
     return error.nativeErrorCode().isEmpty()
-               ? QStringLiteral("SQLite gave no reason")
-               : QStringLiteral("SQLite error %1").arg(error.nativeErrorCode());
+               ? GameHistory::tr("SQLite gave no reason")
+               : GameHistory::tr("SQLite error %1").arg(error.nativeErrorCode());
 }
 
 QString busyOption() {
@@ -136,17 +136,15 @@ bool GameHistory::open() {
         const Opened opened = openConnection();
         if (opened == Opened::Damaged) {
             closeConnection();
-            problem_ = QStringLiteral("the file is not a game history or is damaged: %1")
-                           .arg(damageReason_);
+            problem_ = tr("the file is not a game history or is damaged: %1").arg(damageReason_);
         }
         open_ = opened == Opened::Ready;
         return open_;
     }
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        problem_ = QStringLiteral(
-                       "The history folder %1 cannot be created, so new games are "
-                       "not recorded.")
+        problem_ = tr("The history folder %1 cannot be created, so new games are "
+                      "not recorded.")
                        .arg(QDir::toNativeSeparators(folder));
         return false;
     }
@@ -154,9 +152,8 @@ bool GameHistory::open() {
     Opened opened = openConnection();
     if (opened == Opened::Damaged) {
         if (!moveAside()) {
-            problem_ = QStringLiteral(
-                           "The history file %1 cannot be used (%2) and cannot be moved "
-                           "aside, so new games are not recorded.")
+            problem_ = tr("The history file %1 cannot be used (%2) and cannot be moved "
+                          "aside, so new games are not recorded.")
                            .arg(QDir::toNativeSeparators(path_), damageReason_);
             return false;
         }
@@ -167,9 +164,8 @@ bool GameHistory::open() {
         closeConnection();  // readers find it closed rather than a file that cannot be used
     }
     if (opened == Opened::Damaged) {
-        problem_ = QStringLiteral(
-                       "A fresh history file %1 cannot be started (%2), so new games are "
-                       "not recorded.")
+        problem_ = tr("A fresh history file %1 cannot be started (%2), so new games are "
+                      "not recorded.")
                        .arg(QDir::toNativeSeparators(path_), damageReason_);
     }
     if (open_) {
@@ -181,7 +177,7 @@ bool GameHistory::open() {
 std::optional<QString> GameHistory::unusableReason() const {
     const QFileInfo info(path_);
     if (info.isDir()) {
-        return QStringLiteral("a folder is in its place");
+        return tr("a folder is in its place");
     }
     if (!info.exists() || info.size() == 0) {
         return std::nullopt;  // a history yet to be made (or all in its log)
@@ -193,21 +189,21 @@ std::optional<QString> GameHistory::unusableReason() const {
     const QByteArray header = file.read(100);
     file.close();
     if (header.size() < 100) {
-        return QStringLiteral("it holds only %1 bytes, too few for a database").arg(info.size());
+        return tr("it holds only %n bytes, too few for a database", nullptr,
+                  static_cast<int>(info.size()));
     }
     if (!header.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
-        return QStringLiteral("it is not an SQLite database");
+        return tr("it is not an SQLite database");
     }
     // A database file is whole pages; a page size of 1 stands for 65536.
     const auto high = static_cast<unsigned char>(header.at(16));
     const auto low = static_cast<unsigned char>(header.at(17));
     const qint64 pageSize = high == 0 && low == 1 ? 65536 : (high << 8) | low;
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) {
-        return QStringLiteral("its header is damaged");
+        return tr("its header is damaged");
     }
     if (info.size() % pageSize != 0) {
-        return QStringLiteral("it is cut short (%1 bytes, not a whole number of pages)")
-            .arg(info.size());
+        return tr("it is cut short (%1 bytes, not a whole number of pages)").arg(info.size());
     }
 
     // The tables are read through a connection that cannot write, so that a file found
@@ -236,7 +232,7 @@ std::optional<QString> GameHistory::unusableReason() const {
                 !query.next()) {
                 damaged(query.lastError());
             } else if (version == 0 && query.value(0).toInt() > 0) {
-                reason = QStringLiteral("it holds another program's tables, not a game history");
+                reason = tr("it holds another program's tables, not a game history");
             } else if (version > 0) {
                 query.finish();
                 QSet<QString> columns;
@@ -249,9 +245,8 @@ std::optional<QString> GameHistory::unusableReason() const {
                 }
                 for (const QString& column : gameColumns()) {
                     if (!reason && !columns.contains(column)) {
-                        reason = QStringLiteral(
-                                     "its tables are not those of a game history: the column "
-                                     "games.%1 is missing")
+                        reason = tr("its tables are not those of a game history: the column "
+                                    "games.%1 is missing")
                                      .arg(column);
                     }
                 }
@@ -279,14 +274,13 @@ GameHistory::Opened GameHistory::openConnection() {
             problem_ = reason;
             return Opened::Failed;
         }
-        problem_ = QStringLiteral(
-                       "The history file %1 cannot be opened (%2), so new games are "
-                       "not recorded.")
+        problem_ = tr("The history file %1 cannot be opened (%2), so new games are "
+                      "not recorded.")
                        .arg(QDir::toNativeSeparators(path_), reason);
         return Opened::Failed;
     };
     if (!database.isValid()) {
-        return fail(QStringLiteral("Qt's SQLite driver is missing"));
+        return fail(tr("Qt's SQLite driver is missing"));
     }
     const auto failOn = [&](const QSqlError& error) {
         if (isDamage(error)) {
@@ -310,11 +304,10 @@ GameHistory::Opened GameHistory::openConnection() {
     }
     if (query.value(0).toInt() > HistorySchemaVersion || query.value(0).toInt() < 0) {
         if (access_ == Access::ReadExisting) {
-            return fail(QStringLiteral("the history was written by a newer version of Veltrane"));
+            return fail(tr("the history was written by a newer version of Veltrane"));
         }
-        problem_ = QStringLiteral(
-                       "The history file %1 was written by a newer version of "
-                       "Veltrane, so new games are not recorded in it.")
+        problem_ = tr("The history file %1 was written by a newer version of "
+                      "Veltrane, so new games are not recorded in it.")
                        .arg(QDir::toNativeSeparators(path_));
         return Opened::Failed;
     }
@@ -408,9 +401,8 @@ bool GameHistory::setPlayer(qint64 id, const std::string& player) {
     query.addBindValue(text(player));
     query.addBindValue(id);
     if (!query.exec()) {
-        problem_ = QStringLiteral(
-                       "The player's name could not be written to the history file %1"
-                       " (%2).")
+        problem_ = tr("The player's name could not be written to the history file %1"
+                      " (%2).")
                        .arg(QDir::toNativeSeparators(path_), reasonOf(query.lastError()));
         return false;
     }
@@ -456,9 +448,8 @@ bool GameHistory::noteHallOfFameAnswer(qint64 id, const std::string& state,
     query.addBindValue(text(answer));
     query.addBindValue(id);
     if (!query.exec()) {
-        problem_ = QStringLiteral(
-                       "The hall of fame's answer could not be written to the history file %1"
-                       " (%2).")
+        problem_ = tr("The hall of fame's answer could not be written to the history file %1"
+                      " (%2).")
                        .arg(QDir::toNativeSeparators(path_), reasonOf(query.lastError()));
         return false;
     }
@@ -467,10 +458,10 @@ bool GameHistory::noteHallOfFameAnswer(qint64 id, const std::string& state,
 
 QString GameHistory::problem() const {
     if (!pending_.empty()) {
-        return pending_.size() == 1
-                   ? QStringLiteral("The history is busy; 1 game is waiting to be written.")
-                   : QStringLiteral("The history is busy; %1 games are waiting to be written.")
-                         .arg(pending_.size());
+        const auto waiting = static_cast<int>(pending_.size());
+        return waiting == 1 ? tr("The history is busy; 1 game is waiting to be written.")
+                            : tr("The history is busy; %n games are waiting to be written.",
+                                 nullptr, waiting);
     }
     return problem_;
 }
@@ -590,9 +581,8 @@ bool GameHistory::insert(std::span<const GameRecord> games, std::vector<qint64>*
         *damaged = isDamage(error);
         busy_ = isBusy(error);
         database.rollback();
-        problem_ = QStringLiteral(
-                       "The last game could not be written to the history file %1 "
-                       "(%2).")
+        problem_ = tr("The last game could not be written to the history file %1 "
+                      "(%2).")
                        .arg(QDir::toNativeSeparators(path_), reasonOf(error));
         return false;
     };

@@ -41,11 +41,6 @@ struct CustomFieldSize {
     bool operator==(const CustomFieldSize&) const = default;
 };
 
-// A custom size as the windows show it: "40 x 30 / 200".
-[[nodiscard]] inline QString CustomSizeText(const CustomFieldSize& size) {
-    return QStringLiteral("%1 x %2 / %3").arg(size.width).arg(size.height).arg(size.mines);
-}
-
 // Which games of a page its figures count: all, or only those known to have had no flag
 // placed by the player (the no-flag games, whose wins are the NF wins).
 enum class PageGames : std::uint8_t { All, NoFlags };

@@ -1,5 +1,6 @@
 #include "HistoryCsv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QSqlError>
@@ -8,6 +9,22 @@
 #include "CsvText.h"
 
 namespace veltrane {
+
+namespace {
+
+// The export's messages reach the player through GameHistory::exportCsv: they share its
+// context.
+QString cannotWrite(const QString& shownPath, const QSaveFile& file) {
+    return QCoreApplication::translate("veltrane::GameHistory", "Cannot write %1: %2")
+        .arg(shownPath, file.errorString());
+}
+
+QString cannotRead(const QSqlQuery& query) {
+    return QCoreApplication::translate("veltrane::GameHistory", "Cannot read the game history: %1")
+        .arg(query.lastError().text());
+}
+
+}  // namespace
 
 const QStringList& HistoryCsvColumns() {
     static const QStringList columns{QStringLiteral("id"),           QStringLiteral("started_utc"),
@@ -26,7 +43,7 @@ bool ExportHistoryCsv(QSqlDatabase& database, const QString& path, QString* erro
     const QString shownPath = QDir::toNativeSeparators(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(shownPath, file.errorString());
+        *error = cannotWrite(shownPath, file);
         return false;
     }
     QSqlQuery query(database);
@@ -34,7 +51,7 @@ bool ExportHistoryCsv(QSqlDatabase& database, const QString& path, QString* erro
     const QStringList& columns = HistoryCsvColumns();
     if (!query.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id")
                         .arg(columns.join(QStringLiteral(", "))))) {
-        *error = QStringLiteral("Cannot read the game history: %1").arg(query.lastError().text());
+        *error = cannotRead(query);
         file.cancelWriting();
         return false;
     }
@@ -49,12 +66,12 @@ bool ExportHistoryCsv(QSqlDatabase& database, const QString& path, QString* erro
         file.write(CsvRecord(fields).toUtf8());
     }
     if (query.lastError().isValid()) {
-        *error = QStringLiteral("Cannot read the game history: %1").arg(query.lastError().text());
+        *error = cannotRead(query);
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(shownPath, file.errorString());
+        *error = cannotWrite(shownPath, file);
         return false;
     }
     return true;

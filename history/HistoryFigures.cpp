@@ -1,5 +1,6 @@
 #include "HistoryFigures.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -14,9 +15,9 @@ QString ModeName(GameMode mode) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-const QString& NotOpen() {
-    static const QString text = QStringLiteral("the game history is not open");
-    return text;
+// The history's messages reach the player through GameHistory's calls: they share its context.
+QString NotOpen() {
+    return QCoreApplication::translate("veltrane::GameHistory", "the game history is not open");
 }
 
 // The columns of a game that the figures use, as integers only, so that a row costs no

@@ -131,7 +131,7 @@ std::optional<LevelFigures> GameHistory::pageFigures(GameMode mode, const QStrin
                                                      QString* error, std::int32_t keepAfterGames,
                                                      PageGames games) {
     if (!open()) {
-        *error = QStringLiteral("the history is not open");
+        *error = tr("the history is not open");
         return std::nullopt;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
@@ -140,7 +140,7 @@ std::optional<LevelFigures> GameHistory::pageFigures(GameMode mode, const QStrin
 
 bool GameHistory::resetPage(GameMode mode, const QString& level, QString* error) {
     if (!open()) {
-        *error = QStringLiteral("The game history is not open.");
+        *error = tr("The game history is not open.");
         return false;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
@@ -159,7 +159,7 @@ std::optional<LevelFigures> GameHistory::customPageFigures(GameMode mode,
                                                            const CustomFieldSize& size,
                                                            QString* error, PageGames games) {
     if (!open()) {
-        *error = QStringLiteral("the history is not open");
+        *error = tr("the history is not open");
         return std::nullopt;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
@@ -168,7 +168,7 @@ std::optional<LevelFigures> GameHistory::customPageFigures(GameMode mode,
 
 bool GameHistory::resetCustomPage(GameMode mode, const CustomFieldSize& size, QString* error) {
     if (!open()) {
-        *error = QStringLiteral("The game history is not open.");
+        *error = tr("The game history is not open.");
         return false;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);
@@ -177,7 +177,7 @@ bool GameHistory::resetCustomPage(GameMode mode, const CustomFieldSize& size, QS
 
 bool GameHistory::exportCsv(const QString& path, QString* error) {
     if (!open()) {
-        *error = QStringLiteral("The game history is not open.");
+        *error = tr("The game history is not open.");
         return false;
     }
     QSqlDatabase database = QSqlDatabase::database(connectionName_, false);

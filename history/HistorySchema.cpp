@@ -1,5 +1,6 @@
 #include "HistorySchema.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -135,15 +136,17 @@ const QList<QStringList>& migrationSteps() {
     return steps;
 }
 
-// The error's text, or its code when SQLite gave none: a reason is never empty.
+// The error's text, or its code when SQLite gave none: a reason is never empty. The reasons
+// reach the player through GameHistory::problem(), so they are the history's own texts.
 QString describe(const QSqlError& error) {
     const QString text = error.text().trimmed();
     if (!text.isEmpty()) {
         return text;
     }
     return error.nativeErrorCode().isEmpty()
-               ? QStringLiteral("SQLite gave no reason")
-               : QStringLiteral("SQLite error %1").arg(error.nativeErrorCode());
+               ? QCoreApplication::translate("veltrane::GameHistory", "SQLite gave no reason")
+               : QCoreApplication::translate("veltrane::GameHistory", "SQLite error %1")
+                     .arg(error.nativeErrorCode());
 }
 
 bool run(QSqlDatabase& database, const QStringList& statements, QString* error) {
@@ -172,7 +175,8 @@ bool MigrateHistory(QSqlDatabase& database, QString* error) {
         return true;
     }
     if (version < 0 || version > HistorySchemaVersion) {
-        *error = QStringLiteral("the history was written by a newer version of Veltrane");
+        *error = QCoreApplication::translate(
+            "veltrane::GameHistory", "the history was written by a newer version of Veltrane");
         return false;
     }
     if (!database.transaction()) {
