@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "history/HistoryCaptions.h"
+
 namespace veltrane {
 
 namespace {
@@ -17,7 +19,7 @@ QString SecondsText(std::optional<double> seconds) {
     if (!seconds) {
         return NoFigure();
     }
-    return QLocale().toString(*seconds, 'f', 2) + QStringLiteral(" s");
+    return SecondsCaption(*seconds);
 }
 
 QString TwoDecimalsText(std::optional<double> value) {
@@ -31,19 +33,7 @@ QString PercentText(std::optional<double> share) {
     if (!share) {
         return NoFigure();
     }
-    return QLocale().toString(*share * 100.0, 'f', 1) + QStringLiteral(" %");
-}
-
-QString ResultText(GameResult result) {
-    switch (result) {
-        case GameResult::Won:
-            return QStringLiteral("Won");
-        case GameResult::Lost:
-            return QStringLiteral("Lost");
-        case GameResult::Abandoned:
-            break;
-    }
-    return QStringLiteral("Abandoned");
+    return PercentCaption(*share);
 }
 
 }  // namespace veltrane

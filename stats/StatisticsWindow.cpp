@@ -18,6 +18,7 @@
 #include "FigureText.h"
 #include "WinsChart.h"
 #include "history/GameHistory.h"
+#include "history/HistoryCaptions.h"
 #include "widgets/ExportFolder.h"
 #include "widgets/ScreenPlacement.h"
 
@@ -31,67 +32,66 @@ constexpr std::array<GameMode, 5> Modes{GameMode::Classic, GameMode::NoGuess, Ga
 QString ModeCaption(GameMode mode) {
     switch (mode) {
         case GameMode::NoGuess:
-            return QStringLiteral("No-guess");
+            return StatisticsWindow::tr("No-guess");
         case GameMode::Replayed:
-            return QStringLiteral("Replayed");
+            return StatisticsWindow::tr("Replayed");
         case GameMode::Daily:
-            return QStringLiteral("Board of the day");
+            return StatisticsWindow::tr("Board of the day");
         case GameMode::Assisted:
-            return QStringLiteral("Assisted");
+            return StatisticsWindow::tr("Assisted");
         case GameMode::Classic:
             break;
     }
-    return QStringLiteral("Classic");
+    return StatisticsWindow::tr("Classic");
 }
 
-const std::array<QString, 4>& LevelCaptions() {
-    static const std::array<QString, 4> captions{
-        QStringLiteral("Beginner"), QStringLiteral("Intermediate"), QStringLiteral("Expert"),
-        QStringLiteral("Custom")};
-    return captions;
-}
-
+// The captions are translated where the rows are made.
 struct FigureRow {
     const char* name;
     const char* caption;
 };
 
 constexpr std::array<FigureRow, 10> AllGamesRows{{
-    {"PlayedValue", "Games played:"},
-    {"WonValue", "Games won:"},
-    {"WinRateValue", "Win rate:"},
-    {"CurrentStreakValue", "Current winning streak:"},
-    {"BestStreakValue", "Best winning streak:"},
-    {"BestTimeValue", "Best time:"},
-    {"AverageTimeValue", "Average time:"},
-    {"BestBbbvPerSecondValue", "Best 3BV/s:"},
-    {"AverageBbbvPerSecondValue", "Average 3BV/s:"},
-    {"AverageIoeValue", "Average IOE:"},
+    {"PlayedValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Games played:")},
+    {"WonValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Games won:")},
+    {"WinRateValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Win rate:")},
+    {"CurrentStreakValue",
+     QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Current winning streak:")},
+    {"BestStreakValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Best winning streak:")},
+    {"BestTimeValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Best time:")},
+    {"AverageTimeValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Average time:")},
+    {"BestBbbvPerSecondValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Best 3BV/s:")},
+    {"AverageBbbvPerSecondValue",
+     QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Average 3BV/s:")},
+    {"AverageIoeValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Average IOE:")},
 }};
 
 // Over the wins: the analysis' figures and the community's efficiency figures.
 constexpr std::array<FigureRow, 6> AnalysisRows{{
-    {"NoFlagWinsValue", "No-flag wins:"},
-    {"NoGuessShareValue", "Wins needing no guess:"},
-    {"AverageCorrectnessValue", "Average Correctness:"},
-    {"AverageThroughputValue", "Average Throughput:"},
-    {"BestRqpValue", "Best RQP:"},
-    {"AverageRqpValue", "Average RQP:"},
+    {"NoFlagWinsValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "No-flag wins:")},
+    {"NoGuessShareValue",
+     QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Wins needing no guess:")},
+    {"AverageCorrectnessValue",
+     QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Average Correctness:")},
+    {"AverageThroughputValue",
+     QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Average Throughput:")},
+    {"BestRqpValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Best RQP:")},
+    {"AverageRqpValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Average RQP:")},
 }};
 
 constexpr std::array<FigureRow, 6> LastGameRows{{
-    {"LastResultValue", "Result:"},
-    {"LastTimeValue", "Time:"},
-    {"LastBbbvValue", "3BV done:"},
-    {"LastBbbvPerSecondValue", "3BV/s:"},
-    {"LastIoeValue", "IOE:"},
-    {"LastClicksValue", "Clicks:"},
+    {"LastResultValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Result:")},
+    {"LastTimeValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Time:")},
+    {"LastBbbvValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "3BV done:")},
+    {"LastBbbvPerSecondValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "3BV/s:")},
+    {"LastIoeValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "IOE:")},
+    {"LastClicksValue", QT_TRANSLATE_NOOP("veltrane::StatisticsWindow", "Clicks:")},
 }};
 
 QString DefaultExportPath(QWidget* parent) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Export History"),
+    return QFileDialog::getSaveFileName(parent, StatisticsWindow::tr("Export History"),
                                         ExportPathFor(QStringLiteral("veltrane-history.csv")),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+                                        StatisticsWindow::tr("CSV files (*.csv);;All files (*)"));
 }
 
 const QString& CustomLevel() {
@@ -104,7 +104,7 @@ const QString& CustomLevel() {
 StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
     : QWidget(parent, Qt::Window), history_(history), chooseExportPath_(DefaultExportPath) {
     setObjectName(QStringLiteral("Statistics"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
 
     auto* layout = new QVBoxLayout(this);
 
@@ -123,14 +123,14 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
     for (const GameMode mode : Modes) {
         modeBox_->addItem(ModeCaption(mode));
     }
-    auto* modeCaption = new QLabel(QStringLiteral("&Mode:"), this);
+    auto* modeCaption = new QLabel(tr("&Mode:"), this);
     modeCaption->setBuddy(modeBox_);
     modeRow->addWidget(modeCaption);
     modeRow->addWidget(modeBox_);
-    noFlagBox_ = new QCheckBox(QStringLiteral("No-&flag games only"), this);
+    noFlagBox_ = new QCheckBox(tr("No-&flag games only"), this);
     noFlagBox_->setObjectName(QStringLiteral("NoFlagGamesBox"));
     noFlagBox_->setToolTip(
-        QStringLiteral("Count only the games in which you placed no flag (their wins are NF)"));
+        tr("Count only the games in which you placed no flag (their wins are NF)"));
     modeRow->addSpacing(12);
     modeRow->addWidget(noFlagBox_);
     modeRow->addStretch();
@@ -138,15 +138,15 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
 
     levelTabs_ = new QTabBar(this);
     levelTabs_->setObjectName(QStringLiteral("LevelTabs"));
-    for (const QString& caption : LevelCaptions()) {
-        levelTabs_->addTab(caption);
+    for (const QString& level : StatisticsLevels()) {
+        levelTabs_->addTab(LevelCaption(level));
     }
     levelTabs_->setExpanding(false);
     auto* levelRow = new QHBoxLayout;
     levelRow->addWidget(levelTabs_);
     customSizeBox_ = new QComboBox(this);
     customSizeBox_->setObjectName(QStringLiteral("CustomSizeBox"));
-    customSizeBox_->setToolTip(QStringLiteral("Width x height / mines, the most played first"));
+    customSizeBox_->setToolTip(tr("Width x height / mines, the most played first"));
     customSizeBox_->hide();
     levelRow->addWidget(customSizeBox_);
     levelRow->addStretch();
@@ -159,9 +159,9 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
     auto* chartRow = new QHBoxLayout;
     chartValueBox_ = new QComboBox(this);
     chartValueBox_->setObjectName(QStringLiteral("ChartValueBox"));
-    chartValueBox_->addItem(QStringLiteral("Time per win"));
-    chartValueBox_->addItem(QStringLiteral("3BV/s per win"));
-    auto* chartCaption = new QLabel(QStringLiteral("C&hart:"), this);
+    chartValueBox_->addItem(tr("Time per win"));
+    chartValueBox_->addItem(tr("3BV/s per win"));
+    auto* chartCaption = new QLabel(tr("C&hart:"), this);
     chartCaption->setBuddy(chartValueBox_);
     chartRow->addWidget(chartCaption);
     chartRow->addWidget(chartValueBox_);
@@ -182,11 +182,11 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, QWidget* parent)
     layout->addWidget(chartStack_, 1);
 
     auto* buttons = new QHBoxLayout;
-    exportButton_ = new QPushButton(QStringLiteral("&Export History as CSV..."), this);
+    exportButton_ = new QPushButton(tr("&Export History as CSV..."), this);
     exportButton_->setObjectName(QStringLiteral("ExportButton"));
-    resetButton_ = new QPushButton(QStringLiteral("&Reset Level..."), this);
+    resetButton_ = new QPushButton(tr("&Reset Level..."), this);
     resetButton_->setObjectName(QStringLiteral("ResetButton"));
-    auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
+    auto* closeButton = new QPushButton(tr("&Close"), this);
     closeButton->setObjectName(QStringLiteral("CloseButton"));
     // Escape closes it, as it closes Replays and Help.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -224,14 +224,14 @@ void StatisticsWindow::buildFigures(QWidget* pane) {
             value->setObjectName(QString::fromLatin1(figure.name));
             value->setTextFormat(Qt::PlainText);
             value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            form->addRow(QString::fromLatin1(figure.caption), value);
+            form->addRow(tr(figure.caption), value);
             values_[value->objectName()] = value;
         }
         row->addWidget(group, 1);
     };
-    addGroup(QStringLiteral("All games"), AllGamesRows);
-    addGroup(QStringLiteral("Wins analysed"), AnalysisRows);
-    addGroup(QStringLiteral("Last game"), LastGameRows);
+    addGroup(tr("All games"), AllGamesRows);
+    addGroup(tr("Wins analysed"), AnalysisRows);
+    addGroup(tr("Last game"), LastGameRows);
 }
 
 void StatisticsWindow::showPage(GameMode mode, const QString& level,
@@ -291,13 +291,13 @@ void StatisticsWindow::fillCustomSizes(std::optional<CustomFieldSize> wanted) {
 }
 
 QString StatisticsWindow::pageCaption() const {
-    QString caption = QStringLiteral("%1 %2").arg(
-        ModeCaption(shownMode()),
-        LevelCaptions().at(static_cast<std::size_t>(std::max(0, levelTabs_->currentIndex()))));
+    const QString mode = ModeCaption(shownMode());
+    const QString level = LevelCaption(shownLevel());
     if (const std::optional<CustomFieldSize> size = shownCustomSize()) {
-        caption += QStringLiteral(" ") + CustomSizeText(*size);
+        return tr("%1 %2 %3", "a statistics page: its mode, level and custom size")
+            .arg(mode, level, CustomSizeText(*size));
     }
-    return caption;
+    return tr("%1 %2", "a statistics page: its mode and level").arg(mode, level);
 }
 
 void StatisticsWindow::setExportPathChooser(ExportPathChooser chooser) {
@@ -342,15 +342,15 @@ void StatisticsWindow::readPage() {
     figures_ = figures.value_or(LevelFigures{});
     showFigures(figures_);
     if (!figures) {
-        showEmptyChart(QStringLiteral("The game history cannot be read (%1).").arg(error));
+        showEmptyChart(tr("The game history cannot be read (%1).").arg(error));
     } else if (figures_.played == 0) {
         showEmptyChart(
-            QStringLiteral("No games at this level yet. Each game you finish or "
-                           "leave here will be counted."));
+            tr("No games at this level yet. Each game you finish or "
+               "leave here will be counted."));
     } else if (figures_.won == 0) {
         showEmptyChart(
-            QStringLiteral("No wins at this level yet. Each win will be drawn "
-                           "here."));
+            tr("No wins at this level yet. Each win will be drawn "
+               "here."));
     } else {
         drawChart();
     }
@@ -379,10 +379,11 @@ void StatisticsWindow::showFigures(const LevelFigures& figures) {
 
     const std::optional<LastGameFigures>& last = figures.lastGame;
     const QString none = TwoDecimalsText(std::nullopt);
-    set("LastResultValue", last ? ResultText(last->result) : none);
+    set("LastResultValue", last ? ResultCaption(last->result) : none);
     set("LastTimeValue", last ? SecondsText(last->seconds) : none);
     set("LastBbbvValue",
-        last ? QStringLiteral("%1 of %2").arg(last->bbbvDone).arg(last->bbbv) : none);
+        last ? tr("%1 of %2", "3BV done of the board's 3BV").arg(last->bbbvDone).arg(last->bbbv)
+             : none);
     set("LastBbbvPerSecondValue", last ? TwoDecimalsText(last->bbbvPerSecond) : none);
     set("LastIoeValue", last ? TwoDecimalsText(last->ioe) : none);
     set("LastClicksValue", last ? QString::number(last->clicks) : none);
@@ -418,22 +419,21 @@ void StatisticsWindow::exportClick() {
     QString error;
     if (!history_.exportCsv(path, &error)) {
         QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("The history was not exported.\n\n%1").arg(error));
+                             tr("The history was not exported.\n\n%1").arg(error));
     }
 }
 
 void StatisticsWindow::resetClick() {
-    const QString page = pageCaption();
-    const QString games =
+    const QString question =
         figures_.played == 1
-            ? QStringLiteral("Its one game leaves the statistics but stays")
-            : QStringLiteral("Its %1 games leave the statistics but stay").arg(figures_.played);
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, QApplication::applicationName(),
-        QStringLiteral("Reset the statistics of %1?\n\n%2 in the history for replays. The ten "
-                       "best times are kept.")
-            .arg(page, games),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            ? tr("Reset the statistics of %1?\n\nIts one game leaves the statistics but stays in "
+                 "the history for replays. The ten best times are kept.")
+            : tr("Reset the statistics of %1?\n\nIts %n games leave the statistics but stay in "
+                 "the history for replays. The ten best times are kept.",
+                 nullptr, figures_.played);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, QApplication::applicationName(), question.arg(pageCaption()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
         // Away from the button, so that a key meant for the window does not ask again.
         findChild<QPushButton*>(QStringLiteral("CloseButton"))->setFocus();
@@ -445,7 +445,7 @@ void StatisticsWindow::resetClick() {
                             : history_.resetPage(shownMode(), shownLevel(), &error);
     if (!reset) {
         QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("The statistics were not reset.\n\n%1").arg(error));
+                             tr("The statistics were not reset.\n\n%1").arg(error));
     }
     refresh();
 }

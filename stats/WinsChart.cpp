@@ -32,7 +32,7 @@ WinsChart::WinsChart(QWidget* parent)
     QChart* chart = this->chart();
     chart->addSeries(values_);
     chart->addSeries(average_);
-    winAxis_->setTitleText(QStringLiteral("Win"));
+    winAxis_->setTitleText(tr("Win"));
     winAxis_->setLabelFormat(QStringLiteral("%d"));
     winAxis_->setTickType(QValueAxis::TicksDynamic);
     chart->addAxis(winAxis_, Qt::AlignBottom);
@@ -79,9 +79,10 @@ void WinsChart::followPalette() {
 
 void WinsChart::showPoints(const ChartPoints& points, ChartValue value, int averageOf) {
     const bool seconds = value == ChartValue::Seconds;
-    values_->setName(seconds ? QStringLiteral("Time") : QStringLiteral("3BV/s"));
-    average_->setName(QStringLiteral("Average of %1 wins").arg(averageOf));
-    valueAxis_->setTitleText(seconds ? QStringLiteral("Seconds") : QStringLiteral("3BV/s"));
+    const QString perSecond = tr("3BV/s");
+    values_->setName(seconds ? tr("Time") : perSecond);
+    average_->setName(tr("Average of %n wins", nullptr, averageOf));
+    valueAxis_->setTitleText(seconds ? tr("Seconds") : perSecond);
     values_->replace(PointsOf(points.values));
     average_->replace(PointsOf(points.movingAverage));
     // A line needs two points: a single win is drawn as its point (its average, the same
