@@ -8,6 +8,7 @@
 
 #include "ReplaySource.h"
 #include "history/HistoryLocation.h"
+#include "translations/PlayerLanguage.h"
 
 namespace veltrane {
 
@@ -16,16 +17,20 @@ std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
     // Figures this program never writes: a row changed by someone else, refused rather
     // than written as a file no reader would take.
     if (record.durationMs < 0 || record.durationMs > GestureTimeLimit) {
-        *error = QStringLiteral("game %1 has a duration of %2 ms, which this program never writes")
-                     .arg(game.id)
-                     .arg(record.durationMs);
+        *error =
+            QCoreApplication::translate(
+                "ExportReplay", "game %1 has a duration of %2 ms, which this program never writes")
+                .arg(game.id)
+                .arg(record.durationMs);
         return std::nullopt;
     }
     if (record.bbbv < 0 || record.bbbvDone < 0 || record.bbbvDone > record.bbbv) {
-        *error = QStringLiteral("game %1 has a 3BV of %2 of %3, which this program never writes")
-                     .arg(game.id)
-                     .arg(record.bbbvDone)
-                     .arg(record.bbbv);
+        *error =
+            QCoreApplication::translate(
+                "ExportReplay", "game %1 has a 3BV of %2 of %3, which this program never writes")
+                .arg(game.id)
+                .arg(record.bbbvDone)
+                .arg(record.bbbv);
         return std::nullopt;
     }
     ReplaySourceProblem problem;
@@ -34,16 +39,22 @@ std::optional<RawvfGame> RawvfGameOf(const HistoryGame& game, QString* error) {
         const QString reason = QString::fromStdString(problem.reason);
         switch (problem.part) {
             case ReplaySourceProblem::Part::Board:
-                *error = QStringLiteral("game %1 has no readable board").arg(game.id);
+                *error =
+                    QCoreApplication::translate("ExportReplay", "game %1 has no readable board")
+                        .arg(game.id);
                 break;
             case ReplaySourceProblem::Part::Moves:
-                *error =
-                    QStringLiteral("game %1 has no readable moves (%2)").arg(game.id).arg(reason);
-                break;
-            case ReplaySourceProblem::Part::Gestures:
-                *error = QStringLiteral("game %1 has no readable recording of its gestures (%2)")
+                *error = QCoreApplication::translate("ExportReplay",
+                                                     "game %1 has no readable moves (%2)")
                              .arg(game.id)
                              .arg(reason);
+                break;
+            case ReplaySourceProblem::Part::Gestures:
+                *error =
+                    QCoreApplication::translate(
+                        "ExportReplay", "game %1 has no readable recording of its gestures (%2)")
+                        .arg(game.id)
+                        .arg(reason);
                 break;
         }
         return std::nullopt;
@@ -73,7 +84,8 @@ bool ExportReplay(const HistoryGame& game, const QString& filePath, QString* err
     // The file is replaced by a new one, which must never happen to a device or a folder.
     const QFileInfo target(filePath);
     if (target.exists() && !target.isFile()) {
-        *error = QStringLiteral("%1 is not a regular file").arg(filePath);
+        *error =
+            QCoreApplication::translate("ExportReplay", "%1 is not a regular file").arg(filePath);
         return false;
     }
     const std::string text = WriteRawvf(*rawvf);
@@ -82,7 +94,8 @@ bool ExportReplay(const HistoryGame& game, const QString& filePath, QString* err
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        *error = QStringLiteral("%1 cannot be written: %2").arg(filePath, file.errorString());
+        *error = QCoreApplication::translate("ExportReplay", "%1 cannot be written: %2")
+                     .arg(filePath, file.errorString());
         return false;
     }
     return true;
@@ -95,13 +108,14 @@ int ExportReplayCommand(const QString& id, const QString& filePath, const QStrin
     };
     GameHistory history(historyFile, GameHistory::Access::ReadExisting);
     if (!history.isReadable()) {
-        return refuse(QStringLiteral("the history cannot be read: %1").arg(history.problem()));
+        return refuse(QCoreApplication::translate("ExportReplay", "the history cannot be read: %1")
+                          .arg(history.problem()));
     }
     std::optional<qint64> gameId;
     if (id == QStringLiteral("last")) {
         gameId = history.lastId();
         if (!gameId) {
-            return refuse(QStringLiteral("the history holds no game"));
+            return refuse(QCoreApplication::translate("ExportReplay", "the history holds no game"));
         }
     } else {
         bool number = false;
@@ -113,7 +127,9 @@ int ExportReplayCommand(const QString& id, const QString& filePath, const QStrin
     const std::optional<HistoryGame> game =
         gameId ? history.game(*gameId) : std::optional<HistoryGame>();
     if (!game) {
-        return refuse(QStringLiteral("no game with the id %1 in the history").arg(id));
+        return refuse(
+            QCoreApplication::translate("ExportReplay", "no game with the id %1 in the history")
+                .arg(id));
     }
     QString error;
     if (!ExportReplay(*game, filePath, &error)) {
@@ -126,9 +142,15 @@ int RunExportReplayCommand(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Veltrane"));
     QCoreApplication::setOrganizationName(QStringLiteral("Quillark"));
+    // The language was loaded before the application existed; its messages need it installed.
+    InstallPlayerLanguage();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4 || arguments.at(1) != QStringLiteral("--export-replay")) {
-        std::fprintf(stderr, "usage: veltrane --export-replay ID|last FILE\n");
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("ExportReplay",
+                                                 "usage: veltrane --export-replay ID|last FILE")
+                         .toLocal8Bit()
+                         .constData());
         return 2;
     }
     return ExportReplayCommand(arguments.at(2), arguments.at(3), HistoryFilePath());

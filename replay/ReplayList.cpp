@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -15,16 +14,13 @@
 #include "ReplaySource.h"
 #include "ReplayWindow.h"
 #include "engine/record/BoardId.h"
+#include "history/HistoryCaptions.h"
 #include "hofclient/ReplaySubmission.h"
 #include "widgets/ExportFolder.h"
 
 namespace veltrane {
 
 namespace {
-
-QString capitalised(const QString& word) {
-    return word.isEmpty() ? word : word.left(1).toUpper() + word.mid(1);
-}
 
 QString text(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
@@ -51,24 +47,44 @@ QString levelText(const GameRecord& game) {
     if (level == QStringLiteral("custom")) {
         return CustomSizeText({game.width, game.height, game.mines});
     }
-    return capitalised(level);
+    return LevelCaption(level);
+}
+
+// The mode by the name the history gives it, in the player's language.
+QString modeText(GameMode mode) {
+    switch (mode) {
+        case GameMode::NoGuess:
+            return ReplayList::tr("no-guess");
+        case GameMode::Replayed:
+            return ReplayList::tr("replayed");
+        case GameMode::Daily:
+            return ReplayList::tr("daily");
+        case GameMode::Assisted:
+            return ReplayList::tr("assisted");
+        case GameMode::Classic:
+            break;
+    }
+    return ReplayList::tr("classic");
 }
 
 // Seconds as the Statistics window shows them.
 QString secondsText(const GameRecord& game) {
-    return QLocale().toString(static_cast<double>(game.durationMs) / 1000.0, 'f', 2) +
-           QStringLiteral(" s");
+    return SecondsCaption(static_cast<double>(game.durationMs) / 1000.0);
+}
+
+QString noLongerInHistory() {
+    return ReplayList::tr("the game is no longer in the history");
 }
 
 // What the hall of fame made of the game: blank until it is sent.
 QTableWidgetItem* hallOfFameCell(const GameRecord& game) {
     QString shown;
     if (game.hofState == "accepted") {
-        shown = QStringLiteral("Accepted #%1").arg(text(game.hofAnswer));
+        shown = ReplayList::tr("Accepted #%1").arg(text(game.hofAnswer));
     } else if (game.hofState == "refused") {
-        shown = QStringLiteral("Refused");
+        shown = ReplayList::tr("Refused");
     } else if (game.hofState == "failed") {
-        shown = QStringLiteral("Failed");
+        shown = ReplayList::tr("Failed");
     }
     auto* item = new QTableWidgetItem(shown);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -94,47 +110,44 @@ ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
       historyFile_(std::move(historyFile)),
       tiles_(tiles),
       playAgain_(std::move(playAgain)) {
-    setWindowTitle(QStringLiteral("Replays"));
+    setWindowTitle(tr("Replays"));
     levelFilter_ = new QComboBox(this);
     levelFilter_->setObjectName(QStringLiteral("LevelFilter"));
-    levelFilter_->addItem(QStringLiteral("All levels"), QString());
-    for (const char* level : {"beginner", "intermediate", "expert", "custom"}) {
-        levelFilter_->addItem(capitalised(QString::fromLatin1(level)), QString::fromLatin1(level));
+    levelFilter_->addItem(tr("All levels"), QString());
+    for (const QString& level : StatisticsLevels()) {
+        levelFilter_->addItem(LevelCaption(level), level);
     }
     resultFilter_ = new QComboBox(this);
     resultFilter_->setObjectName(QStringLiteral("ResultFilter"));
-    resultFilter_->addItem(QStringLiteral("All results"), QString());
-    for (const char* result : {"won", "lost", "abandoned"}) {
-        resultFilter_->addItem(capitalised(QString::fromLatin1(result)),
-                               QString::fromLatin1(result));
+    resultFilter_->addItem(tr("All results"), QString());
+    for (const GameResult result : {GameResult::Won, GameResult::Lost, GameResult::Abandoned}) {
+        resultFilter_->addItem(ResultCaption(result), text(GameResultName(result)));
     }
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("GameTable"));
     table_->setColumnCount(HallOfFameColumn + 1);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Mode"),
-                                       QStringLiteral("Level"), QStringLiteral("Result"),
-                                       QStringLiteral("Time"), QStringLiteral("3BV/s"),
-                                       QStringLiteral("Hall of fame")});
+    table_->setHorizontalHeaderLabels({tr("Date"), tr("Mode"), tr("Level"), tr("Result"),
+                                       tr("Time"), tr("3BV/s"), tr("Hall of fame")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setMinimumSize(520, 300);
 
-    watchButton_ = new QPushButton(QStringLiteral("&Watch"), this);
+    watchButton_ = new QPushButton(tr("&Watch"), this);
     watchButton_->setObjectName(QStringLiteral("WatchButton"));
-    exportButton_ = new QPushButton(QStringLiteral("&Export..."), this);
+    exportButton_ = new QPushButton(tr("&Export..."), this);
     exportButton_->setObjectName(QStringLiteral("ExportButton"));
-    playAgainButton_ = new QPushButton(QStringLiteral("&Play this board again"), this);
+    playAgainButton_ = new QPushButton(tr("&Play this board again"), this);
     playAgainButton_->setObjectName(QStringLiteral("PlayAgainButton"));
-    copyIdButton_ = new QPushButton(QStringLiteral("Copy board &id"), this);
+    copyIdButton_ = new QPushButton(tr("Copy board &id"), this);
     copyIdButton_->setObjectName(QStringLiteral("CopyIdButton"));
-    sendButton_ = new QPushButton(QStringLiteral("&Send..."), this);
+    sendButton_ = new QPushButton(tr("&Send..."), this);
     sendButton_->setObjectName(QStringLiteral("SendButton"));
-    sendButton_->setToolTip(QStringLiteral(
-        "Sends the game to the hall of fame: a classic win at a fixed level, or a board of the "
-        "day, not yet accepted there"));
+    sendButton_->setToolTip(
+        tr("Sends the game to the hall of fame: a classic win at a fixed level, or a board of the "
+           "day, not yet accepted there"));
 
     auto* filters = new QHBoxLayout;
     filters->addWidget(levelFilter_);
@@ -152,8 +165,8 @@ ReplayList::ReplayList(QString historyFile, const TileSet& tiles,
 
     GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     if (!history.isReadable()) {
-        auto* problem = new QLabel(
-            QStringLiteral("The history cannot be read: %1").arg(history.problem()), this);
+        auto* problem =
+            new QLabel(tr("The history cannot be read: %1").arg(history.problem()), this);
         problem->setTextFormat(Qt::PlainText);
         problem->setWordWrap(true);
         column->insertWidget(0, problem);
@@ -190,9 +203,9 @@ void ReplayList::applyFilters() {
         QTableWidgetItem* date = cell(dateText(game.startedUtc));
         date->setData(Qt::UserRole, stored.id);
         table_->setItem(row, 0, date);
-        table_->setItem(row, 1, cell(text(GameModeName(game.mode))));
+        table_->setItem(row, 1, cell(modeText(game.mode)));
         table_->setItem(row, 2, cell(levelText(game)));
-        table_->setItem(row, 3, cell(capitalised(gameResult)));
+        table_->setItem(row, 3, cell(ResultCaption(game.result)));
         QTableWidgetItem* time = cell(secondsText(game));
         time->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         table_->setItem(row, 4, time);
@@ -283,27 +296,25 @@ void ReplayList::watch() {
     }
     GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     const std::optional<HistoryGame> game = history.game(chosen->id);
-    std::string reason = "the game is no longer in the history";
+    QString reason = noLongerInHistory();
     std::optional<ReplaySource> source;
     if (game) {
         ReplaySourceProblem problem;
         source = ReplaySourceOf(game->record, &problem);
         if (!source) {
-            reason = problem.part == ReplaySourceProblem::Part::Board ? "its board cannot be read"
-                                                                      : problem.reason;
+            reason = problem.part == ReplaySourceProblem::Part::Board
+                         ? tr("its board cannot be read")
+                         : QString::fromStdString(problem.reason);
         }
     }
     if (!source) {
-        QMessageBox::information(
-            this, QApplication::applicationName(),
-            QStringLiteral("This game cannot be watched: %1.").arg(QString::fromStdString(reason)));
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 tr("This game cannot be watched: %1.").arg(reason));
         return;
     }
-    auto* window =
-        new ReplayWindow(std::move(*source), tiles_,
-                         QStringLiteral("Replay: %1, %2")
-                             .arg(levelText(game->record), dateText(game->record.startedUtc)),
-                         this);
+    auto* window = new ReplayWindow(
+        std::move(*source), tiles_,
+        tr("Replay: %1, %2").arg(levelText(game->record), dateText(game->record.startedUtc)), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     // A game kept before games were analysed gains its figures once watched; a history that
     // cannot take them now will be offered them again at the next watching.
@@ -321,19 +332,19 @@ void ReplayList::exportSelected() {
         return;
     }
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Export replay"),
+        this, tr("Export replay"),
         ExportPathFor(QStringLiteral("veltrane-%1.rawvf").arg(chosen->id)),
-        QStringLiteral("RAW video files (*.rawvf);;All files (*)"));
+        tr("RAW video files (*.rawvf);;All files (*)"));
     if (path.isEmpty()) {
         return;
     }
     RememberExportFolder(path);
     GameHistory history(historyFile_, GameHistory::Access::ReadExisting);
     const std::optional<HistoryGame> game = history.game(chosen->id);
-    QString error = QStringLiteral("the game is no longer in the history");
+    QString error = noLongerInHistory();
     if (!game || !ExportReplay(*game, path, &error)) {
         QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("The replay was not exported: %1.").arg(error));
+                             tr("The replay was not exported: %1.").arg(error));
     }
 }
 
@@ -345,7 +356,7 @@ void ReplayList::playSelectedAgain() {
     const std::optional<MineLayout> board = ParseBoardText(chosen->record.board);
     if (!board) {
         QMessageBox::warning(this, QApplication::applicationName(),
-                             QStringLiteral("The board of this game cannot be read."));
+                             tr("The board of this game cannot be read."));
         return;
     }
     accept();

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/record/Bbbv.h"
+#include "history/HistoryCaptions.h"
 #include "view/FieldScrollArea.h"
 #include "widgets/ScreenPlacement.h"
 
@@ -21,10 +22,6 @@ constexpr int TickMs = 25;
 
 QString secondsText(std::int64_t ms, int decimals) {
     return QString::number(static_cast<double>(ms) / 1000.0, 'f', decimals);
-}
-
-QString chanceText(double chance) {
-    return QStringLiteral("%1 %").arg(chance * 100.0, 0, 'f', 1);
 }
 
 QString figureText(std::optional<double> value) {
@@ -76,17 +73,17 @@ ReplayWindow::ReplayWindow(ReplaySource game, const TileSet& tiles, const QStrin
 
     backButton_ = new QPushButton(QStringLiteral("<"), this);
     backButton_->setObjectName(QStringLiteral("BackButton"));
-    backButton_->setToolTip(QStringLiteral("One move back (Left)"));
-    playButton_ = new QPushButton(QStringLiteral("Play"), this);
+    backButton_->setToolTip(tr("One move back (Left)"));
+    playButton_ = new QPushButton(tr("Play"), this);
     playButton_->setObjectName(QStringLiteral("PlayButton"));
-    playButton_->setToolTip(QStringLiteral("Play or pause (Space)"));
+    playButton_->setToolTip(tr("Play or pause (Space)"));
     forwardButton_ = new QPushButton(QStringLiteral(">"), this);
     forwardButton_->setObjectName(QStringLiteral("ForwardButton"));
-    forwardButton_->setToolTip(QStringLiteral("One move forward (Right)"));
+    forwardButton_->setToolTip(tr("One move forward (Right)"));
     speedBox_ = new QComboBox(this);
     speedBox_->setObjectName(QStringLiteral("SpeedBox"));
     for (const double speed : Speeds) {
-        speedBox_->addItem(QStringLiteral("%1x").arg(speed));
+        speedBox_->addItem(tr("%1x", "a replay's speed").arg(speed));
     }
     speedBox_->setCurrentIndex(2);
     slider_ = new QSlider(Qt::Horizontal, this);
@@ -188,7 +185,7 @@ void ReplayWindow::togglePlay() {
         wallClock_.start();
         timer_.start();
     }
-    playButton_->setText(timer_.isActive() ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    playButton_->setText(timer_.isActive() ? tr("Pause") : tr("Play"));
 }
 
 void ReplayWindow::tick() {
@@ -259,76 +256,70 @@ void ReplayWindow::showPosition() {
     updatingSlider_ = true;
     slider_->setValue(static_cast<int>(std::min<std::int64_t>(playMs_, INT32_MAX)));
     updatingSlider_ = false;
-    timeLabel_->setText(QStringLiteral("Time %1 s").arg(secondsText(playMs_, 2)));
+    timeLabel_->setText(tr("Time %1 s").arg(secondsText(playMs_, 2)));
     verdictLabel_->setText(verdictText());
     const std::int32_t done = BbbvDone(field);
     rateLabel_->setText(
         playMs_ > 0
-            ? QStringLiteral("3BV/s %1")
+            ? tr("3BV/s %1")
                   .arg(static_cast<double>(done) * 1000.0 / static_cast<double>(playMs_), 0, 'f', 2)
-            : QStringLiteral("3BV/s -"));
+            : tr("3BV/s -"));
 }
 
 QString ReplayWindow::verdictText() const {
     const std::size_t position = replay_->position();
     if (position == 0 || position > analysis_.moves.size()) {
-        return QStringLiteral("Before the first move.");
+        return tr("Before the first move.");
     }
     const MoveAnalysis& move = analysis_.moves[position - 1];
     const bool flag = replay_->moves()[position - 1].move.kind == MoveKind::CycleMark;
-    QString what;
+    // Each verdict is one whole sentence, so that a language may order its parts as it needs.
+    const QString number = QString::number(position);
+    const QString count = QString::number(replay_->moveCount());
+    const QString chance = PercentCaption(move.chance);
     switch (move.verdict) {
         case MoveVerdict::None:
-            what = QStringLiteral("nothing opened or flagged.");
             break;
         case MoveVerdict::FirstOpening:
-            what = QStringLiteral("the first opening, safe by the rules.");
-            break;
+            return tr("Move %1 of %2: the first opening, safe by the rules.").arg(number, count);
         case MoveVerdict::Certain:
-            what = flag ? QStringLiteral("certain: a proven mine flagged.")
-                        : QStringLiteral("certain: proven safe.");
-            break;
+            return (flag ? tr("Move %1 of %2: certain: a proven mine flagged.")
+                         : tr("Move %1 of %2: certain: proven safe."))
+                .arg(number, count);
         case MoveVerdict::Guess:
-            what = QStringLiteral("guess, %1 chance of a mine, %2.")
-                       .arg(chanceText(move.chance),
-                            move.lowest ? QStringLiteral("the lowest on the field")
-                                        : QStringLiteral("not the lowest on the field"));
-            break;
+            return (move.lowest
+                        ? tr("Move %1 of %2: guess, %3 chance of a mine, the lowest on the field.")
+                        : tr("Move %1 of %2: guess, %3 chance of a mine, not the lowest on the "
+                             "field."))
+                .arg(number, count, chance);
         case MoveVerdict::AvoidableGuess:
-            what = QStringLiteral(
-                       "avoidable guess, %1 chance of a mine while a safe block was"
-                       " proven.")
-                       .arg(chanceText(move.chance));
-            break;
+            return tr("Move %1 of %2: avoidable guess, %3 chance of a mine while a safe block was"
+                      " proven.")
+                .arg(number, count, chance);
         case MoveVerdict::Mistake:
-            what = flag ? QStringLiteral("mistake: a proven safe block flagged.")
-                        : QStringLiteral("mistake: a proven mine opened.");
-            break;
+            return (flag ? tr("Move %1 of %2: mistake: a proven safe block flagged.")
+                         : tr("Move %1 of %2: mistake: a proven mine opened."))
+                .arg(number, count);
         case MoveVerdict::UnprovenFlag:
-            what = QStringLiteral("a flag the numbers did not prove (%1 chance of a mine).")
-                       .arg(chanceText(move.chance));
-            break;
+            return tr("Move %1 of %2: a flag the numbers did not prove (%3 chance of a mine).")
+                .arg(number, count, chance);
     }
-    return QStringLiteral("Move %1 of %2: %3").arg(position).arg(replay_->moveCount()).arg(what);
+    return tr("Move %1 of %2: nothing opened or flagged.").arg(number, count);
 }
 
 QString ReplayWindow::totalsText() const {
     const std::int64_t durationMs = replay_->endMs();
     const bool won = bbbvDoneAtEnd_ == Bbbv(replay_->board()) && replay_->moveCount() > 0;
     const QStringList lines{
-        QStringLiteral("Guesses: %1").arg(analysis_.guesses),
-        QStringLiteral("Avoidable guesses: %1").arg(analysis_.avoidableGuesses),
-        QStringLiteral("Mistakes: %1").arg(analysis_.mistakes),
-        QStringLiteral("Effective clicks: %1 of %2")
-            .arg(analysis_.effectiveClicks)
-            .arg(analysis_.clicks),
-        QStringLiteral("Correctness: %1")
+        tr("Guesses: %1").arg(analysis_.guesses),
+        tr("Avoidable guesses: %1").arg(analysis_.avoidableGuesses),
+        tr("Mistakes: %1").arg(analysis_.mistakes),
+        tr("Effective clicks: %1 of %2").arg(analysis_.effectiveClicks).arg(analysis_.clicks),
+        tr("Correctness: %1")
             .arg(figureText(Correctness(analysis_.effectiveClicks, analysis_.clicks))),
-        QStringLiteral("Throughput: %1")
-            .arg(figureText(Throughput(bbbvDoneAtEnd_, analysis_.effectiveClicks))),
-        QStringLiteral("RQP: %1").arg(figureText(Rqp(bbbvDoneAtEnd_, durationMs))),
-        QStringLiteral("NF: %1").arg(won && analysis_.noFlags ? QStringLiteral("yes")
-                                                              : QStringLiteral("no")),
+        tr("Throughput: %1").arg(figureText(Throughput(bbbvDoneAtEnd_, analysis_.effectiveClicks))),
+        tr("RQP: %1").arg(figureText(Rqp(bbbvDoneAtEnd_, durationMs))),
+        won && analysis_.noFlags ? tr("NF: yes") : tr("NF: no"),
     };
     return lines.join(u'\n');
 }
