@@ -52,21 +52,29 @@ std::optional<QJsonObject> jsonObject(const QByteArray& body) {
     return document.object();
 }
 
+QString notFromAHallOfFame() {
+    return HallOfFameClient::tr("the answer did not come from a hall of fame");
+}
+
+QString dailyCannotBeFetched(const QString& reason) {
+    return HallOfFameClient::tr("The board of the day cannot be fetched: %1.").arg(reason);
+}
+
 // The reason a refusal gives when the service sent no sentence of its own.
 QString refusalReason(int status) {
     switch (status) {
         case 400:
-            return QStringLiteral("it could not read the game");
+            return HallOfFameClient::tr("it could not read the game");
         case 409:
-            return QStringLiteral("it already has this game, or a game on its board");
+            return HallOfFameClient::tr("it already has this game, or a game on its board");
         case 413:
-            return QStringLiteral("the game is too large");
+            return HallOfFameClient::tr("the game is too large");
         case 415:
-            return QStringLiteral("it did not take the game's form");
+            return HallOfFameClient::tr("it did not take the game's form");
         case 422:
-            return QStringLiteral("it is not a valid win");
+            return HallOfFameClient::tr("it is not a valid win");
         default:
-            return QStringLiteral("HTTP status %1").arg(status);
+            return HallOfFameClient::tr("HTTP status %1").arg(status);
     }
 }
 
@@ -74,25 +82,27 @@ QString refusalReason(int status) {
 QString failureReason(const QNetworkReply& reply, bool timedOut, int timeoutMs) {
     if (timedOut) {
         const int seconds = (timeoutMs + 999) / 1000;
-        return seconds == 1 ? QStringLiteral("the hall of fame did not answer within 1 second")
-                            : QStringLiteral("the hall of fame did not answer within %1 seconds")
-                                  .arg(seconds);
+        return seconds == 1
+                   ? HallOfFameClient::tr("the hall of fame did not answer within 1 second")
+                   : HallOfFameClient::tr("the hall of fame did not answer within %n seconds",
+                                          nullptr, seconds);
     }
     switch (reply.error()) {
         case QNetworkReply::ConnectionRefusedError:
-            return QStringLiteral("the hall of fame refused the connection");
+            return HallOfFameClient::tr("the hall of fame refused the connection");
         case QNetworkReply::HostNotFoundError:
-            return QStringLiteral("the hall of fame's host was not found (is the network up?)");
+            return HallOfFameClient::tr(
+                "the hall of fame's host was not found (is the network up?)");
         case QNetworkReply::RemoteHostClosedError:
-            return QStringLiteral("the hall of fame closed the connection without answering");
+            return HallOfFameClient::tr("the hall of fame closed the connection without answering");
         case QNetworkReply::TemporaryNetworkFailureError:
         case QNetworkReply::NetworkSessionFailedError:
         case QNetworkReply::UnknownNetworkError:
-            return QStringLiteral("there is no network");
+            return HallOfFameClient::tr("there is no network");
         case QNetworkReply::SslHandshakeFailedError:
-            return QStringLiteral("the secure connection to the hall of fame failed");
+            return HallOfFameClient::tr("the secure connection to the hall of fame failed");
         case QNetworkReply::UnknownContentError:
-            return QStringLiteral("the answer did not come from a hall of fame");
+            return notFromAHallOfFame();
         default:
             return reply.errorString();
     }
@@ -144,23 +154,26 @@ HallOfFameAnswer ReadReplayAnswer(int status, const QByteArray& body) {
             if (rank.isDouble()) {
                 answer.rank = rank.toInteger();
                 answer.sentence =
-                    QStringLiteral("The hall of fame accepted this game as entry #%1, at rank %2.")
+                    HallOfFameClient::tr(
+                        "The hall of fame accepted this game as entry #%1, at rank %2.")
                         .arg(entry)
                         .arg(*answer.rank);
             } else {
                 answer.sentence =
-                    QStringLiteral("The hall of fame accepted this game as entry #%1.").arg(entry);
+                    HallOfFameClient::tr("The hall of fame accepted this game as entry #%1.")
+                        .arg(entry);
             }
             return answer;
         }
     }
     if (status == 429) {
-        answer.sentence = QStringLiteral(
+        answer.sentence = HallOfFameClient::tr(
             "The game was not sent: the hall of fame is taking too many games; try again in a "
             "minute.");
     } else if (status >= 500 && status <= 599) {
         answer.sentence =
-            QStringLiteral("The game was not sent: the hall of fame had a fault (HTTP status %1).")
+            HallOfFameClient::tr(
+                "The game was not sent: the hall of fame had a fault (HTTP status %1).")
                 .arg(status);
     } else if (status >= 400 && status <= 499) {
         answer.outcome = HallOfFameAnswer::Outcome::Refused;
@@ -168,11 +181,12 @@ HallOfFameAnswer ReadReplayAnswer(int status, const QByteArray& body) {
         if (json && json->value(QStringLiteral("error")).isString()) {
             reason = plainSentence(json->value(QStringLiteral("error")).toString());
         }
-        answer.sentence = withFullStop(QStringLiteral("The hall of fame refused this game: %1")
-                                           .arg(reason.isEmpty() ? refusalReason(status) : reason));
-    } else {
         answer.sentence =
-            QStringLiteral("The game was not sent: the answer did not come from a hall of fame.");
+            withFullStop(HallOfFameClient::tr("The hall of fame refused this game: %1")
+                             .arg(reason.isEmpty() ? refusalReason(status) : reason));
+    } else {
+        answer.sentence = HallOfFameClient::tr(
+            "The game was not sent: the answer did not come from a hall of fame.");
     }
     return answer;
 }
@@ -180,18 +194,19 @@ HallOfFameAnswer ReadReplayAnswer(int status, const QByteArray& body) {
 DailyAnswer ReadDailyAnswer(int status, const QByteArray& body, const std::string& level) {
     DailyAnswer answer;
     auto cannot = [&answer](const QString& reason) {
-        answer.sentence = QStringLiteral("The board of the day cannot be fetched: %1.").arg(reason);
+        answer.sentence = dailyCannotBeFetched(reason);
         return answer;
     };
     if (status == 429) {
-        return cannot(QStringLiteral("the hall of fame is busy; try again in a minute"));
+        return cannot(HallOfFameClient::tr("the hall of fame is busy; try again in a minute"));
     }
     if (status != 200) {
-        return cannot(QStringLiteral("the hall of fame answered with HTTP status %1").arg(status));
+        return cannot(
+            HallOfFameClient::tr("the hall of fame answered with HTTP status %1").arg(status));
     }
     const std::optional<QJsonObject> json = jsonObject(body);
     if (!json) {
-        return cannot(QStringLiteral("the answer did not come from a hall of fame"));
+        return cannot(notFromAHallOfFame());
     }
     DailyBoard daily;
     daily.date = json->value(QStringLiteral("date")).toString();
@@ -203,7 +218,7 @@ DailyAnswer ReadDailyAnswer(int status, const QByteArray& body, const std::strin
         readBlock(json->value(QStringLiteral("first")).toString(), &daily.firstX, &daily.firstY);
     if (!date.isValid() || daily.date.size() != 10 || daily.level != level || !layout ||
         !firstRead) {
-        return cannot(QStringLiteral("the answer did not come from a hall of fame"));
+        return cannot(notFromAHallOfFame());
     }
     const int levelIndex = LevelIndex(layout->width - 1, layout->height - 1, layout->mineCount());
     const bool fits =
@@ -214,7 +229,7 @@ DailyAnswer ReadDailyAnswer(int status, const QByteArray& body, const std::strin
         json->value(QStringLiteral("mines")).toInt() == layout->mineCount() &&
         layout->contains(daily.firstX, daily.firstY) && !layout->isMine(daily.firstX, daily.firstY);
     if (!fits) {
-        return cannot(QStringLiteral("its board does not fit the level"));
+        return cannot(HallOfFameClient::tr("its board does not fit the level"));
     }
     daily.layout = *layout;
     answer.board = std::move(daily);
@@ -254,7 +269,7 @@ void HallOfFameClient::run(
                            reply->error() != QNetworkReply::OperationCanceledError) {
                     finished(status.toInt(), body, {});
                 } else if (reply->error() == QNetworkReply::OperationCanceledError && !*timedOut) {
-                    finished(0, {}, QStringLiteral("the answer did not come from a hall of fame"));
+                    finished(0, {}, notFromAHallOfFame());
                 } else {
                     finished(0, {}, failureReason(*reply, *timedOut, timeoutMs_));
                 }
@@ -273,7 +288,7 @@ void HallOfFameClient::sendReplay(const QJsonObject& submission,
                 done({HallOfFameAnswer::Outcome::Cancelled, {}, {}, {}});
             } else if (!failure.isEmpty()) {
                 done({HallOfFameAnswer::Outcome::Failed,
-                      QStringLiteral("The game was not sent: %1.").arg(failure),
+                      tr("The game was not sent: %1.").arg(failure),
                       {},
                       {}});
             } else {
@@ -291,8 +306,7 @@ void HallOfFameClient::fetchDaily(const std::string& level, std::function<void(D
         if (cancelled_) {
             done({std::nullopt, QString()});
         } else if (!failure.isEmpty()) {
-            done({std::nullopt,
-                  QStringLiteral("The board of the day cannot be fetched: %1.").arg(failure)});
+            done({std::nullopt, dailyCannotBeFetched(failure)});
         } else {
             done(ReadDailyAnswer(status, body, level));
         }
