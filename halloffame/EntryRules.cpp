@@ -111,6 +111,13 @@ std::string codeProblem(ScoreCodeProblem problem) {
 
 }  // namespace
 
+CheckedEntry CheckName(std::string_view name) {
+    CheckedEntry entry;
+    entry.problem = nameProblem(name, entry.name);
+    entry.valid = entry.problem.empty();
+    return entry;
+}
+
 CheckedEntry CheckEntry(std::string_view name, std::string_view code, CalendarDate todayUtc) {
     CheckedEntry entry;
     entry.problem = nameProblem(name, entry.name);

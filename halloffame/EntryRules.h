@@ -27,6 +27,10 @@ struct CheckedEntry {
 [[nodiscard]] CheckedEntry CheckEntry(std::string_view name, std::string_view code,
                                       CalendarDate todayUtc);
 
+// Checks a name alone, as CheckEntry does, for a game sent without a score code (a lost
+// board of the day): valid with the tidied name, or the problem.
+[[nodiscard]] CheckedEntry CheckName(std::string_view name);
+
 // A name taken from JSON text, as UTF-8 for CheckEntry; nullopt when it holds an unpaired
 // surrogate ("\ud800"), which UTF-8 cannot carry: Qt would write a question mark in its place
 // and the name would pass. Refuse it with UnreadableName.

@@ -117,6 +117,11 @@ std::vector<std::vector<std::string>> migrations(DatabaseUrl::Kind kind) {
             "CREATE INDEX verified_month ON verified_entries"
             " (level, win_month, seconds, submitted_us, id)",
         },
+        {
+            // An attempt at the board of the day that ended lost: it takes the name's game of
+            // the day, and never wins it. Such a game may have come without a score code.
+            "ALTER TABLE verified_entries ADD COLUMN lost INTEGER NOT NULL DEFAULT 0",
+        },
     };
 }
 

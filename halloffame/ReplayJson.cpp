@@ -66,7 +66,6 @@ std::optional<SentReplay> ParseSentReplay(std::string_view body, std::string& pr
     const QJsonObject object = document.object();
     SentReplay sent;
     for (const auto& [key, value] : {std::pair{"name", &sent.name},
-                                     {"code", &sent.code},
                                      {"level", &sent.level},
                                      {"board", &sent.board},
                                      {"moves", &sent.moves},
@@ -95,6 +94,15 @@ std::optional<SentReplay> ParseSentReplay(std::string_view body, std::string& pr
             return std::nullopt;
         }
         sent.daily = std::move(daily);
+    }
+    // A lost game has no score code; whether this one is lost shows only when it is played.
+    if (object.contains(QLatin1String("code")) || !sent.daily) {
+        std::string code;
+        if (!readText(object, "code", code)) {
+            problem = missing("code", "text");
+            return std::nullopt;
+        }
+        sent.code = std::move(code);
     }
     if (sent.version.size() > MaxVersionLength) {
         problem = "The record's version is longer than 64 characters.";
@@ -138,6 +146,7 @@ QJsonObject VerifiedGameJson(const VerifiedEntry& entry) {
         {"chord_clicks", entry.chordClicks},
         {"nf", entry.noFlags},
         {"verified", true},
+        {"lost", entry.lost},
     };
     if (entry.daily) {
         object.insert("daily", qtext(DateText(*entry.daily)));

@@ -10,11 +10,11 @@
 
 namespace veltrane::halloffame {
 
-// The body of POST /api/replays: a won game as the game's history keeps it, with the name
-// and the score code the player claims for it.
+// The body of POST /api/replays: a game as the game's history keeps it, with the name and
+// the score code the player claims for it: a win, or a finished board of the day.
 struct SentReplay {
     std::string name;
-    std::string code;
+    std::optional<std::string> code;  // a lost board of the day may come without one
     std::string level;
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -31,8 +31,8 @@ struct SentReplay {
 inline constexpr std::size_t MaxVersionLength = 64;
 
 // Reads the body: an object with every field present and of its type (texts, whole numbers
-// and a true/false); other keys are ignored. nullopt with a sentence for the player in
-// `problem` otherwise. The caller bounds the body's size.
+// and a true/false; the code may be left out only beside a daily); other keys are ignored. nullopt
+// with a sentence for the player in `problem` otherwise. The caller bounds the body's size.
 [[nodiscard]] std::optional<SentReplay> ParseSentReplay(std::string_view body,
                                                         std::string& problem);
 

@@ -38,7 +38,8 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
     if (!sent) {
         return refusal(400, problem);
     }
-    const CheckedEntry checked = CheckEntry(sent->name, sent->code, context.todayUtc);
+    const CheckedEntry checked =
+        sent->code ? CheckEntry(sent->name, *sent->code, context.todayUtc) : CheckName(sent->name);
     if (!checked.valid) {
         return refusal(400, checked.problem);
     }
@@ -58,17 +59,25 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
     }
 
     const DecodedScoreCode& code = checked.decoded;
-    const SentRecord record{sent->level,  sent->width,      sent->height,
-                            sent->mines,  sent->board,      sent->questionMarks,
-                            sent->moves,  sent->startedUtc, static_cast<int>(code.level),
-                            code.seconds, code.date.year,   code.date.month,
-                            code.date.day};
+    SentRecord record{sent->level,  sent->width,      sent->height,
+                      sent->mines,  sent->board,      sent->questionMarks,
+                      sent->moves,  sent->startedUtc, static_cast<int>(code.level),
+                      code.seconds, code.date.year,   code.date.month,
+                      code.date.day};
+    // A day's attempt counts however it ended, so a player cannot try the board, lose, and
+    // then play it again knowing it; a lost game has no score code to send.
+    record.lossAccepted = daily.has_value();
+    record.withCode = sent->code.has_value();
     const RecordCheckResult result = CheckRecord(record, context.limits);
     if (result.problem == RecordProblem::TooManyMoves) {
         return refusal(413, result.reason);
     }
     if (!result.verified()) {
         return refusal(422, result.reason);
+    }
+    const bool lost = result.figures.lost;
+    if (!lost && !sent->code) {
+        return refusal(400, "The record's code is missing or not text.");
     }
 
     if (daily) {
@@ -87,10 +96,14 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
     VerifiedEntry entry;
     entry.name = checked.name;
     entry.level = code.level;
+    if (!sent->code) {
+        static_cast<void>(ParseLevelName(sent->level, entry.level));  // one of the three: checked
+    }
     // The code's seconds: the clock's at the win, which the check matched against the moves
     // (a clock started by a flag before the first opening ran longer than the moves show).
-    entry.seconds = code.seconds;
-    entry.date = code.date;
+    // A loss without a code: the clock's seconds at the end, dated on its day.
+    entry.seconds = sent->code ? code.seconds : result.figures.seconds;
+    entry.date = sent->code ? code.date : *daily;
     entry.code = checked.code;
     entry.width = sent->width;
     entry.height = sent->height;
@@ -107,14 +120,16 @@ ReplayAnswer SubmitReplay(std::string_view body, const ReplaySubmissionContext& 
     entry.chordClicks = result.figures.chordClicks;
     entry.noFlags = result.figures.noFlags;
     entry.daily = daily;
+    entry.lost = lost;
     entry.address = context.address;
     entry.submittedMicros = context.nowMicros;
 
     const VerifiedStore::AddOutcome outcome = store.add(entry);
     switch (outcome.result) {
         case VerifiedStore::AddResult::Added:
-            return {201,
-                    QJsonObject{{"id", static_cast<qint64>(outcome.id)}, {"rank", outcome.rank}}};
+            // A loss takes the name's attempt of the day but has no place among the winners.
+            return {201, QJsonObject{{"id", static_cast<qint64>(outcome.id)},
+                                     {"rank", lost ? QJsonValue() : QJsonValue(outcome.rank)}}};
         case VerifiedStore::AddResult::KnownBoard:
             return refusal(409,
                            "This board is in the hall of fame already: a known board does not "

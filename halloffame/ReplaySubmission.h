@@ -29,13 +29,15 @@ struct ReplaySubmissionContext {
 
 struct ReplayAnswer {
     int status = 500;
-    QJsonObject body;  // {"id", "rank"} when stored, else {"error"}
+    QJsonObject body;  // {"id", "rank"} when stored (rank null for a loss), else {"error"}
 };
 
 // Takes the body of POST /api/replays: reads it, checks the name and the code as every entry
 // is checked, plays the game again with the game's rules and stores it when it is a genuine
-// win on a board not known before. 400 malformed, 409 known board or already sent, 413 too
-// many moves, 422 not a genuine win (the first failed check's sentence), 503 no database.
+// win on a board not known before, or a genuine game of the board of the day, won or lost
+// (a loss may come without a code, and is answered with a null rank). 400 malformed, 409
+// known board or already sent, 413 too many moves, 422 not a genuine win or loss (the first
+// failed check's sentence), 503 no database.
 // The transport's checks (size, type, rate) come before.
 [[nodiscard]] ReplayAnswer SubmitReplay(std::string_view body,
                                         const ReplaySubmissionContext& context,

@@ -45,7 +45,7 @@ constexpr const char* RankedRankQuery =
     "SELECT COUNT(*) FROM verified_entries WHERE level = ? AND daily_day IS NULL AND"
     " (seconds < ? OR (seconds = ? AND (submitted_us < ? OR (submitted_us = ? AND id <= ?))))";
 constexpr const char* DailyRankQuery =
-    "SELECT COUNT(*) FROM verified_entries WHERE level = ? AND daily_day = ? AND"
+    "SELECT COUNT(*) FROM verified_entries WHERE level = ? AND daily_day = ? AND lost = 0 AND"
     " (seconds < ? OR (seconds = ? AND (submitted_us < ? OR (submitted_us = ? AND id <= ?))))";
 
 }  // namespace
@@ -86,8 +86,9 @@ VerifiedStore::AddOutcome VerifiedStore::add(const VerifiedEntry& entry) {
         query.prepare(
             "INSERT INTO verified_entries (name, level, seconds, win_day, win_month, code, width,"
             " height, mines, board, moves, started_utc, question_marks, version, duration_ms, bbbv,"
-            " left_clicks, right_clicks, chord_clicks, nf, daily_day, submitted_us, address)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            " left_clicks, right_clicks, chord_clicks, nf, daily_day, lost, submitted_us,"
+            " address)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " ON CONFLICT DO NOTHING RETURNING id");
         query.addBindValue(text(entry.name));
         query.addBindValue(static_cast<int>(entry.level));
@@ -111,6 +112,7 @@ VerifiedStore::AddOutcome VerifiedStore::add(const VerifiedEntry& entry) {
         query.addBindValue(entry.noFlags ? 1 : 0);
         query.addBindValue(entry.daily ? QVariant(dayNumber(*entry.daily))
                                        : QVariant(QMetaType(QMetaType::Int)));
+        query.addBindValue(entry.lost ? 1 : 0);
         query.addBindValue(static_cast<qlonglong>(entry.submittedMicros));
         query.addBindValue(text(entry.address));
         if (!query.exec()) {
@@ -125,6 +127,9 @@ VerifiedStore::AddOutcome VerifiedStore::add(const VerifiedEntry& entry) {
         id = query.value(0).toLongLong();
     }
 
+    if (entry.lost) {
+        return {AddResult::Added, id, 0};  // a loss has no place on any board
+    }
     QSqlQuery rank(db);
     rank.setForwardOnly(true);
     rank.prepare(entry.daily ? DailyRankQuery : RankedRankQuery);
@@ -156,7 +161,7 @@ std::optional<std::vector<DailyWinner>> VerifiedStore::dailyWinners(CalendarDate
     query.setForwardOnly(true);
     query.prepare(
         "SELECT daily_day, level, name, seconds FROM verified_entries"
-        " WHERE daily_day >= ? AND daily_day <= ?"
+        " WHERE daily_day >= ? AND daily_day <= ? AND lost = 0"
         " ORDER BY daily_day DESC, level, seconds, submitted_us, id");
     query.addBindValue(dayNumber(first));
     query.addBindValue(dayNumber(last));
@@ -243,7 +248,8 @@ std::optional<std::optional<VerifiedEntry>> VerifiedStore::find(std::int64_t id)
     query.prepare(
         "SELECT name, level, seconds, win_day, code, width, height, mines, board, moves,"
         " started_utc, question_marks, version, duration_ms, bbbv, left_clicks, right_clicks,"
-        " chord_clicks, nf, daily_day, submitted_us, address FROM verified_entries WHERE id = ?");
+        " chord_clicks, nf, daily_day, submitted_us, address, lost FROM verified_entries"
+        " WHERE id = ?");
     query.addBindValue(static_cast<qlonglong>(id));
     if (!query.exec()) {
         logError("cannot look a verified game up", query.lastError());
@@ -283,6 +289,7 @@ std::optional<std::optional<VerifiedEntry>> VerifiedStore::find(std::int64_t id)
     }
     entry.submittedMicros = query.value(20).toLongLong();
     entry.address = stdText(query.value(21));
+    entry.lost = query.value(22).toInt() != 0;
     return std::optional<VerifiedEntry>(std::move(entry));
 }
 

@@ -9,7 +9,8 @@
 
 namespace veltrane::halloffame {
 
-// A won game that the service played again and found genuine, with the figures it computed.
+// A game that the service played again and found genuine, with the figures it computed: a
+// win, or an attempt at the board of the day that ended lost.
 struct VerifiedEntry {
     std::int64_t id = 0;  // given by the database
     std::string name;
@@ -32,6 +33,7 @@ struct VerifiedEntry {
     std::int32_t chordClicks = 0;
     bool noFlags = false;
     std::optional<CalendarDate> daily;  // the board of the day it was played on
+    bool lost = false;                  // a board of the day's attempt that ended lost
     std::string address;
     std::int64_t submittedMicros = 0;
 

@@ -172,8 +172,8 @@ bool anyMark(const Playfield& field) {
 // Plays the moves on the board, checking each before it is applied. With
 // `redealtAtFirstOpening` the field is covered again just before the first opening, as a
 // first-click re-deal does.
-Play play(const MineLayout& board, const std::vector<TimedMove>& moves,
-          bool redealtAtFirstOpening) {
+Play play(const MineLayout& board, const std::vector<TimedMove>& moves, bool redealtAtFirstOpening,
+          bool lossAccepted) {
     SilentView view;
     MersenneRandom random(0);  // never drawn from: a first opening on a mine is refused first
     StillClock clock;
@@ -243,13 +243,17 @@ Play play(const MineLayout& board, const std::vector<TimedMove>& moves,
             if (i + 1 < moves.size()) {
                 continue;  // the next move is refused as coming after the end
             }
+            if (lossAccepted) {
+                figures.lost = true;
+                break;
+            }
             p.result = refuse(RecordProblem::NotWon,
                               "The game was lost at its last move, " + moveName(i, false) + ".");
             return p;
         }
         won = won || result.won;
     }
-    if (!won) {
+    if (!won && !figures.lost) {
         p.result =
             refuse(RecordProblem::NotWon, moves.empty() ? "The record holds no moves."
                                                         : "The game is not won at its last move.");
@@ -331,8 +335,7 @@ RecordCheckResult CheckRecord(const SentRecord& record, const RecordLimits& limi
                       "The record holds more than " + std::to_string(limits.maxMoves) + " moves.");
     }
     std::string error;
-    const std::optional<std::vector<TimedMove>> moves =
-        ParseMovesText(record.moves, &error, TextLanguage::English);
+    const std::optional<std::vector<TimedMove>> moves = ParseMovesText(record.moves, &error);
     if (!moves) {
         if (const std::optional<std::size_t> back = timeGoingBack(record.moves)) {
             return refuse(RecordProblem::Moves,
@@ -342,12 +345,16 @@ RecordCheckResult CheckRecord(const SentRecord& record, const RecordLimits& limi
         return refuse(RecordProblem::Moves, "The moves cannot be read: " + error + ".");
     }
 
-    Play played = play(*board, *moves, false);
+    Play played = play(*board, *moves, false, record.lossAccepted);
+    // A loss that may come only from marks the re-deal took away is played again too: the
+    // game as it happened may have been won.
     const bool playProblem = played.result.problem == RecordProblem::IllegalMove ||
-                             played.result.problem == RecordProblem::NotWon;
+                             played.result.problem == RecordProblem::NotWon ||
+                             played.result.figures.lost;
     if (playProblem && played.markedAtFirstOpening) {
-        Play redealt = play(*board, *moves, true);
-        if (redealt.result.verified()) {
+        Play redealt = play(*board, *moves, true, record.lossAccepted);
+        if (redealt.result.verified() &&
+            (!played.result.verified() || !redealt.result.figures.lost)) {
             played = std::move(redealt);
         }
     }
@@ -365,12 +372,12 @@ RecordCheckResult CheckRecord(const SentRecord& record, const RecordLimits& limi
         record.codeSeconds == figures.seconds ||
         (clockStartedEarlier && record.codeSeconds > figures.seconds) ||
         (record.codeSeconds == LongestCodeSeconds && figures.seconds >= LongestCodeSeconds);
-    if (!secondsAgree) {
+    if (record.withCode && !secondsAgree) {
         return refuse(RecordProblem::Seconds,
                       "The code's time, " + std::to_string(record.codeSeconds) +
                           " s, is not the game's, " + std::to_string(figures.seconds) + " s.");
     }
-    if (record.codeLevel != level) {
+    if (record.withCode && record.codeLevel != level) {
         return refuse(RecordProblem::CodeLevel, "The code's level is not the record's level, " +
                                                     std::string(record.level) + ".");
     }
@@ -382,7 +389,7 @@ RecordCheckResult CheckRecord(const SentRecord& record, const RecordLimits& limi
     const bool codeDateValid = validDate(record.codeYear, record.codeMonth, record.codeDay);
     const std::int64_t codeDay =
         codeDateValid ? daysFromCivil(record.codeYear, record.codeMonth, record.codeDay) : 0;
-    if (!codeDateValid || codeDay < *startDay - 1 || codeDay > *startDay + 1) {
+    if (record.withCode && (!codeDateValid || codeDay < *startDay - 1 || codeDay > *startDay + 1)) {
         return refuse(RecordProblem::Date, "The code's date is more than a day from the start.");
     }
 

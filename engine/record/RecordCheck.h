@@ -24,6 +24,11 @@ struct SentRecord {
     int codeYear = 2000;
     int codeMonth = 1;
     int codeDay = 1;
+    // An attempt at the board of the day counts lost as well as won: then a game lost at its
+    // last move passes too. A ranked game must be won.
+    bool lossAccepted = false;
+    // Without a score code (a lost game has none to give) the code's checks are left out.
+    bool withCode = true;
 };
 
 // What human input can be. A click is a left, right or chord click as GameRecorder counts
@@ -60,6 +65,7 @@ struct VerifiedFigures {
     std::int32_t rightClicks = 0;
     std::int32_t chordClicks = 0;
     bool noFlags = false;  // NF: no mark cycle of the player ever left a flag
+    bool lost = false;     // lost at the last move, which only SentRecord::lossAccepted allows
 };
 
 struct RecordCheckResult {
@@ -80,11 +86,13 @@ struct RecordCheckResult {
 //     a mine, no move lies off the field (a left release off it, "n" with -1, is a genuine
 //     move), none starts a new game, none comes after the end; a move the rules ignore (a
 //     chord on a covered block, a mark on an open one) is no fault. The game must be won at
-//     the last move, not lost and not still in play;
-//  5. the code's seconds equal ClockSeconds of the last move's time (999 stands for 999 and
-//     more; when moves came before the first opening the clock started at one of them, so
-//     the code may then hold more seconds, never fewer), the code's level is the record's, and the
-//     code's date is at most one day from the start's UTC date;
+//     the last move, not lost and not still in play (with lossAccepted, lost at the last move
+//     passes too: figures.lost);
+//  5. the start is a UTC time; with a code, the code's seconds equal ClockSeconds of the
+//     last move's time (999 stands for 999 and more; when moves came before the first
+//     opening the clock started at one of them, so the code may then hold more seconds,
+//     never fewer), the code's level is the record's, and the code's date is at most one day
+//     from the start's UTC date (without a code, none of these);
 //  6. counting the clicks from the first opening on (the moves before it all carry time 0),
 //     no span shorter than a second holds more than maxClicksPerSecond of them, and no two
 //     follow each other closer than minClickGapMs.

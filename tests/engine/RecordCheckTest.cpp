@@ -196,6 +196,70 @@ TEST(RecordCheckTest, AClockStartedByAFlagMayShowMoreSecondsThanTheMoves) {
 
 // A first opening on a mine re-deals and covers the field again, taking away a flag placed
 // before it; the record keeps only the board after the re-deal.
+// An attempt at the board of the day may end lost: then a game lost at its last move passes,
+// with or without its code, and anything else about it is checked as a win's is.
+TEST(RecordCheckTest, ALossPassesOnlyWhereALossIsAcceptedAndOnlyAtTheLastMove) {
+    Player p;
+    p.game.InitGameOnBoard(*ParseBoardText(Board));
+    p.at(1000, Move::open(0, 0));
+    p.at(1400, Move::open(2, 0));
+    p.at(2650, Move::open(1, 0));  // a mine
+    ASSERT_EQ(p.records.size(), 1U);
+    const GameRecord r = p.records.at(0);
+    ASSERT_EQ(r.result, GameResult::Lost);
+
+    const auto check = [](const Sent& sent, bool lossAccepted, bool withCode) {
+        SentRecord record = sent.view();
+        record.lossAccepted = lossAccepted;
+        record.withCode = withCode;
+        return CheckRecord(record);
+    };
+    const Sent sent(r);
+    const RecordCheckResult ranked = check(sent, false, true);
+    EXPECT_EQ(ranked.problem, RecordProblem::NotWon);
+    EXPECT_EQ(ranked.reason, "The game was lost at its last move, move 3.");
+
+    // The code the game makes for a loss holds the clock's seconds at the end.
+    const RecordCheckResult withCode = check(sent, true, true);
+    ASSERT_TRUE(withCode.verified()) << withCode.reason;
+    EXPECT_TRUE(withCode.figures.lost);
+    EXPECT_EQ(withCode.figures.seconds, r.seconds);
+    EXPECT_EQ(withCode.figures.leftClicks, 3);
+    Sent noCode(r);
+    noCode.codeSeconds = 0;
+    noCode.codeLevel = 2;
+    noCode.codeYear = 1999;
+    EXPECT_TRUE(check(noCode, true, false).verified()) << "without a code, none of its checks";
+    EXPECT_EQ(check(noCode, true, true).problem, RecordProblem::Seconds)
+        << "a code sent is checked";
+
+    const RecordCheckResult win = check(Sent(FlaggedWin()), true, true);
+    ASSERT_TRUE(win.verified()) << win.reason;
+    EXPECT_FALSE(win.figures.lost);
+
+    struct Forged {
+        const char* what;
+        std::function<void(std::vector<std::string>&)> tamper;
+        RecordProblem problem;
+    };
+    const std::vector<Forged> forged = {
+        {"a move after the loss",
+         [](auto& t) { t.push_back(withTime(t[0], timeOf(t.back()) + 50)); },
+         RecordProblem::IllegalMove},
+        {"the move that lost left out", [](auto& t) { t.pop_back(); }, RecordProblem::NotWon},
+        {"a time going back", [](auto& t) { t.back() = withTime(t.back(), 10); },
+         RecordProblem::Moves},
+    };
+    for (const Forged& f : forged) {
+        SCOPED_TRACE(f.what);
+        Sent tampered(r);
+        std::vector<std::string> tokens = tampered.tokens();
+        f.tamper(tokens);
+        tampered.setTokens(tokens);
+        EXPECT_EQ(check(tampered, true, false).problem, f.problem);
+    }
+}
+
 TEST(RecordCheckTest, AWinAfterAFirstClickReDealIsVerified) {
     Player p;
     const MineLayout played = *ParseBoardText(Board);

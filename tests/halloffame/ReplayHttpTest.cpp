@@ -20,6 +20,7 @@ namespace veltrane::halloffame {
 namespace {
 
 using test::BoardVariant;
+using test::PlayLoss;
 using test::PlayWin;
 using test::SentBody;
 
@@ -387,6 +388,105 @@ TEST(ReplayHttpTest, GamesOfTheBoardOfTheDayAreCheckedAgainstItAndKeptApart) {
     TestService without(unseeded);  // no board of the day to check against
     EXPECT_EQ(without.postReplay(daily(SentBody(PlayWin(today), "Ada"), "2026-12-14"))->status,
               503);
+}
+
+// A board of the day lost for real takes the name's attempt of the day, with or without the
+// code the game shows for it, and never wins the day; a loss forged or sent for a ranked
+// board is refused.
+TEST(ReplayHttpTest, ALostBoardOfTheDayIsTheNamesAttemptAndNeverWins) {
+    const std::string today = BoardVariant(6);
+    ServerSettings settings = TestService::defaultSettings();
+    settings.dailyBoard = [&](std::string_view date, std::string_view level) {
+        return date == "2026-12-14" && level == "beginner" ? std::optional(today) : std::nullopt;
+    };
+    TestService service(settings);
+    const auto daily = [](QJsonObject body) {
+        body.insert("daily", "2026-12-14");
+        return body;
+    };
+    const auto withoutCode = [](QJsonObject body) {
+        body.remove("code");
+        return body;
+    };
+
+    const auto ada = service.postReplay(withoutCode(daily(SentBody(PlayLoss(today), "Ada"))));
+    ASSERT_EQ(ada->status, 201) << ada->body;
+    EXPECT_TRUE(json(ada).object().value("id").isDouble()) << ada->body;
+    EXPECT_TRUE(json(ada).object().value("rank").isNull()) << ada->body;
+    const auto bo = service.postReplay(daily(SentBody(PlayLoss(today, 5, 200), "Bo")));
+    ASSERT_EQ(bo->status, 201) << "with the code the game makes for a loss: " << bo->body;
+    EXPECT_TRUE(json(bo).object().value("rank").isNull()) << bo->body;
+
+    const auto stored = service.client().Get(
+        "/api/replays/" + std::to_string(json(ada).object().value("id").toInteger()));
+    ASSERT_EQ(stored->status, 200);
+    EXPECT_TRUE(json(stored).object().value("lost").toBool()) << stored->body;
+    EXPECT_EQ(json(stored).object().value("daily").toString(), "2026-12-14");
+
+    // The lost attempt was Ada's game of the day: neither a win nor another loss counts now.
+    for (const QJsonObject& again : {daily(SentBody(PlayWin(today, 100), "Ada")),
+                                     withoutCode(daily(SentBody(PlayLoss(today, 1), "Ada")))}) {
+        const auto second = service.postReplay(again);
+        EXPECT_EQ(second->status, 409) << second->body;
+        EXPECT_EQ(errorOf(second), "Only your first game of the board of the day counts.");
+    }
+
+    // A win after two losses is the day's winner, first among the day's wins.
+    const auto cy = service.postReplay(daily(SentBody(PlayWin(today, 300), "Cy")));
+    ASSERT_EQ(cy->status, 201) << cy->body;
+    EXPECT_EQ(json(cy).object().value("rank").toInt(), 1);
+    const std::string page = service.client().Get("/")->body;
+    EXPECT_NE(page.find("<td>Beginner</td><td>Cy</td>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<td>Ada</td>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<td>Bo</td>"), std::string::npos) << page;
+    EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=beginner")).array().size(), 0);
+
+    const GameRecord lost = PlayLoss(today);
+    const QJsonObject genuine = withoutCode(daily(SentBody(lost, "Di")));
+    const std::vector<std::string> moves = tokens(lost.moves);
+    const std::string last = moves.back();
+    struct Forged {
+        const char* what;
+        QJsonObject body;
+        int status;
+        const char* sentencePart;
+    };
+    const std::vector<Forged> forged = {
+        {"a move after the loss",
+         withMoves(genuine,
+                   [&] {
+                       std::vector<std::string> after = moves;
+                       after.push_back(withTime(moves[0], timeOf(last) + 100));
+                       return after;
+                   }()),
+         422, "comes after the end"},
+        {"not the day's board", withoutCode(daily(SentBody(PlayLoss(BoardVariant(7)), "Di"))), 422,
+         "is not the board of the day"},
+        {"neither won nor lost", withMoves(genuine, {moves.begin(), moves.end() - 1}), 422,
+         "not won at its last move"},
+        {"times going back",
+         withMoves(genuine,
+                   [&] {
+                       std::vector<std::string> back = moves;
+                       back.back() = withTime(last, 0);
+                       return back;
+                   }()),
+         422, "earlier than the time"},
+        {"a loss for a ranked board", SentBody(PlayLoss(BoardVariant(7)), "Di"), 422,
+         "lost at its last move"},
+        {"a win of the day without a code", withoutCode(daily(SentBody(PlayWin(today), "Di"))), 400,
+         "code is missing"},
+        {"a ranked game without a code", withoutCode(SentBody(PlayWin(BoardVariant(1)), "Di")), 400,
+         "code is missing"},
+    };
+    for (const Forged& f : forged) {
+        SCOPED_TRACE(f.what);
+        const auto answer = service.postReplay(f.body);
+        EXPECT_EQ(answer->status, f.status) << answer->body;
+        EXPECT_NE(errorOf(answer).find(f.sentencePart), std::string::npos) << answer->body;
+    }
+    // None of them took Di's attempt.
+    EXPECT_EQ(service.postReplay(genuine)->status, 201);
 }
 
 // Two instances on one database, sent the same record at the same moment: the database's

@@ -1,7 +1,7 @@
 #pragma once
 
-// Won games played for real with the engine, as the game's history records them, for what the
-// service is sent.
+// Games won and lost for real with the engine, as the game's history records them, for what
+// the service is sent.
 
 #include <QJsonObject>
 
@@ -95,6 +95,49 @@ inline GameRecord PlayWin(const std::string& board, std::int64_t gapMs = 150, bo
     }
     if (!record || record->result != GameResult::Won) {
         throw std::logic_error("the game was not won");
+    }
+    return *record;
+}
+
+// Loses the board: opens `safeOpenings` safe blocks still covered, row by row, one click
+// every `gapMs`, then the first mine.
+inline GameRecord PlayLoss(const std::string& board, int safeOpenings = 3, std::int64_t gapMs = 150,
+                           const std::string& startedUtc = "2026-12-14T23:30:00Z") {
+    QuietView view;
+    MersenneRandom random(1);
+    SetClock clock;
+    Game game(view, random, clock);
+    std::optional<GameRecord> record;
+    GameRecorder recorder(
+        game, [startedUtc] { return startedUtc; },
+        [&record](GameRecord ended) { record = std::move(ended); });
+    game.setMoveObserver(&recorder);
+    game.InitGameOnBoard(*ParseBoardText(board));
+    const Playfield& field = game.field();
+    std::int64_t ms = 1000;
+    const auto at = [&](std::int32_t x, std::int32_t y) {
+        clock.now = ms;
+        game.apply(Move::buttonRelease(x, y));
+        game.apply(Move::open(x, y));
+        ms += gapMs;
+    };
+    for (std::int32_t y = 0; y <= field.MaxY && safeOpenings > 0; ++y) {
+        for (std::int32_t x = 0; x <= field.MaxX && safeOpenings > 0; ++x) {
+            if (field.Content[x][y] != bcMine && field.State[x][y] != bsOpen) {
+                at(x, y);
+                --safeOpenings;
+            }
+        }
+    }
+    for (std::int32_t i = 0; !field.GameOver && i < field.blockCount(); ++i) {
+        const std::int32_t x = i % (field.MaxX + 1);
+        const std::int32_t y = i / (field.MaxX + 1);
+        if (field.Content[x][y] == bcMine) {
+            at(x, y);
+        }
+    }
+    if (!record || record->result != GameResult::Lost) {
+        throw std::logic_error("the game was not lost");
     }
     return *record;
 }

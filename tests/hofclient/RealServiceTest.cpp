@@ -1,7 +1,7 @@
 // The game's client against the real hall-of-fame service, started on a loopback address
 // over a throwaway SQLite database: a genuine win is entered, the same game again and a
 // tampered one are refused with the service's own sentences, and the board of the day is
-// fetched and can be played.
+// fetched, played and lost.
 
 #include <gtest/gtest.h>
 
@@ -144,6 +144,40 @@ TEST(RealServiceTest, TheBoardOfTheDayIsFetchedWithASafeFirstBlock) {
     EXPECT_EQ(daily.board->date, QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate));
     EXPECT_EQ(daily.board->layout.mineCount(), 10);
     EXPECT_FALSE(daily.board->layout.isMine(daily.board->firstX, daily.board->firstY));
+}
+
+// The board of the day lost, as the game sends it when the player says yes: the service takes
+// it as the day's attempt, so a win on the same board afterwards is refused.
+TEST(RealServiceTest, ALostBoardOfTheDayIsAcceptedAndTakesTheDaysAttempt) {
+    RealService service;
+    ASSERT_TRUE(service.waitUntilListening());
+    HallOfFameClient client(service.address());
+    const DailyAnswer daily = awaitAnswer<DailyAnswer>(
+        [&](std::function<void(DailyAnswer)> done) { client.fetchDaily("beginner", done); });
+    ASSERT_TRUE(daily.board.has_value()) << daily.sentence.toStdString();
+    const std::string board = BoardText(daily.board->layout);
+    const std::string now = QDateTime::currentDateTimeUtc()
+                                .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"))
+                                .toStdString();
+    const auto ofTheDay = [&](GameRecord game) {
+        game.mode = GameMode::Daily;
+        game.daily = daily.board->date.toStdString();
+        game.player = "Ann";
+        return game;
+    };
+
+    const HallOfFameAnswer lost =
+        send(service.address(), ofTheDay(halloffame::test::PlayLoss(board, 3, 150, now)));
+    EXPECT_EQ(lost.outcome, Outcome::Accepted) << lost.sentence.toStdString();
+    EXPECT_FALSE(lost.rank.has_value());
+    EXPECT_TRUE(lost.sentence.startsWith(QStringLiteral("The hall of fame accepted this game")))
+        << lost.sentence.toStdString();
+
+    const HallOfFameAnswer won =
+        send(service.address(), ofTheDay(halloffame::test::PlayWin(board, 150, false, now)));
+    EXPECT_EQ(won.outcome, Outcome::Refused);
+    EXPECT_TRUE(won.sentence.contains(QStringLiteral("first game of the board of the day")))
+        << won.sentence.toStdString();
 }
 
 }  // namespace
