@@ -382,6 +382,9 @@ void HallOfFameServer::Impl::getLeaderboard(const Request& request, Response& re
 }
 
 void HallOfFameServer::Impl::postReplay(const Request& request, Response& response) {
+    if (settings.replayTaken) {
+        settings.replayTaken();
+    }
     if (mediaType(request) != "application/json") {
         answerJsonError(response, 415, "Send the game as JSON, with the type application/json.");
         return;
@@ -473,6 +476,8 @@ FrontSettings HallOfFameServer::Impl::frontSettings(const ServerSettings& settin
     front.keepAliveTimeout =
         std::min<std::chrono::milliseconds>(std::chrono::seconds(5), settings.readTimeout);
     front.defaultMaxBodyBytes = MaxBodyBytes;
+    front.boundedWorkers = 0;  // half the workers play games again, the others serve the rest
+    front.maxBoundedWaiting = settings.maxReplaysWaiting;
     front.defaultHeaders = {
         {"Content-Security-Policy",
          "default-src 'none'; style-src 'self'; img-src 'self'; form-action 'self'; "
@@ -498,7 +503,8 @@ void HallOfFameServer::Impl::setUp() {
     http.route("GET", "/", 0, handle(&Impl::getPage));
     http.route("GET", "/api/leaderboard", 0, handle(&Impl::getLeaderboard));
     http.route("GET", "/api/daily", 0, handle(&Impl::getDaily));
-    http.route("POST", "/api/replays", MaxRecordBytes, handle(&Impl::postReplay));
+    http.route("POST", "/api/replays", MaxRecordBytes, handle(&Impl::postReplay),
+               WorkerShare::Bounded);
     http.routePrefix("GET", "/api/replays/", 0, [this](const Request& request, Response& response) {
         if (const auto game = verifiedGame(request, "/api/replays/", "", response)) {
             answerJson(response, 200, QJsonDocument(VerifiedGameJson(*game)));

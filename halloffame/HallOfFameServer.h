@@ -33,6 +33,11 @@ struct ServerSettings {
     DailyBoardSource dailyBoard;
     // The secret the boards of the day are dealt from; without it there are none (503).
     std::optional<DailySeed> dailySeed;
+    // Games sent to be played again that may wait for a worker; one more is answered 503.
+    // At most half the threads play games at once, so the page is served whatever comes.
+    std::size_t maxReplaysWaiting = 128;
+    // Runs on the worker as a game sent to be played again is taken up; tests hold it there.
+    std::function<void()> replayTaken;
 };
 
 // The web service: the page, the JSON interface, the boards of the day and the health check,

@@ -39,6 +39,7 @@ constexpr std::size_t ReadChunk = std::size_t{16} * 1024;
 struct Route {
     std::size_t maxBodyBytes = 0;
     FrontHandler handler;
+    WorkerShare share = WorkerShare::Any;
 };
 
 struct Refusal {
@@ -262,7 +263,11 @@ std::string serialise(const Response& response, const httplib::Headers& defaults
 }  // namespace
 
 struct HttpFront::Impl {
-    explicit Impl(FrontSettings frontSettings) : settings(std::move(frontSettings)) {}
+    explicit Impl(FrontSettings frontSettings) : settings(std::move(frontSettings)) {
+        const std::size_t workers = std::max<std::size_t>(1, settings.workers);
+        boundedLimit = settings.boundedWorkers != 0 ? std::min(settings.boundedWorkers, workers)
+                                                    : std::max<std::size_t>(1, workers / 2);
+    }
 
     enum class Phase { Reading, Handling, Lingering };
 
@@ -341,6 +346,11 @@ struct HttpFront::Impl {
     std::mutex jobsMutex;
     std::condition_variable jobsReady;
     std::deque<Job> jobs;
+    // The requests of bounded routes: at most boundedLimit with workers at once, the rest
+    // waiting here. A worker takes any other request first.
+    std::deque<Job> boundedJobs;
+    std::size_t boundedRunning = 0;
+    std::size_t boundedLimit = 1;
     bool workersStop = false;
     std::mutex doneMutex;
     std::vector<Done> done;
@@ -485,14 +495,44 @@ void HttpFront::Impl::advance(Connection& connection) {
         }
         const bool isHead = request.method == "HEAD";
         const Route* route = findRoute(isHead ? "GET" : request.method, request.path);
-        Job job{connection.id, std::move(request), route, !head.keepAlive, isHead};
+        const bool keepAlive = head.keepAlive;
+        Job job{connection.id, std::move(request), route, !keepAlive, isHead};
         connection.head.reset();
         connection.requestStarted = false;
-        connection.phase = Phase::Handling;
+        const bool bounded = route != nullptr && route->share == WorkerShare::Bounded;
+        bool queued = true;
         {
             const std::lock_guard lock(jobsMutex);
-            jobs.push_back(std::move(job));
+            if (!bounded) {
+                jobs.push_back(std::move(job));
+            } else if (boundedJobs.size() < settings.maxBoundedWaiting) {
+                boundedJobs.push_back(std::move(job));
+            } else {
+                queued = false;
+            }
         }
+        if (!queued) {
+            // Answered here and now, on a connection that stays open: the client may try again.
+            Response response;
+            response.status = 503;
+            if (refusal) {
+                refusal(response, 503, "The hall of fame is busy; please try again in a moment.");
+            }
+            response.set_header("Retry-After", "5");
+            connection.out += serialise(response, settings.defaultHeaders, !keepAlive, !isHead);
+            if (!keepAlive) {
+                connection.closeWhenWritten = true;
+                connection.phase = Phase::Lingering;
+                connection.in.clear();
+                connection.deadline = Clock::now() + settings.writeTimeout;
+                writeTo(connection);
+                return;
+            }
+            connection.deadline = Clock::now() + settings.keepAliveTimeout;
+            writeTo(connection);
+            continue;
+        }
+        connection.phase = Phase::Handling;
         jobsReady.notify_one();
         watch(connection);
     }
@@ -608,14 +648,25 @@ void HttpFront::Impl::checkDeadlines() {
 void HttpFront::Impl::work() {
     for (;;) {
         Job job;
+        bool bounded = false;
         {
             std::unique_lock lock(jobsMutex);
-            jobsReady.wait(lock, [this] { return workersStop || !jobs.empty(); });
-            if (jobs.empty()) {
+            const auto boundedReady = [this] {
+                return !boundedJobs.empty() && boundedRunning < boundedLimit;
+            };
+            jobsReady.wait(lock, [&] { return workersStop || !jobs.empty() || boundedReady(); });
+            if (!jobs.empty()) {
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            } else if (boundedReady()) {
+                job = std::move(boundedJobs.front());
+                boundedJobs.pop_front();
+                ++boundedRunning;
+                bounded = true;
+            } else {
+                // Stopping: a bounded request still waiting is taken by a worker of its share.
                 return;
             }
-            job = std::move(jobs.front());
-            jobs.pop_front();
         }
         Response response;
         if (job.route == nullptr) {
@@ -642,6 +693,13 @@ void HttpFront::Impl::work() {
         {
             const std::lock_guard lock(doneMutex);
             done.push_back(std::move(answer));
+        }
+        if (bounded) {
+            {
+                const std::lock_guard lock(jobsMutex);
+                --boundedRunning;
+            }
+            jobsReady.notify_one();  // a bounded request waiting may start now
         }
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
@@ -739,8 +797,8 @@ HttpFront::~HttpFront() {
 }
 
 void HttpFront::route(const std::string& method, const std::string& path, std::size_t maxBodyBytes,
-                      FrontHandler handler) {
-    impl_->routes[{method, path}] = Route{maxBodyBytes, std::move(handler)};
+                      FrontHandler handler, WorkerShare share) {
+    impl_->routes[{method, path}] = Route{maxBodyBytes, std::move(handler), share};
 }
 
 void HttpFront::routePrefix(const std::string& method, const std::string& prefix,

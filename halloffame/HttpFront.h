@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,17 @@ struct FrontSettings {
     std::size_t defaultMaxBodyBytes = 4096;  // for a request no route takes
     std::size_t maxConnections = 10000;      // more are closed as soon as they are accepted
     httplib::Headers defaultHeaders;         // on every answer
+    // Requests of the routes of WorkerShare::Bounded handled at once: 0 for half the workers
+    // (at least one). The others wait in order, at most maxBoundedWaiting of them; one more
+    // is answered 503 at once.
+    std::size_t boundedWorkers = 0;
+    std::size_t maxBoundedWaiting = 128;
 };
+
+// Which workers may take a route's requests. Costly work (a game played again) goes to a
+// bounded share, so that however many such requests come, the other workers stay free for
+// the page and the health probe.
+enum class WorkerShare : std::uint8_t { Any, Bounded };
 
 using FrontHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
 // Fills an answer the front gives by itself (a bad or too large request): the status is set,
@@ -48,7 +59,7 @@ public:
     // A handler for an exact method and path; bodies over maxBodyBytes are refused with 413
     // before they are read. HEAD is served by the GET handler. Set up before run().
     void route(const std::string& method, const std::string& path, std::size_t maxBodyBytes,
-               FrontHandler handler);
+               FrontHandler handler, WorkerShare share = WorkerShare::Any);
     // A handler for every path that starts with `prefix` and has no exact route (the
     // handler reads the rest of the path itself). Set up before run().
     void routePrefix(const std::string& method, const std::string& prefix, std::size_t maxBodyBytes,

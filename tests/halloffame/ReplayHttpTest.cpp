@@ -9,8 +9,11 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <vector>
 
 #include "TestService.h"
@@ -487,6 +490,80 @@ TEST(ReplayHttpTest, ALostBoardOfTheDayIsTheNamesAttemptAndNeverWins) {
     }
     // None of them took Di's attempt.
     EXPECT_EQ(service.postReplay(genuine)->status, 201);
+}
+
+// However many games wait to be played again, the page and the health probe are answered:
+// at most half the workers play games, a few more games wait, and one beyond them is
+// answered 503 at once.
+TEST(ReplayHttpTest, GamesWaitingToBePlayedAgainLeaveThePageServed) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int taken = 0;
+    bool released = false;
+    ServerSettings settings = TestService::defaultSettings();
+    ASSERT_EQ(settings.threads, 4U);  // two of them play games
+    settings.maxReplaysWaiting = 2;
+    settings.replayTaken = [&] {
+        std::unique_lock lock(mutex);
+        ++taken;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    };
+    TestService service(settings);
+    const auto release = [&] {
+        const std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    };
+    struct Releaser {
+        std::function<void()> release;
+        ~Releaser() { release(); }
+    } releaseAtEnd{release};
+
+    const auto send = [&](int variant) {
+        return std::async(std::launch::async, [&service, variant] {
+            const auto answer = service.postReplay(
+                SentBody(PlayWin(BoardVariant(variant)), "Player " + std::to_string(variant)));
+            return answer ? answer->status : -1;
+        });
+    };
+    std::vector<std::future<int>> sent;
+    sent.push_back(send(0));
+    sent.push_back(send(1));
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return taken == 2; }));
+    }
+    // More games, one at a time, until one finds no room to wait.
+    int busy = -1;
+    for (int variant = 2; variant < 8 && busy < 0; ++variant) {
+        sent.push_back(send(variant));
+        if (sent.back().wait_for(std::chrono::milliseconds(300)) == std::future_status::ready) {
+            busy = static_cast<int>(sent.size()) - 1;
+        }
+    }
+    ASSERT_GE(busy, 0) << "no game was turned away";
+    EXPECT_EQ(busy, 4) << "two games played, two waiting, the fifth turned away";
+    EXPECT_EQ(sent[static_cast<std::size_t>(busy)].get(), 503);
+    EXPECT_EQ(taken, 2) << "no more than half the workers play games";
+
+    const auto page = service.client().Get("/");
+    ASSERT_TRUE(page) << "the page is not answered while games are played";
+    EXPECT_EQ(page->status, 200);
+    const auto health = service.client().Get("/healthz");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(health->body, "ok");
+
+    release();
+    int stored = 0;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        if (static_cast<int>(i) != busy) {
+            EXPECT_EQ(sent[i].get(), 201) << i;
+            ++stored;
+        }
+    }
+    EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=beginner")).array().size(), stored);
 }
 
 // Two instances on one database, sent the same record at the same moment: the database's
