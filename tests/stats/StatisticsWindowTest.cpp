@@ -12,6 +12,7 @@
 #include <QValueAxis>
 
 #include "ModalHelper.h"
+#include "UntranslatedTexts.h"
 #include "WindowPart.h"
 #include "history/HistoryFixture.h"
 #include "stats/StatisticsWindow.h"
@@ -328,6 +329,65 @@ TEST_F(StatisticsWindowTest, EachCustomSizeIsAPageOfItsOwnMostPlayedFirst) {
     EXPECT_EQ(count(QStringLiteral("in_statistics = 1 AND width = 48")), 0);
     ASSERT_EQ(sizes->count(), 1);
     EXPECT_EQ(shown("PlayedValue"), QStringLiteral("2"));
+}
+
+// The question names the page and counts its games in one sentence, with the plural's form.
+TEST_F(StatisticsWindowTest, TheResetQuestionCountsTheGamesInOneSentence) {
+    addResults(QStringLiteral("won"));
+    addResults(QStringLiteral("won lost won"), {.level = QStringLiteral("expert")});
+    openWindow();
+    const QString kept = QStringLiteral(" the history for replays. The ten best times are kept.");
+    for (const auto& [level, question] :
+         {std::pair{QStringLiteral("beginner"),
+                    QStringLiteral("Reset the statistics of Classic Beginner?\n\nIts one game "
+                                   "leaves the statistics but stays in") +
+                        kept},
+          std::pair{QStringLiteral("expert"),
+                    QStringLiteral("Reset the statistics of Classic Expert?\n\nIts 3 games "
+                                   "leave the statistics but stay in") +
+                        kept}}) {
+        window_->showPage(GameMode::Classic, level);
+        QString asked;
+        test::whenModalShows([&asked](QWidget* modal) {
+            asked = qobject_cast<QMessageBox*>(modal)->text();
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+        });
+        PartOf<QPushButton>(*window_, QStringLiteral("ResetButton"))->click();
+        EXPECT_EQ(asked, question);
+    }
+}
+
+// Under the pseudo-translation every word of the window is bracketed: none is left in English.
+TEST_F(StatisticsWindowTest, EveryTextOfTheWindowGoesThroughTheTranslation) {
+    const test::PseudoLanguage pseudo;
+    addResults(QStringLiteral("won lost won"));
+    addResults(QStringLiteral("won"),
+               {.level = QStringLiteral("custom"), .width = 40, .height = 30, .mines = 200});
+    openWindow();
+    QStringList texts = test::PlayerTexts(*window_);
+    const auto& chart = *PartOf<WinsChart>(*window_, QStringLiteral("WinsChart"));
+    const auto chartTexts = [&chart] {
+        return QStringList{chart.valueLine().name(), chart.averageLine().name(),
+                           chart.winAxis().titleText()};
+    };
+    texts << chartTexts() << shown("LastResultValue") << shown("WinRateValue")
+          << shown("BestTimeValue") << shown("LastBbbvValue");
+    PartOf<QComboBox>(*window_, QStringLiteral("ChartValueBox"))->setCurrentIndex(1);
+    texts << chartTexts();
+    window_->showPage(GameMode::Daily, QStringLiteral("custom"));
+    texts << shown("EmptyChartText");
+    window_->showPage(GameMode::Classic, QStringLiteral("custom"));
+    texts << test::PlayerTexts(*window_);
+    EXPECT_EQ(test::UntranslatedOf(texts), "");
+
+    QString question;
+    test::whenModalShows([&question](QWidget* modal) {
+        question = qobject_cast<QMessageBox*>(modal)->text();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+    });
+    PartOf<QPushButton>(*window_, QStringLiteral("ResetButton"))->click();
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(test::UntranslatedOf({question}), "");
 }
 
 }  // namespace
