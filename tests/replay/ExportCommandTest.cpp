@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "HistoryFixture.h"
+#include "UntranslatedTexts.h"
 #include "replay/ExportReplay.h"
 
 namespace veltrane {
@@ -33,9 +34,11 @@ protected:
                            {first, damaged, second});
     }
 
-    int run(const QStringList& arguments) {
+    // The command speaks `language` (LANGUAGE's names; English unless a test asks).
+    int run(const QStringList& arguments, const QString& language = QStringLiteral("en")) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
@@ -79,6 +82,24 @@ TEST_F(ExportCommandTest, RefusesWithStatusTwoAndAMessage) {
         EXPECT_FALSE(errors.trimmed().isEmpty()) << arguments.join(u' ').toStdString();
     }
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// Each refusal is one line, in the player's language; the usage line too.
+TEST_F(ExportCommandTest, RefusesInThePlayersLanguage) {
+    const QString file = folder.filePath(QStringLiteral("out.rawvf"));
+    for (const auto& [arguments, english] :
+         {std::pair{QStringList{QStringLiteral("99"), file},
+                    QByteArray("veltrane: no game with the id 99 in the history\n")},
+          std::pair{QStringList{QStringLiteral("last")},
+                    QByteArray("usage: veltrane --export-replay ID|last FILE\n")}}) {
+        EXPECT_EQ(run(arguments), 2);
+        EXPECT_EQ(errors, english);
+        EXPECT_EQ(run(arguments, QStringLiteral("pseudo")), 2);
+        QString message = QString::fromUtf8(errors).trimmed();
+        message.remove(QRegularExpression(QStringLiteral("^veltrane: ")));  // the program's name
+        EXPECT_FALSE(test::IsUntranslated(message)) << errors.toStdString();
+        EXPECT_FALSE(message.contains(u'\n')) << errors.toStdString();
+    }
 }
 
 TEST_F(ExportCommandTest, RefusesARowItNeverWroteWithStatusTwo) {

@@ -24,6 +24,8 @@ struct HistoryRow {
     QString moves;
     QString gestures;
     bool questionMarks = false;
+    QString hofState;  // what the hall of fame made of it: "accepted", "refused", "failed"
+    QString hofAnswer;
 };
 
 inline void WriteHistory(const QString& path, const std::vector<HistoryRow>& rows) {
@@ -51,6 +53,8 @@ inline void WriteHistory(const QString& path, const std::vector<HistoryRow>& row
         game.moves = row.moves.toStdString();
         game.gestures = row.gestures.toStdString();
         game.questionMarks = row.questionMarks;
+        game.hofState = row.hofState.toStdString();
+        game.hofAnswer = row.hofAnswer.toStdString();
         ASSERT_TRUE(history.record(game).has_value()) << history.problem().toStdString();
     }
 }

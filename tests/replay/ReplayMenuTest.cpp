@@ -10,6 +10,7 @@
 
 #include "HistoryFixture.h"
 #include "ModalHelper.h"
+#include "UntranslatedTexts.h"
 #include "WindowPart.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/record/BoardId.h"
@@ -195,6 +196,38 @@ TEST_F(ReplayMenuTest, TheListShowsTheHistoryNewestFirstFiltersAndPlaysABoardAga
               ParseBoardText(CustomBoard));
     list.playSelectedAgain();
     EXPECT_EQ(playedAgain, ParseBoardText(CustomBoard));
+}
+
+// Under the pseudo-translation every word of the list is bracketed, the games' modes, levels,
+// results, times and hall of fame answers too.
+TEST_F(ReplayMenuTest, EveryTextOfTheListGoesThroughTheTranslation) {
+    test::HistoryRow accepted;
+    accepted.level = QStringLiteral("beginner");
+    accepted.board = QString::fromLatin1(BeginnerBoard);
+    accepted.hofState = QStringLiteral("accepted");
+    accepted.hofAnswer = QStringLiteral("17");
+    test::HistoryRow refused;
+    refused.mode = QStringLiteral("no-guess");
+    refused.board = QString::fromLatin1(CustomBoard);
+    refused.result = QStringLiteral("lost");
+    refused.hofState = QStringLiteral("refused");
+    test::HistoryRow failed = accepted;
+    failed.mode = QStringLiteral("daily");
+    failed.result = QStringLiteral("abandoned");
+    failed.hofState = QStringLiteral("failed");
+    failed.hofAnswer.clear();
+    test::HistoryRow replayed = refused;
+    replayed.mode = QStringLiteral("replayed");
+    replayed.hofState.clear();
+    test::HistoryRow assisted = replayed;
+    assisted.mode = QStringLiteral("assisted");
+    test::WriteHistory(HistoryFilePath(), {accepted, refused, failed, replayed, assisted});
+
+    const test::PseudoLanguage pseudo;
+    const TileSet tiles;
+    ReplayList list(HistoryFilePath(), tiles, [](const MineLayout&) {});
+    ASSERT_EQ(list.shownIds().size(), 5U);
+    EXPECT_EQ(test::UntranslatedOf(test::PlayerTexts(list)), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "HistoryFixture.h"
+#include "UntranslatedTexts.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/StoredGames.h"
 #include "replay/ReplayList.h"
@@ -159,6 +161,7 @@ TEST_F(ReplayWindowTest, SpacePlaysToTheEndAndPauses) {
 // totals. Two rows of seven with mines at (0, 0) and (5, 0): after the first opening (6, 0)
 // and (6, 1) are proven safe by the mine count, and the rest are even chances.
 TEST_F(ReplayWindowTest, ShowsTheVerdictOfTheMovePlayedAndTheGamesTotals) {
+    QLocale::setDefault(QLocale::c());  // the chances are written in the locale's figures
     ReplaySource source;
     source.board = ParseBoardText("*....*./.......").value();
     source.moves =
@@ -194,6 +197,29 @@ TEST_F(ReplayWindowTest, ShowsTheVerdictOfTheMovePlayedAndTheGamesTotals) {
                              " of 7\nCorrectness: 1.00\nThroughput: 0.71\nRQP: 0.45\nNF: no"));
     EXPECT_EQ(window.fieldView()->size(), window.fieldView()->sizeHint())
         << "the panel takes nothing from the field";
+}
+
+// Under the pseudo-translation every word of the window is bracketed at every move: the
+// controls, the time and rate, each verdict and the totals.
+TEST_F(ReplayWindowTest, EveryTextOfTheWindowGoesThroughTheTranslation) {
+    const test::PseudoLanguage pseudo;
+    ReplaySource source;
+    source.board = ParseBoardText("*....*./.......").value();
+    source.moves =
+        ParseMovesText("o2,0@0 o0,1@400 o6,0@800 f6,1@900 f6,1@950 o6,1@1000 o5,1@1500").value();
+    source.trail.blockWidth = 16;
+    source.trail.blockHeight = 16;
+    ReplayWindow window(source, tiles, QStringLiteral("Replay"));
+    QStringList texts = test::PlayerTexts(window);
+    for (std::size_t move = 0; move < source.moves.size(); ++move) {
+        window.stepForward();
+        texts << test::PlayerTexts(window);
+    }
+    window.togglePlay();  // from the start again: the button says Pause
+    texts << test::PlayerTexts(window);
+    window.togglePlay();
+    texts.removeAll(QStringLiteral("Replay"));  // the caller's title
+    EXPECT_EQ(test::UntranslatedOf(texts), "");
 }
 
 // Games stored before the replays ran from the moves are watched from the list to the very
