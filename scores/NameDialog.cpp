@@ -167,7 +167,7 @@ QString NameDialog::helpHtml() const {
                                                           .arg(hallOfFameAddress_.toHtmlEscaped())
                                                     : line.toHtmlEscaped();
     }
-    return QStringLiteral("<p style=\"white-space:pre\">%1</p>")
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>")
         .arg(lines.join(QStringLiteral("<br>")));
 }
 

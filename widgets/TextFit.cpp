@@ -31,7 +31,10 @@ int longestLine(const QFontMetrics& metrics, const QString& text) {
 int labelWidthForText(const QLabel& label) {
     const int frame = label.width() - label.contentsRect().width();
     const int indent = std::max(0, label.indent());
-    return longestLine(label.fontMetrics(), label.text()) + frame + 2 * label.margin() + indent;
+    // A wrapped text needs room for its longest word; its lines then need height.
+    const QString text =
+        label.wordWrap() ? QString(label.text()).replace(u' ', u'\n') : label.text();
+    return longestLine(label.fontMetrics(), text) + frame + 2 * label.margin() + indent;
 }
 
 int pushButtonWidthForText(const QPushButton& button) {
@@ -159,19 +162,30 @@ void FitDialogToTexts(QWidget& dialog) {
         const QRect place = label->geometry();
         const int width = scaled(place.x() + place.width(), across) - scaled(place.x(), across);
         const int need = heightForText(*label, width);
-        down = std::max(down, (need + 1.0) / std::max(1, place.height()));
+        if (need > place.height()) {
+            down = std::max(down, (need + 1.0) / std::max(1, place.height()));
+        }
     }
 
     if (across == 1.0 && down == 1.0) {
         return;
     }
-    for (QWidget* part : parts) {
+    // Where the free room left of each right-aligned label begins, before anything moves.
+    QList<int> freeEdges;
+    for (const QWidget* part : parts) {
+        freeEdges << (isRightAlignedLabel(*part) ? freeLeftEdge(*part, parts) : 0);
+    }
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QWidget* part = parts[i];
         const QRect place = part->geometry();
         int left = scaled(place.x(), across);
         const int right = scaled(place.x() + place.width(), across);
         const int top = scaled(place.y(), down);
         const int bottom = scaled(place.y() + place.height(), down);
         if (isRightAlignedLabel(*part)) {
+            // A label that grew leftwards in English may reach past the free room once
+            // stretched; it takes what its text needs and keeps the gap.
+            left = std::max(left, scaled(freeEdges[i], across) + LeftGap);
             left = std::min(left, right - WidthForText(*part));
         }
         part->setGeometry(left, top, right - left, bottom - top);
