@@ -10,8 +10,10 @@
 # e.g. bench/hall-of-fame-load.sh 20000 64 --threads 64
 # DATABASES=postgresql (or sqlite) loads one database only.
 # SERVICE names another build of the service to load.
-# LOAD_OPTIONS passes more to hall_of_fame_load, e.g. to post recorded games instead:
-#   LOAD_OPTIONS="--path /api/replays --bodies games.jsonl" bench/hall-of-fame-load.sh
+# LOAD_OPTIONS passes more to hall_of_fame_load, e.g. to post genuine won games instead
+# (then the check counts the verified games):
+#   $BUILD/bench/hall_of_fame_won_records 5000 expert > games.jsonl
+#   LOAD_OPTIONS="--path /api/replays --bodies games.jsonl" bench/hall-of-fame-load.sh 5000
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +23,11 @@ shift $(( $# < 2 ? $# : 2 ))
 service_options=("$@")
 build="${BUILD:-build/release}"
 read -r -a load_options <<<"${LOAD_OPTIONS:-}"
+# The table the submissions land in: the verified games for /api/replays, else the codes.
+table=entries
+if [[ " ${load_options[*]} " == *" /api/replays "* ]]; then
+  table=verified_entries
+fi
 service="${SERVICE:-$build/halloffame/veltrane-hall-of-fame}"
 load="$build/bench/hall_of_fame_load"
 work="$(mktemp -d)"
@@ -87,7 +94,7 @@ echo "== SQLite"
 for idle in 0 200; do
   rm -f "$work"/entries.db*
   run "sqlite:$work/entries.db" 1 "$idle"
-  check SQLite "$(/usr/bin/python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM entries").fetchone()[0])' "$work/entries.db")"
+  check SQLite "$(/usr/bin/python3 -c 'import sqlite3, sys; print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM " + sys.argv[2]).fetchone()[0])' "$work/entries.db" "$table")"
 done
 fi
 
@@ -101,7 +108,7 @@ for instances in 1 2; do
   for idle in 0 200; do
     "$psql_bin" -h 127.0.0.1 -p "$port" -U halloffame -d postgres -qc "DROP DATABASE IF EXISTS bench" -c "CREATE DATABASE bench"
     run "postgresql://halloffame@127.0.0.1:$port/bench" "$instances" "$idle"
-    check "PostgreSQL, $instances instance(s), $idle idle" "$("$psql_bin" -h 127.0.0.1 -p "$port" -U halloffame -d bench -tAc "SELECT COUNT(*) FROM entries")"
+    check "PostgreSQL, $instances instance(s), $idle idle" "$("$psql_bin" -h 127.0.0.1 -p "$port" -U halloffame -d bench -tAc "SELECT COUNT(*) FROM $table")"
   done
 done
 exit $((mismatches > 0))
