@@ -212,6 +212,7 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
                 // The limit as the stream writes a number, as it was given: 10, 0.5, 0.001.
                 std::ostringstream seconds;
                 seconds << options.timeLimit;
+                //: %5 is the time limit in seconds as it was given, perhaps a fraction (0.5).
                 err << "veltrane: "
                     << fillText(
                            translate("GenerateCommand",
@@ -236,6 +237,7 @@ int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, 
         }
     }
     if (failed > 0) {
+        //: %1 of the %n boards asked for could not be made.
         err << "veltrane: "
             << fillText(translate("GenerateCommand", "%1 of %n boards not made", nullptr,
                                   options.boards),
