@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "FakeTranslator.h"
 #include "engine/record/GameRecorder.h"
 
 namespace veltrane {
@@ -418,6 +420,19 @@ TEST(RecordCheckTest, ForgedAndTamperedRecordsAreRefusedWithTheFirstReason) {
         EXPECT_EQ(check.problem, forgery.problem);
         EXPECT_EQ(check.reason, forgery.reason);
     }
+}
+
+// The hall of fame answers other programs: the check's reasons stay English, the moves' reason
+// within them too, whatever language the process has installed.
+TEST(RecordCheckTest, TheReasonsStayEnglishWhateverLanguageIsInstalled) {
+    const FakeTranslator everything([](const std::string&, const std::string&,
+                                       int) -> std::optional<std::string> { return "?"; });
+    const GameRecord won = FlaggedWin();
+    Sent sent(won);
+    sent.moves += " x1,1@99999";
+    EXPECT_EQ(CheckRecord(sent.view()).reason,
+              "The moves cannot be read: an unknown kind of move at character " +
+                  std::to_string(won.moves.size() + 2) + ".");
 }
 
 }  // namespace
