@@ -335,7 +335,8 @@ RecordCheckResult CheckRecord(const SentRecord& record, const RecordLimits& limi
                       "The record holds more than " + std::to_string(limits.maxMoves) + " moves.");
     }
     std::string error;
-    const std::optional<std::vector<TimedMove>> moves = ParseMovesText(record.moves, &error);
+    const std::optional<std::vector<TimedMove>> moves =
+        ParseMovesText(record.moves, &error, TextLanguage::English);
     if (!moves) {
         if (const std::optional<std::size_t> back = timeGoingBack(record.moves)) {
             return refuse(RecordProblem::Moves,
