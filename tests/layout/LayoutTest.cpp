@@ -120,6 +120,21 @@ TEST_F(PseudoLayoutTest, TheMainWindowAndEveryMenu) {
     }
 }
 
+// The narrowest window, whose menu bar is wider than its field, and the widest.
+TEST_F(PseudoLayoutTest, TheMainWindowAtTheSmallestBlocksAndAtExpert) {
+    whenModalShows([](QWidget* modal) {
+        PartOf<QLineEdit>(*modal, "WidthBox")->setText(QStringLiteral("8"));
+        PartOf<QLineEdit>(*modal, "HeightBox")->setText(QStringLiteral("8"));
+        PartOf<QPushButton>(*modal, "ok")->click();
+    });
+    ItemOf(window, "Settings")->trigger();
+    ASSERT_EQ(window.layoutValues().BlockWidth, 8);
+    EXPECT_TRUE(showsWhole(window, QStringLiteral("main-window-8-pixels")));
+
+    ItemOf(window, "Expert")->trigger();
+    EXPECT_TRUE(showsWhole(window, QStringLiteral("main-window-expert")));
+}
+
 TEST_F(PseudoLayoutTest, TheHintBalloonOverTheField) {
     ItemOf(window, "Hint")->trigger();
     EXPECT_TRUE(showsWhole(window, QStringLiteral("hint")));
