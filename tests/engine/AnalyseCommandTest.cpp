@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "FakeTranslator.h"
 #include "engine/command/AnalyseCommand.h"
 
 namespace veltrane {
@@ -107,6 +109,53 @@ TEST(AnalyseCommandTest, MalformedRequestsPrintNothingAndEndWithStatusTwo) {
         EXPECT_EQ(out.str(), "") << args.back();
         EXPECT_NE(err.str().find("usage: veltrane --analyse"), std::string::npos);
     }
+}
+
+TEST(AnalyseCommandTest, SaysWhatIsWrongAndHowToAsk) {
+    const std::string usage =
+        "usage: veltrane --analyse --mines M POSITION\n"
+        "       POSITION: rows joined by /, # covered, F flagged, 0-8 a number\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"--analyse", "--mines", "1", "##/#"},
+         "every row of the position must hold the same number of blocks, at least one"},
+        {{"--analyse", "--mines", "1", "#?/##"},
+         "unknown block '?' in the position: # covered, F flagged, 0-8 a number"},
+        {{"--analyse", "--mines", "1", std::string(49, '#')},
+         "the position is 1 to 48 blocks each way"},
+        {{"--analyse", "--mines", "x", "##"}, "--mines takes a whole number of mines"},
+        {{"--analyse", "--mines"}, "--mines needs a value"},
+        {{"--analyse", "--mines", "1", "--size", "##"}, "unknown argument '--size'"},
+        {{"--analyse", "--mines", "1"}, "--analyse, --mines and the position are all needed"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunAnalyseCommand(c.args, out, err), 2);
+        EXPECT_EQ(err.str(), "veltrane: " + std::string(c.problem) + "\n" + usage);
+    }
+}
+
+// Scripts read the answer: its words stay English in any language; only the messages for
+// people are translated.
+TEST(AnalyseCommandTest, TheAnswersWordsStayEnglishInAnyLanguage) {
+    const FakeTranslator everything([](const std::string&, const std::string&,
+                                       int) -> std::optional<std::string> { return "?"; });
+    const CommandRun proven = analyse("1", "01#/01#/01#");
+    EXPECT_EQ(proven.out,
+              "hint safe 2,0 because 1,1 1,2 two-numbers\n"
+              "chances\n"
+              "- - 0.0000\n"
+              "- - 1.0000\n"
+              "- - 0.0000\n");
+    EXPECT_EQ(analyse("2", "###/###/###").out.substr(0, 28), "hint guess 1,1 chance 0.2222");
+    EXPECT_EQ(analyse("0", "1#/##").out, "contradiction\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunAnalyseCommand({"--analyse", "--mines", "x", "##"}, out, err), 2);
+    EXPECT_EQ(err.str(), "veltrane: ?\n?\n       ?\n");
 }
 
 }  // namespace

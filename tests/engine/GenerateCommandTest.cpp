@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "FakeTranslator.h"
 #include "engine/command/GenerateCommand.h"
 #include "engine/rules/Board.h"
 #include "engine/solver/NoGuessGenerator.h"
@@ -176,6 +178,57 @@ TEST(GenerateCommandTest, RefusesBadRequestsWithStatusTwoAndNothingOnOutput) {
         run({"--generate", "1", "--size", "8x8", "--mines", "60", "--no-guess", "--first", "0,0"})
             .status,
         0);
+}
+
+TEST(GenerateCommandTest, SaysWhatIsWrongAndHowToAsk) {
+    const std::string usage =
+        "usage: veltrane --generate N --size WxH --mines M [--no-guess] [--first X,Y] [--seed S] "
+        "[--time-limit SECONDS]\n";
+    const struct {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"--generate", "1", "--size", "7x8", "--mines", "5"},
+         "the field is 8 to 48 blocks each way"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "64"}, "too many mines: at most 63 fit"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "56", "--no-guess"},
+         "too many mines: at most 55 fit outside the first click's 3 x 3 square"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "5", "--first", "8,0"},
+         "the first click lies off the field"},
+        {{"--generate", "0", "--size", "8x8", "--mines", "5"},
+         "--generate takes a count from 1 to 1000000"},
+        {{"--generate", "1", "--size", "8by8", "--mines", "5"},
+         "--size takes WIDTHxHEIGHT, e.g. 30x16"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "-1"},
+         "--mines takes a whole number of mines"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "5", "--first", "4;7"},
+         "--first takes COLUMN,ROW, e.g. 4,7"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "5", "--seed", "12a"},
+         "--seed takes a whole number from 0 to 18446744073709551615"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "5", "--time-limit", "0"},
+         "--time-limit takes seconds per board, more than 0 and at most 86400"},
+        {{"--generate", "1", "--size", "8x8"}, "--generate, --size and --mines are all needed"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "5", "--seed"}, "--seed needs a value"},
+        {{"--generate", "1", "--size", "8x8", "--mines", "5", "--colour"},
+         "unknown argument '--colour'"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.args).err, "veltrane: " + std::string(c.problem) + "\n" + usage);
+    }
+    // In another language the words change and the command's own syntax stays.
+    const FakeTranslator german(
+        [](const std::string&, const std::string& source, int n) -> std::optional<std::string> {
+            if (source == "too many mines: at most %n fit") {
+                return n == 1 ? "zu viele Minen: h\u00f6chstens %n passt"
+                              : "zu viele Minen: h\u00f6chstens %n passen";
+            }
+            if (source == "usage: %1") {
+                return "Aufruf: %1";
+            }
+            return std::nullopt;
+        });
+    EXPECT_EQ(run({"--generate", "1", "--size", "8x8", "--mines", "64"}).err,
+              "veltrane: zu viele Minen: h\u00f6chstens 63 passen\nAufruf: " + usage.substr(7));
 }
 
 }  // namespace
