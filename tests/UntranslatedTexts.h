@@ -1,57 +1,62 @@
 #pragma once
 
-// Finds the texts of a window that do not pass through the translation. With the
-// pseudo-translation installed every translated text is bracketed, so a word left outside
-// every bracket is a text that a player would read in English whatever the language.
+// Finds the texts of a window that do not pass through the translation. A language whose
+// every letter is hidden is installed: any letter still shown is a word a player would read
+// in English whatever the language, a fragment filled into a translated sentence included.
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 #include <string>
 
-#include "translations/PseudoTranslator.h"
-
 namespace veltrane::test {
 
-// The pseudo-translation, installed for as long as it lives.
-class PseudoLanguage {
+// Every letter of a text becomes '~'; the markers (%1, %n) and the mnemonics stay, so the
+// program works as before.
+class HiddenLettersTranslator : public QTranslator {
 public:
-    PseudoLanguage() { QCoreApplication::installTranslator(&translator_); }
-    ~PseudoLanguage() { QCoreApplication::removeTranslator(&translator_); }
-    PseudoLanguage(const PseudoLanguage&) = delete;
-    PseudoLanguage& operator=(const PseudoLanguage&) = delete;
-
-private:
-    PseudoTranslator translator_;
+    [[nodiscard]] QString translate(const char* /*context*/, const char* sourceText,
+                                    const char* /*disambiguation*/, int /*n*/) const override {
+        QString text = QString::fromUtf8(sourceText);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'%' && i + 1 < text.size() &&
+                (text[i + 1] == u'n' || text[i + 1].isDigit())) {
+                ++i;
+            } else if (text[i].isLetter()) {
+                text[i] = u'~';
+            }
+        }
+        return text;
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
 };
 
-// Whether a word of `text` stands outside every pseudo-translated part. A text filled into
-// another ("[Replay: [Beginner~], ...]") is a bracket inside a bracket; a text without a
-// letter (a number, a date, a dash, an arrow) has nothing to translate.
-inline bool IsUntranslated(QString text) {
-    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*\\]"));
-    for (qsizetype length = -1; length != text.size();) {
-        length = text.size();
-        text.remove(innermost);
-    }
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar character) { return character.isLetter(); });
-}
+// The language of hidden letters, installed for as long as it lives.
+class HiddenLettersLanguage {
+public:
+    HiddenLettersLanguage() { QCoreApplication::installTranslator(&translator_); }
+    ~HiddenLettersLanguage() { QCoreApplication::removeTranslator(&translator_); }
+    HiddenLettersLanguage(const HiddenLettersLanguage&) = delete;
+    HiddenLettersLanguage& operator=(const HiddenLettersLanguage&) = delete;
+
+private:
+    HiddenLettersTranslator translator_;
+};
 
 // The texts of `window` and its parts that a player reads: its title, labels, buttons, group
 // titles, tabs, the items of its lists, a table's headers and cells, and every tool tip.
 // Parts whose object name ends in "Value" show figures, not texts, and are left out.
 inline QStringList PlayerTexts(const QWidget& window) {
     QStringList texts{window.windowTitle()};
-    QList<QWidget*> parts = window.findChildren<QWidget*>();
+    const QList<QWidget*> parts = window.findChildren<QWidget*>();
     for (const QWidget* part : parts) {
         if (part->objectName().endsWith(QLatin1String("Value"))) {
             continue;
@@ -84,11 +89,11 @@ inline QStringList PlayerTexts(const QWidget& window) {
     return texts;
 }
 
-// Those of `texts` that a player would read untranslated, one a line; empty when there is none.
+// Those of `texts` in which a letter is still shown, one a line; empty when there is none.
 inline std::string UntranslatedOf(const QStringList& texts) {
     std::string untranslated;
     for (const QString& text : texts) {
-        if (IsUntranslated(text)) {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) {
             untranslated += '"' + text.toStdString() + "\"\n";
         }
     }

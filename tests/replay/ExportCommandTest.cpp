@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "HistoryFixture.h"
-#include "UntranslatedTexts.h"
 #include "replay/ExportReplay.h"
+#include "translations/PseudoTranslator.h"
 
 namespace veltrane {
 namespace {
@@ -84,21 +84,32 @@ TEST_F(ExportCommandTest, RefusesWithStatusTwoAndAMessage) {
     EXPECT_FALSE(QFile::exists(file));
 }
 
-// Each refusal is one line, in the player's language; the usage line too.
+// Each refusal is one line in the player's language, after the program's name; the usage
+// line too.
 TEST_F(ExportCommandTest, RefusesInThePlayersLanguage) {
     const QString file = folder.filePath(QStringLiteral("out.rawvf"));
-    for (const auto& [arguments, english] :
-         {std::pair{QStringList{QStringLiteral("99"), file},
-                    QByteArray("veltrane: no game with the id 99 in the history\n")},
-          std::pair{QStringList{QStringLiteral("last")},
-                    QByteArray("usage: veltrane --export-replay ID|last FILE\n")}}) {
-        EXPECT_EQ(run(arguments), 2);
-        EXPECT_EQ(errors, english);
-        EXPECT_EQ(run(arguments, QStringLiteral("pseudo")), 2);
-        QString message = QString::fromUtf8(errors).trimmed();
-        message.remove(QRegularExpression(QStringLiteral("^veltrane: ")));  // the program's name
-        EXPECT_FALSE(test::IsUntranslated(message)) << errors.toStdString();
-        EXPECT_FALSE(message.contains(u'\n')) << errors.toStdString();
+    struct Case {
+        QStringList arguments;
+        QString prefix;
+        QString message;  // as written
+        QString filled;   // with its %1
+    };
+    for (const Case& c : {Case{{QStringLiteral("99"), file},
+                               QStringLiteral("veltrane: "),
+                               QStringLiteral("no game with the id %1 in the history"),
+                               QStringLiteral("99")},
+                          Case{{QStringLiteral("last")},
+                               QString(),
+                               QStringLiteral("usage: veltrane --export-replay ID|last FILE"),
+                               QString()}}) {
+        const auto line = [&c](const QString& message) {
+            return (c.prefix + (c.filled.isEmpty() ? message : message.arg(c.filled)) + u'\n')
+                .toUtf8();
+        };
+        EXPECT_EQ(run(c.arguments), 2);
+        EXPECT_EQ(errors, line(c.message));
+        EXPECT_EQ(run(c.arguments, QStringLiteral("pseudo")), 2);
+        EXPECT_EQ(errors, line(PseudoText(c.message)));
     }
 }
 

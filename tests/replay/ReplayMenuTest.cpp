@@ -198,8 +198,8 @@ TEST_F(ReplayMenuTest, TheListShowsTheHistoryNewestFirstFiltersAndPlaysABoardAga
     EXPECT_EQ(playedAgain, ParseBoardText(CustomBoard));
 }
 
-// Under the pseudo-translation every word of the list is bracketed, the games' modes, levels,
-// results, times and hall of fame answers too.
+// In a language whose letters are all hidden, no letter of the list is left in English: the
+// games' modes, levels, results, times and hall of fame answers are translated too.
 TEST_F(ReplayMenuTest, EveryTextOfTheListGoesThroughTheTranslation) {
     test::HistoryRow accepted;
     accepted.level = QStringLiteral("beginner");
@@ -223,7 +223,7 @@ TEST_F(ReplayMenuTest, EveryTextOfTheListGoesThroughTheTranslation) {
     assisted.mode = QStringLiteral("assisted");
     test::WriteHistory(HistoryFilePath(), {accepted, refused, failed, replayed, assisted});
 
-    const test::PseudoLanguage pseudo;
+    const test::HiddenLettersLanguage hidden;
     const TileSet tiles;
     ReplayList list(HistoryFilePath(), tiles, [](const MineLayout&) {});
     ASSERT_EQ(list.shownIds().size(), 5U);

@@ -199,10 +199,10 @@ TEST_F(ReplayWindowTest, ShowsTheVerdictOfTheMovePlayedAndTheGamesTotals) {
         << "the panel takes nothing from the field";
 }
 
-// Under the pseudo-translation every word of the window is bracketed at every move: the
-// controls, the time and rate, each verdict and the totals.
+// In a language whose letters are all hidden, no letter of the window is left in English at
+// any move: the controls, the time and rate, each verdict and the totals.
 TEST_F(ReplayWindowTest, EveryTextOfTheWindowGoesThroughTheTranslation) {
-    const test::PseudoLanguage pseudo;
+    const test::HiddenLettersLanguage hidden;
     ReplaySource source;
     source.board = ParseBoardText("*....*./.......").value();
     source.moves =

@@ -357,9 +357,9 @@ TEST_F(StatisticsWindowTest, TheResetQuestionCountsTheGamesInOneSentence) {
     }
 }
 
-// Under the pseudo-translation every word of the window is bracketed: none is left in English.
+// In a language whose letters are all hidden, no letter of the window is left in English.
 TEST_F(StatisticsWindowTest, EveryTextOfTheWindowGoesThroughTheTranslation) {
-    const test::PseudoLanguage pseudo;
+    const test::HiddenLettersLanguage hidden;
     addResults(QStringLiteral("won lost won"));
     addResults(QStringLiteral("won"),
                {.level = QStringLiteral("custom"), .width = 40, .height = 30, .mines = 200});
