@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <functional>
 
+#include "UntranslatedTexts.h"
 #include "history/GameHistory.h"
 #include "history/GameHistoryTestAccess.h"
 
@@ -100,6 +101,31 @@ protected:
         }
         return fileBytes(other);
     }
+
+    struct UnusableFile {
+        const char* what;
+        std::function<void()> make;
+    };
+    // Files in the history's place that cannot be used as one, made from `real`'s bytes.
+    [[nodiscard]] std::vector<UnusableFile> unusableFiles(const QByteArray& real) {
+        return {
+            {"cut to 24 bytes", [this, real] { writeBytes(path, real.left(24)); }},
+            {"cut to 64 bytes", [this, real] { writeBytes(path, real.left(64)); }},
+            {"cut inside a page", [this, real] { writeBytes(path, real.left(real.size() - 100)); }},
+            {"another program's tables",
+             [this] {
+                 runOnOwnConnection(path,
+                                    {QStringLiteral("CREATE TABLE notes (id INTEGER, text TEXT)"),
+                                     QStringLiteral("INSERT INTO notes VALUES (1, 'keep me')")});
+             }},
+            {"our version with tables not ours",
+             [this] {
+                 runOnOwnConnection(path,
+                                    {QStringLiteral("CREATE TABLE games (id INTEGER, x TEXT)"),
+                                     QStringLiteral("PRAGMA user_version = 2")});
+             }},
+        };
+    }
 };
 
 // Every file that cannot be used is moved aside exactly as it was, a fresh history takes the
@@ -107,26 +133,7 @@ protected:
 TEST_F(HistoryFaultsTest, AFileThatCannotBeUsedIsMovedAsideUnchangedAndAFreshOneStarts) {
     const QByteArray real = realHistory();
     ASSERT_GT(real.size(), 4096);
-    struct Case {
-        const char* what;
-        std::function<void()> make;
-    };
-    const std::vector<Case> cases{
-        {"cut to 24 bytes", [&] { writeBytes(path, real.left(24)); }},
-        {"cut to 64 bytes", [&] { writeBytes(path, real.left(64)); }},
-        {"cut inside a page", [&] { writeBytes(path, real.left(real.size() - 100)); }},
-        {"another program's tables",
-         [&] {
-             runOnOwnConnection(path, {QStringLiteral("CREATE TABLE notes (id INTEGER, text TEXT)"),
-                                       QStringLiteral("INSERT INTO notes VALUES (1, 'keep me')")});
-         }},
-        {"our version with tables not ours",
-         [&] {
-             runOnOwnConnection(path, {QStringLiteral("CREATE TABLE games (id INTEGER, x TEXT)"),
-                                       QStringLiteral("PRAGMA user_version = 2")});
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const UnusableFile& c : unusableFiles(real)) {
         SCOPED_TRACE(c.what);
         for (const QString& copy : damagedCopies()) {
             QFile::remove(folder.filePath(copy));
@@ -153,6 +160,30 @@ TEST_F(HistoryFaultsTest, AFileThatCannotBeUsedIsMovedAsideUnchangedAndAFreshOne
         EXPECT_EQ(fileBytes(folder.filePath(damagedCopies().at(0))), before) << "byte for byte";
         EXPECT_EQ(storedGames(path), QStringList{QStringLiteral("2026-02-02T00:00:00Z")});
     }
+}
+
+// What the player is told of a history that cannot be used is in the player's language, its
+// reason too, whether the game only reads the file or records in it.
+TEST_F(HistoryFaultsTest, EveryReasonGoesThroughTheTranslation) {
+    const QByteArray real = realHistory();
+    const test::HiddenLettersLanguage hidden;
+    QStringList problems;
+    for (const UnusableFile& c : unusableFiles(real)) {
+        QFile::remove(path);
+        c.make();
+        GameHistory reader(path, GameHistory::Access::ReadExisting);
+        EXPECT_FALSE(reader.isReadable()) << c.what;
+        problems << reader.problem();
+    }
+    // A file that stands where the history's folder should be.
+    const QString notAFolder = folder.filePath(QStringLiteral("not a folder"));
+    writeBytes(notAFolder, "x");
+    GameHistory recorder(notAFolder + QStringLiteral("/history.sqlite"));
+    EXPECT_FALSE(recorder.record(game("2026-01-01T00:00:00Z")).has_value());
+    problems << recorder.problem().remove(QDir::toNativeSeparators(notAFolder));
+    EXPECT_EQ(problems.count(QString()), 0) << problems.join(u'\n').toStdString();
+    problems.replaceInStrings(QStringLiteral("started_utc"), QString());  // a column's name
+    EXPECT_EQ(test::UntranslatedOf(problems), "");
 }
 
 // Another program holds the write lock through two games: each write gives up after a short
