@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "LoopbackResponder.h"
+#include "UntranslatedTexts.h"
 #include "hofclient/HallOfFameClient.h"
 #include "hofclient/ReplaySubmission.h"
 #include "scores/ScoreCode.h"
@@ -120,6 +121,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "The game was not sent: the hall of fame did not answer within 1 second.",
                  ""}),
     [](const ::testing::TestParamInfo<SendCase>& param) { return std::string(param.param.name); });
+
+// The wait is counted in whole seconds, rounded up, with the plural's form.
+TEST(HallOfFameClientTest, ALongerWaitIsCountedInSeconds) {
+    test::LoopbackResponder silent;  // never answers
+    const HallOfFameAnswer answer =
+        send(silent.address(), SubmissionJson(beginnerWin(), "Ann", "1.0"), 1001);
+    EXPECT_EQ(answer.sentence,
+              "The game was not sent: the hall of fame did not answer within 2 seconds.");
+}
+
+// Every sentence the player is shown is in the player's language, with the reason in it.
+TEST(HallOfFameClientTest, EverySentenceGoesThroughTheTranslation) {
+    const test::HiddenLettersLanguage hidden;
+    QStringList sentences;
+    for (const auto& [status, body] :
+         {std::pair{201, QByteArray(R"({"id": 42, "rank": 3})")},
+          std::pair{201, QByteArray(R"({"id": 42})")}, std::pair{201, QByteArray("{}")},
+          std::pair{400, QByteArray("{}")}, std::pair{409, QByteArray("{}")},
+          std::pair{413, QByteArray("{}")}, std::pair{415, QByteArray("{}")},
+          std::pair{422, QByteArray("{}")}, std::pair{418, QByteArray("{}")},
+          std::pair{429, QByteArray("{}")}, std::pair{503, QByteArray("{}")}}) {
+        sentences << ReadReplayAnswer(status, body).sentence;
+    }
+    // The first block to open lies on a mine.
+    const QByteArray offTheLevel = R"({"date": "2026-12-15", "level": "beginner", "width": 8,
+        "height": 8, "mines": 10, "first": "0,0", "board": ")" +
+                                   QByteArray(BeginnerBoard) + "\"}";
+    for (const auto& [status, body] :
+         {std::pair{200, offTheLevel}, std::pair{200, QByteArray("<html></html>")},
+          std::pair{404, QByteArray("{}")}, std::pair{429, QByteArray("{}")}}) {
+        sentences << ReadDailyAnswer(status, body, "beginner").sentence;
+    }
+    sentences << send(test::ClosedAddress(), SubmissionJson(beginnerWin(), "Ann", "1.0")).sentence;
+    EXPECT_EQ(sentences.count(QString()), 0);
+    EXPECT_EQ(test::UntranslatedOf(sentences), "");
+}
 
 TEST(HallOfFameClientTest, AnAddressWhereNothingListensFailsPlainly) {
     const HallOfFameAnswer answer =
