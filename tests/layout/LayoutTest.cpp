@@ -11,8 +11,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "LayoutFaults.h"
@@ -202,6 +205,53 @@ TEST_F(PseudoLayoutTest, TheInputDialogs) {
                [this] { ItemOf(window, "HallOfFameAddress")->trigger(); });
 }
 
+// Runs `action` on the first modal window of class `Modal` to come up, from inside its event
+// loop; gives up after about four seconds.
+template <typename Modal>
+void whenModalIs(std::function<void(Modal*)> action, int attemptsLeft = 400) {
+    QTimer::singleShot(10, [action = std::move(action), attemptsLeft]() mutable {
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+        if (modal != nullptr && modal->isVisible()) {
+            action(modal);
+        } else if (attemptsLeft > 0) {
+            whenModalIs<Modal>(std::move(action), attemptsLeft - 1);
+        }
+    });
+}
+
+// The note that waits for the hall of fame, and the sentences that answer.
+TEST_F(PseudoLayoutTest, TheHallOfFameNotes) {
+    // A service that takes the connection and never answers, until the client gives up.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    window.setHallOfFameTimeoutMs(300);
+    whenModalShows([&silent](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setTextValue(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+        dialog->accept();
+    });
+    ItemOf(window, "HallOfFameAddress")->trigger();
+
+    bool waited = false;
+    bool answered = false;
+    whenModalIs<QProgressDialog>([&](QProgressDialog* note) {
+        waited = true;
+        EXPECT_TRUE(showsWhole(*note, QStringLiteral("hall-of-fame-waiting")));
+    });
+    whenModalIs<QMessageBox>([&](QMessageBox* answer) {
+        answered = true;
+        EXPECT_TRUE(showsWhole(*answer, QStringLiteral("hall-of-fame-failed")));
+        answer->accept();
+    });
+    ItemOf(window, "BoardOfTheDay")->trigger();
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(answered);
+
+    checkModal(QStringLiteral("hall-of-fame-not-in-history"),
+               [this] { window.sendToHallOfFame(999'999); });
+}
+
 TEST_F(PseudoLayoutTest, StatisticsAndHelp) {
     window.statisticsItemChosen();
     QWidget* statistics = window.statisticsWindow();
@@ -291,6 +341,20 @@ TEST(FitDialogToTexts, GrowsDownwardsForAWrappedText) {
     EXPECT_GT(dialog.height(), 50);
     EXPECT_GE(ok->y(), text->y() + text->height()) << "the button moves below the text";
     EXPECT_TRUE(LayoutFaults(dialog).isEmpty()) << LayoutFaults(dialog).join(u'\n').toStdString();
+}
+
+TEST(ShownButtonText, DropsEachMnemonicMarkAndShowsADoubledOneOnce) {
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"&Yes", "Yes"},      {"E&xit", "Exit"},          {"Fish && Chips", "Fish & Chips"},
+        {"&&&Both", "&Both"}, {"Ends in &", "Ends in &"}, {"", ""},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(ShownButtonText(QString::fromUtf8(one.text)), QString::fromUtf8(one.shown))
+            << one.text;
+    }
 }
 
 // In English the dialogs keep the pixels of their layouts, even where a text would like more.
