@@ -49,6 +49,13 @@ int TextWidth(const QLabel& label, const QString& text) {
         .width();
 }
 
+// The name a line shows. A cleared line's name is the store's, in English, as the store
+// keeps it; the table says it in the player's language.
+QString shownName(const QString& name) {
+    static const QString clearedName = ClearedLine(QString()).Name;
+    return name == clearedName ? HighscoresDialog::tr("No entry") : name;
+}
+
 // A label sized to its text.
 void fitToText(QLabel* label) {
     const QSize hint = label->sizeHint();
@@ -127,7 +134,7 @@ void HighscoresDialog::showLevel(int level) {
     for (int rank = 1; rank <= RankCount; ++rank) {
         const THighscoreEntry& line = table_.at(level, rank);
         const auto index = static_cast<std::size_t>(rank - 1);
-        nameLabels_[index]->setText(line.Name);
+        nameLabels_[index]->setText(shownName(line.Name));
         fitToText(nameLabels_[index]);
         dateLabels_[index]->setText(line.Date);
         fitToText(dateLabels_[index]);
@@ -150,7 +157,7 @@ void HighscoresDialog::placeColumns() {
     for (int level = 0; level < LevelCount; ++level) {
         for (int rank = 1; rank <= RankCount; ++rank) {
             const THighscoreEntry& line = table_.at(level, rank);
-            nameWidth = std::max(nameWidth, TextWidth(*nameLabels_[0], line.Name));
+            nameWidth = std::max(nameWidth, TextWidth(*nameLabels_[0], shownName(line.Name)));
             dateWidth = std::max(dateWidth, TextWidth(*dateLabels_[0], line.Date));
             timeWidth = std::max(timeWidth, TextWidth(*timeLabels_[0], QString::number(line.Time)));
         }

@@ -26,10 +26,12 @@
 #include "replay/HistoryFixture.h"
 #include "replay/ReplayList.h"
 #include "replay/ReplayWindow.h"
+#include "scores/HighscoresDialog.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/StoreFixture.h"
 #include "translations/PlayerLanguage.h"
+#include "translations/PseudoTranslator.h"
 #include "widgets/TextFit.h"
 
 namespace veltrane {
@@ -341,6 +343,26 @@ TEST(FitDialogToTexts, GrowsDownwardsForAWrappedText) {
     EXPECT_GT(dialog.height(), 50);
     EXPECT_GE(ok->y(), text->y() + text->height()) << "the button moves below the text";
     EXPECT_TRUE(LayoutFaults(dialog).isEmpty()) << LayoutFaults(dialog).join(u'\n').toStdString();
+}
+
+// The store keeps a cleared line's name in English, whatever language the table speaks.
+TEST(PseudoTexts, AClearedLineReadsInThePlayersLanguageAndStaysEnglishInTheTable) {
+    const PseudoLanguage language;
+    HighscoreTable table;
+    for (LevelTable& level : table.levels) {
+        ClearLevel(level, QStringLiteral("07-Mar-26"));
+    }
+    table.at(0, 1).Name = QStringLiteral("Ann");
+    Playfield field;
+    HighscoresDialog dialog(table, field, [] { return QDate(2026, 3, 7); });
+    whenModalShows([](QWidget* modal) {
+        EXPECT_EQ(PartOf<QLabel>(*modal, "NameLabel1")->text(), QStringLiteral("Ann"));
+        EXPECT_EQ(PartOf<QLabel>(*modal, "NameLabel2")->text(),
+                  PseudoText(QStringLiteral("No entry")));
+        closeModal(modal);
+    });
+    dialog.exec();
+    EXPECT_EQ(table.at(0, 2).Name, QStringLiteral("No entry"));
 }
 
 TEST(ShownButtonText, DropsEachMnemonicMarkAndShowsADoubledOneOnce) {
