@@ -46,6 +46,9 @@ export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
 export XDG_CONFIG_HOME=$work/config
 export XDG_DATA_HOME=$work/data
+# No session bus: one started on demand for this display would outlive the game and keep the
+# tracer below waiting for it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Traced, to see which help file the game reads. strace ends when the game does, with the
