@@ -61,17 +61,18 @@ std::string nameProblem(std::string_view name, std::string& tidied) {
     }
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        return "Please enter your name.";
+        return QT_TRANSLATE_NOOP("HallOfFamePage", "Please enter your name.");
     }
     const QList<uint> characters = trimmed.toUcs4();
     if (characters.size() > MaxNameLength) {
-        return "Your name may have at most 30 characters.";
+        return QT_TRANSLATE_NOOP("HallOfFamePage", "Your name may have at most 30 characters.");
     }
     bool visible = false;
     for (const uint code : characters) {
         const auto character = static_cast<char32_t>(code);
         if (QChar::category(character) == QChar::Other_Control) {
-            return "Your name may not contain control characters.";
+            return QT_TRANSLATE_NOOP("HallOfFamePage",
+                                     "Your name may not contain control characters.");
         }
         // A lone surrogate in JSON text arrives as the replacement character, and so does
         // any text that was garbled on the way.
@@ -79,12 +80,15 @@ std::string nameProblem(std::string_view name, std::string& tidied) {
             return UnreadableName;
         }
         if (changesDirection(character)) {
-            return "Your name may not contain characters that change the direction of text.";
+            return QT_TRANSLATE_NOOP(
+                "HallOfFamePage",
+                "Your name may not contain characters that change the direction of text.");
         }
         visible = visible || !isInvisible(character);
     }
     if (!visible) {
-        return "Your name must have at least one visible character.";
+        return QT_TRANSLATE_NOOP("HallOfFamePage",
+                                 "Your name must have at least one visible character.");
     }
     tidied = trimmed.toStdString();
     return {};
@@ -95,18 +99,22 @@ std::string codeProblem(ScoreCodeProblem problem) {
         case ScoreCodeProblem::None:
             return {};
         case ScoreCodeProblem::Length:
-            return "A score code has 13 or 14 letters.";
+            return QT_TRANSLATE_NOOP("HallOfFamePage", "A score code has 13 or 14 letters.");
         case ScoreCodeProblem::Letters:
         case ScoreCodeProblem::Level:
-            return "This is not a valid score code; please check that you typed it exactly.";
+            return QT_TRANSLATE_NOOP(
+                "HallOfFamePage",
+                "This is not a valid score code; please check that you typed it exactly.");
         case ScoreCodeProblem::Checksum:
-            return "This score code does not add up; please check that you typed it exactly.";
+            return QT_TRANSLATE_NOOP(
+                "HallOfFamePage",
+                "This score code does not add up; please check that you typed it exactly.");
         case ScoreCodeProblem::FixedDigits:
-            return "This is not a score code of Veltrane.";
+            return QT_TRANSLATE_NOOP("HallOfFamePage", "This is not a score code of Veltrane.");
         case ScoreCodeProblem::Date:
             return "The date in this score code is not a real date.";
     }
-    return "This is not a valid score code.";
+    return QT_TRANSLATE_NOOP("HallOfFamePage", "This is not a valid score code.");
 }
 
 }  // namespace
@@ -140,7 +148,8 @@ CheckedEntry CheckEntry(std::string_view name, std::string_view code, CalendarDa
     const CalendarDate won = entry.decoded.date;
     const QDate latest = QDate(todayUtc.year, todayUtc.month, todayUtc.day).addDays(1);
     if (QDate(won.year, won.month, won.day) > latest) {
-        entry.problem = "The date in this score code lies in the future.";
+        entry.problem =
+            QT_TRANSLATE_NOOP("HallOfFamePage", "The date in this score code lies in the future.");
         return entry;
     }
     entry.valid = true;

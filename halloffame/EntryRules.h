@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 #include <string>
@@ -23,7 +24,8 @@ struct CheckedEntry {
 
 // Checks a name and a score code as sent by the game's player. Codes dated more than one day
 // after `todayUtc` are refused: a player's local date may run up to a day ahead of UTC, but no
-// further.
+// further. The problems are English sentences, for the JSON interface too; the page shows
+// them translated (context HallOfFamePage).
 [[nodiscard]] CheckedEntry CheckEntry(std::string_view name, std::string_view code,
                                       CalendarDate todayUtc);
 
@@ -35,7 +37,8 @@ struct CheckedEntry {
 // surrogate ("\ud800"), which UTF-8 cannot carry: Qt would write a question mark in its place
 // and the name would pass. Refuse it with UnreadableName.
 [[nodiscard]] std::optional<std::string> JsonNameUtf8(const QString& name);
-inline constexpr const char* UnreadableName = "Your name could not be read; please type it again.";
+inline constexpr const char* UnreadableName =
+    QT_TRANSLATE_NOOP("HallOfFamePage", "Your name could not be read; please type it again.");
 
 // "beginner", "intermediate", "expert": the names the web interface uses for the levels.
 [[nodiscard]] const char* LevelName(ScoreLevel level);

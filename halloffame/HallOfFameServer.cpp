@@ -19,6 +19,7 @@
 #include "EntryRules.h"
 #include "HttpFront.h"
 #include "Page.h"
+#include "PageLanguage.h"
 #include "RateLimiter.h"
 #include "ReplayFile.h"
 #include "ReplayJson.h"
@@ -35,11 +36,13 @@ constexpr const char* JsonType = "application/json";
 constexpr const char* HtmlType = "text/html; charset=utf-8";
 constexpr const char* TextType = "text/plain; charset=utf-8";
 
-constexpr const char* TooManyPosts =
-    "Too many entries from your address; please wait a minute and try again.";
-constexpr const char* AlreadyEntered = "This score code has already been entered.";
-constexpr const char* StoreUnavailable =
-    "The hall of fame cannot take entries right now; please try again later.";
+// The sentences the page and the JSON interface share; the page shows them translated.
+constexpr const char* TooManyPosts = QT_TRANSLATE_NOOP(
+    "HallOfFamePage", "Too many entries from your address; please wait a minute and try again.");
+constexpr const char* AlreadyEntered =
+    QT_TRANSLATE_NOOP("HallOfFamePage", "This score code has already been entered.");
+constexpr const char* StoreUnavailable = QT_TRANSLATE_NOOP(
+    "HallOfFamePage", "The hall of fame cannot take entries right now; please try again later.");
 
 CalendarDate systemTodayUtc() {
     const QDate today = QDateTime::currentDateTimeUtc().date();
@@ -95,6 +98,8 @@ struct HallOfFameServer::Impl {
         if (!settings.todayUtc) {
             settings.todayUtc = systemTodayUtc;
         }
+        // The page's translators are read now, once, rather than by the first request.
+        static_cast<void>(PageLanguageFor({}));
         if (settings.dailySeed) {
             daily.emplace(*settings.dailySeed);
             if (!settings.dailyBoard) {
@@ -143,7 +148,8 @@ struct HallOfFameServer::Impl {
 
     // Fills the boards of the page; false when the database fails.
     bool fillBoards(PageContent& page);
-    void answerPage(Response& response, int status, PageContent page);
+    // The page in the language the request's Accept-Language asks for.
+    void answerPage(const Request& request, Response& response, int status, PageContent page);
 
     EntryStore& store;
     VerifiedStore verified{store};
@@ -251,8 +257,9 @@ void HallOfFameServer::Impl::postForm(const Request& request, Response& response
     PageContent page;
     page.outcome = PageContent::Outcome::Failure;
     if (mediaType(request) != "application/x-www-form-urlencoded") {
-        page.message = "Please send your entry with the form on this page.";
-        answerPage(response, 415, std::move(page));
+        page.message = QT_TRANSLATE_NOOP("HallOfFamePage",
+                                         "Please send your entry with the form on this page.");
+        answerPage(request, response, 415, std::move(page));
         return;
     }
     page.name = request.get_param_value("name");
@@ -260,13 +267,13 @@ void HallOfFameServer::Impl::postForm(const Request& request, Response& response
     if (!limiter.admit(clientAddress(request))) {
         response.set_header("Retry-After", "60");
         page.message = TooManyPosts;
-        answerPage(response, 429, std::move(page));
+        answerPage(request, response, 429, std::move(page));
         return;
     }
     const Submission submission = submit(request, page.name, page.code);
     if (submission.status != 201) {
         page.message = submission.problem;
-        answerPage(response, submission.status, std::move(page));
+        answerPage(request, response, submission.status, std::move(page));
         return;
     }
     // Shown by the page it leads to, so that reloading that page sends nothing again.
@@ -275,7 +282,7 @@ void HallOfFameServer::Impl::postForm(const Request& request, Response& response
 
 bool HallOfFameServer::Impl::fillBoards(PageContent& page) {
     const CalendarDate today = settings.todayUtc();
-    page.monthTitle = MonthTitle(today);
+    page.month = today;
     if (daily) {
         page.dailyDate = DateText(today);
         const QDate last(today.year, today.month, today.day);
@@ -301,16 +308,22 @@ bool HallOfFameServer::Impl::fillBoards(PageContent& page) {
     return true;
 }
 
-void HallOfFameServer::Impl::answerPage(Response& response, int status, PageContent page) {
+void HallOfFameServer::Impl::answerPage(const Request& request, Response& response, int status,
+                                        PageContent page) {
     if (!fillBoards(page)) {
         status = 503;
         page.outcome = PageContent::Outcome::Failure;
-        page.message = "The boards cannot be read right now; please try again later.";
+        page.message = QT_TRANSLATE_NOOP("HallOfFamePage",
+                                         "The boards cannot be read right now; please try again "
+                                         "later.");
         page.levels.clear();
     }
+    const PageLanguage language = PageLanguageFor(request.get_header_value("Accept-Language"));
     response.status = status;
     response.set_header("Cache-Control", "no-store");
-    response.set_content(RenderPage(page), HtmlType);
+    response.set_header("Content-Language", language.tag);
+    response.set_header("Vary", "Accept-Language");
+    response.set_content(RenderPage(page, language), HtmlType);
 }
 
 void HallOfFameServer::Impl::getPage(const Request& request, Response& response) {
@@ -323,13 +336,11 @@ void HallOfFameServer::Impl::getPage(const Request& request, Response& response)
             const Entry& entry = found->entry;
             page.outcome = PageContent::Outcome::Success;
             page.highlightCode = code;
-            page.message = "Welcome to the hall of fame, " + entry.name + ": " +
-                           std::to_string(entry.seconds) + " seconds at " +
-                           LevelTitle(entry.level) + " on " + DateText(entry.date) + ", rank " +
-                           std::to_string(found->rank) + " of all time.";
+            page.welcome = PageContent::Welcome{entry.name, entry.seconds, entry.level, entry.date,
+                                                found->rank};
         }
     }
-    answerPage(response, 200, std::move(page));
+    answerPage(request, response, 200, std::move(page));
 }
 
 void HallOfFameServer::Impl::getLeaderboard(const Request& request, Response& response) {

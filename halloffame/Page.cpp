@@ -1,11 +1,15 @@
 #include "Page.h"
 
 #include <QFile>
+#include <QtGlobal>
 
 #include <kainjow/mustache.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "EntryRules.h"
 #include "engine/record/Bbbv.h"
@@ -16,6 +20,152 @@ namespace {
 
 using kainjow::mustache::data;
 using kainjow::mustache::mustache;
+
+constexpr const char* AllTime = QT_TRANSLATE_NOOP("HallOfFamePage", "All time");
+
+// The page's own words, each under the name the template gives it (as t_NAME). Only the
+// figures' names 3BV, 3BV/s and IOE stay as they are in every language.
+constexpr std::pair<const char*, const char*> Words[] = {
+    {"title", QT_TRANSLATE_NOOP("HallOfFamePage", "Veltrane Hall of Fame")},
+    {"intro",
+     QT_TRANSLATE_NOOP("HallOfFamePage", "The fastest wins at Beginner, Intermediate and Expert.")},
+    {"enterTitle", QT_TRANSLATE_NOOP("HallOfFamePage", "Enter your score code")},
+    {"yourName", QT_TRANSLATE_NOOP("HallOfFamePage", "Your name")},
+    {"scoreCode", QT_TRANSLATE_NOOP("HallOfFamePage", "Score code")},
+    //: The button that sends the form's name and score code.
+    {"enter", QT_TRANSLATE_NOOP("HallOfFamePage", "Enter")},
+    {"codeHint", QT_TRANSLATE_NOOP("HallOfFamePage",
+                                   "A fast win gives you a score code in the game; it is also on "
+                                   "your clipboard. Each code can be entered once.")},
+    {"leaderboards", QT_TRANSLATE_NOOP("HallOfFamePage", "Leaderboards")},
+    {"allTime", AllTime},
+    //: NF (no flags): a win without a flag placed by the player; the abbreviation is the
+    //: players' own in every language.
+    {"nfOnly", QT_TRANSLATE_NOOP("HallOfFamePage", "NF wins only")},
+    {"verifiedWins", QT_TRANSLATE_NOOP("HallOfFamePage", "Verified wins")},
+    {"verifiedHint", QT_TRANSLATE_NOOP("HallOfFamePage",
+                                       "Games the hall of fame played again move by move. NF: "
+                                       "won without placing a flag.")},
+    {"rank", QT_TRANSLATE_NOOP("HallOfFamePage", "Rank")},
+    {"name", QT_TRANSLATE_NOOP("HallOfFamePage", "Name")},
+    {"seconds", QT_TRANSLATE_NOOP("HallOfFamePage", "Seconds")},
+    //: A column: NF for a win without flags, else empty.
+    {"style", QT_TRANSLATE_NOOP("HallOfFamePage", "Style")},
+    {"date", QT_TRANSLATE_NOOP("HallOfFamePage", "Date")},
+    //: A column and its links: the game as a RAW video file to watch in a replay viewer.
+    {"replay", QT_TRANSLATE_NOOP("HallOfFamePage", "Replay")},
+    {"noVerifiedWins", QT_TRANSLATE_NOOP("HallOfFamePage", "No verified wins yet.")},
+    {"unverified", QT_TRANSLATE_NOOP("HallOfFamePage", "Unverified entries")},
+    {"unverifiedHint", QT_TRANSLATE_NOOP("HallOfFamePage",
+                                         "Entered with a score code alone; these games were not "
+                                         "played again.")},
+    {"noEntries", QT_TRANSLATE_NOOP("HallOfFamePage", "No entries yet.")},
+    {"dailyTitle", QT_TRANSLATE_NOOP("HallOfFamePage", "Boards of the day")},
+    {"winnersTitle", QT_TRANSLATE_NOOP("HallOfFamePage", "Winners of the last seven days")},
+    {"day", QT_TRANSLATE_NOOP("HallOfFamePage", "Day")},
+    {"level", QT_TRANSLATE_NOOP("HallOfFamePage", "Level")},
+    {"noWinners", QT_TRANSLATE_NOOP("HallOfFamePage",
+                                    "No board of the day has been won in the last seven days.")},
+};
+
+constexpr const char* MonthNames[12] = {
+    QT_TRANSLATE_NOOP("HallOfFamePage", "January"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "February"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "March"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "April"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "May"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "June"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "July"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "August"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "September"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "October"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "November"),
+    QT_TRANSLATE_NOOP("HallOfFamePage", "December"),
+};
+
+std::string levelTitle(ScoreLevel level, const PageLanguage& language) {
+    switch (level) {
+        case ScoreLevel::Beginner:
+            return PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "Beginner"));
+        case ScoreLevel::Intermediate:
+            return PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "Intermediate"));
+        case ScoreLevel::Expert:
+            break;
+    }
+    return PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "Expert"));
+}
+
+// Fills %1 to %9 in a translated pattern, in one pass, so that a value holding "%2" (a
+// player's name may) stays as it is; a translator may put them in any order.
+std::string filled(const std::string& pattern, const std::vector<std::string>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+                            pattern[i + 1] <= '9';
+        const auto index = marker ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0;
+        if (marker && index < values.size()) {
+            text += values[index];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string htmlEscaped(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string welcomeSentence(const PageContent::Welcome& welcome, const PageLanguage& language) {
+    //: %1 the player's name, %n the seconds, %2 the level, %3 the date, %4 the rank.
+    const std::string pattern =
+        PageText(language,
+                 QT_TRANSLATE_N_NOOP("HallOfFamePage",
+                                     "Welcome to the hall of fame, %1: %n seconds at "
+                                     "%2 on %3, rank %4 of all time."),
+                 welcome.seconds);
+    return filled(pattern, {welcome.name, levelTitle(welcome.level, language),
+                            DateText(welcome.date), std::to_string(welcome.rank)});
+}
+
+// The paragraph of the boards of the day, as HTML: the menu item set off as the game shows it.
+std::string dailyParagraph(const std::string& date, const PageLanguage& language) {
+    //: %1 today's date; %2 the game's menu item, Tools > Board of the day.
+    const std::string pattern = PageText(
+        language, QT_TRANSLATE_NOOP("HallOfFamePage",
+                                    "Today, %1 (UTC), every player gets the same board at each "
+                                    "level, one that can be cleared without guessing. Play it in "
+                                    "the game with %2."));
+    //: The game's menu and menu item, as the game names them in this language.
+    const std::string menuItem =
+        PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "Tools > Board of the day"));
+    return filled(htmlEscaped(pattern),
+                  {htmlEscaped(date), "<em>" + htmlEscaped(menuItem) + "</em>"});
+}
 
 std::string resource(const char* path) {
     QFile file(QString::fromLatin1(path));
@@ -74,22 +224,23 @@ data verifiedLines(const std::vector<VerifiedLine>& lines) {
     return list;
 }
 
-data period(const PageContent& content, bool month) {
+data period(const PageContent& content, bool month, const PageLanguage& language) {
     data boards{data::type::list};
     data verifiedBoards{data::type::list};
     for (const PageContent::LevelBoards& level : content.levels) {
         data board;
-        board.set("levelTitle", LevelTitle(level.level));
+        board.set("levelTitle", levelTitle(level.level, language));
         board.set("lines", boardLines(month ? level.month : level.allTime, content.highlightCode));
         boards.push_back(board);
         data verified;
-        verified.set("levelTitle", LevelTitle(level.level));
+        verified.set("levelTitle", levelTitle(level.level, language));
         verified.set("lines", verifiedLines(month ? level.verifiedMonth : level.verifiedAllTime));
         verifiedBoards.push_back(verified);
     }
     data result;
     result.set("periodClass", month ? "month" : "all");
-    result.set("periodTitle", month ? content.monthTitle : std::string("All time"));
+    result.set("periodTitle",
+               month ? MonthTitle(content.month, language) : PageText(language, AllTime));
     result.set("boards", boards);
     result.set("verifiedBoards", verifiedBoards);
     return result;
@@ -97,34 +248,42 @@ data period(const PageContent& content, bool month) {
 
 }  // namespace
 
-std::string RenderPage(const PageContent& content) {
+std::string RenderPage(const PageContent& content, const PageLanguage& language) {
     data page;
+    page.set("lang", language.tag);
+    for (const auto& [name, word] : Words) {
+        page.set(std::string("t_") + name, PageText(language, word));
+    }
     if (content.outcome != PageContent::Outcome::None) {
         const bool success = content.outcome == PageContent::Outcome::Success;
         data outcome;
         outcome.set("kind", success ? "success" : "failure");
         outcome.set("role", success ? "status" : "alert");
-        outcome.set("message", content.message);
+        // The sentences are the service's own, in English for the JSON interface; the page
+        // shows them in its language.
+        outcome.set("message", content.welcome ? welcomeSentence(*content.welcome, language)
+                                               : PageText(language, content.message.c_str()));
         page.set("outcome", outcome);
     }
     page.set("name", content.name);
     page.set("code", content.code);
-    page.set("monthTitle", content.monthTitle);
+    page.set("monthTitle", MonthTitle(content.month, language));
     page.set("showMonth", content.showMonth);
     page.set("noFlagsOnly", content.noFlagsOnly);
     data periods{data::type::list};
-    periods.push_back(period(content, false));
-    periods.push_back(period(content, true));
+    periods.push_back(period(content, false, language));
+    periods.push_back(period(content, true, language));
     page.set("periods", periods);
     if (!content.dailyDate.empty()) {
         data daily;
         daily.set("date", content.dailyDate);
+        daily.set("dailyText", dailyParagraph(content.dailyDate, language));
         data levels{data::type::list};
         for (const ScoreLevel level :
              {ScoreLevel::Beginner, ScoreLevel::Intermediate, ScoreLevel::Expert}) {
             data link;
             link.set("level", LevelName(level));
-            link.set("levelTitle", LevelTitle(level));
+            link.set("levelTitle", levelTitle(level, language));
             levels.push_back(link);
         }
         daily.set("levels", levels);
@@ -132,7 +291,7 @@ std::string RenderPage(const PageContent& content) {
         for (const DailyWinner& winner : content.dailyWinners) {
             data line;
             line.set("date", DateText(winner.day));
-            line.set("levelTitle", LevelTitle(winner.level));
+            line.set("levelTitle", levelTitle(winner.level, language));
             line.set("name", winner.name);
             line.set("seconds", std::to_string(winner.seconds));
             winners.push_back(line);
@@ -150,11 +309,11 @@ const std::string& StyleSheet() {
     return sheet;
 }
 
-std::string MonthTitle(CalendarDate date) {
-    static constexpr const char* names[12] = {"January",   "February", "March",    "April",
-                                              "May",       "June",     "July",     "August",
-                                              "September", "October",  "November", "December"};
-    return std::string(names[date.month - 1]) + " " + std::to_string(date.year);
+std::string MonthTitle(CalendarDate date, const PageLanguage& language) {
+    const int month = std::clamp(date.month, 1, 12);
+    //: A month and its year: %1 the month's name, %2 the year ("December 2026").
+    const std::string pattern = PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "%1 %2"));
+    return filled(pattern, {PageText(language, MonthNames[month - 1]), std::to_string(date.year)});
 }
 
 }  // namespace veltrane::halloffame

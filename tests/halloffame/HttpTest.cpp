@@ -497,6 +497,58 @@ TEST_F(HttpTest, TheFormRefusesHostileNamesOnThePage) {
     EXPECT_EQ(json(service.client().Get("/api/leaderboard?level=intermediate")).array().size(), 0);
 }
 
+// The page speaks the browser's language, refusals and welcomes included, while the JSON
+// interface, which programs read, stays English.
+TEST_F(HttpTest, ThePageIsInTheBrowsersLanguageAndTheInterfaceInEnglish) {
+    const auto get = [this](const std::string& path, const char* languages) {
+        return service.client().Get(path, httplib::Headers{{"Accept-Language", languages}});
+    };
+    const std::string code = CodeOf(61, Level::Intermediate, TestToday);
+    ASSERT_EQ(service.post("Ada", code)->status, 201);
+
+    const auto german = get("/?entry=" + code, "de-DE,de;q=0.9,en;q=0.5");
+    ASSERT_EQ(german->status, 200);
+    EXPECT_EQ(german->get_header_value("Vary"), "Accept-Language");
+    EXPECT_EQ(german->get_header_value("Content-Language"), "de");
+    for (const char* part :
+         {"<html lang=\"de\">", "<title>Veltrane-Ruhmeshalle</title>",
+          "<label for=\"name\">Ihr Name</label>", "<button type=\"submit\">Eintragen</button>",
+          "<caption>Fortgeschrittene</caption>", "Dezember 2026",
+          "Willkommen in der Ruhmeshalle, Ada: 61 Sekunden auf der Stufe Fortgeschrittene am "
+          "2026-12-14, Platz 1 aller Zeiten.",
+          "<em>Extras &gt; Feld des Tages</em>"}) {
+        EXPECT_NE(german->body.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(german->body.find("Leaderboards"), std::string::npos);
+
+    // A refusal on the page, in the language of the request that sent the form.
+    const auto refused =
+        service.client().Post("/submit", httplib::Headers{{"Accept-Language", "pl"}},
+                              "name=&code=" + code, "application/x-www-form-urlencoded");
+    ASSERT_EQ(refused->status, 400);
+    EXPECT_NE(refused->body.find("<p id=\"outcome\" class=\"outcome failure\" role=\"alert\">"
+                                 "Wpisz swoje imię.</p>"),
+              std::string::npos)
+        << refused->body;
+    EXPECT_NE(refused->body.find("<html lang=\"pl\">"), std::string::npos);
+
+    for (const char* unknown : {"xx-YY", "zh-TW", "", "it, nl;q=0.5"}) {
+        const auto english = get("/", unknown);
+        EXPECT_NE(english->body.find("<html lang=\"en\">"), std::string::npos) << unknown;
+        EXPECT_NE(english->body.find("<h2 id=\"boards-title\">Leaderboards</h2>"),
+                  std::string::npos)
+            << unknown;
+        EXPECT_EQ(english->get_header_value("Vary"), "Accept-Language");
+    }
+
+    // Other programs read the interface's sentences: English whatever the browser asks.
+    const auto api =
+        service.client().Post("/api/entries", httplib::Headers{{"Accept-Language", "de"}},
+                              R"({"name": "", "code": "x"})", "application/json");
+    EXPECT_EQ(api->status, 400);
+    EXPECT_EQ(errorOf(api), "Please enter your name.");
+}
+
 TEST_F(HttpTest, ThePageShowsAllThreeBoardsForBothPeriods) {
     service.post("Ada", CodeOf(42, Level::Expert, {2026, 11, 2}));
     const auto page = service.client().Get("/");
