@@ -139,7 +139,7 @@ const QList<QStringList>& migrationSteps() {
 // The error's text, or its code when SQLite gave none: a reason is never empty. The reasons
 // reach the player through GameHistory::problem(), so they are the history's own texts.
 QString describe(const QSqlError& error) {
-    const QString text = error.text().trimmed();
+    QString text = error.text().trimmed();
     if (!text.isEmpty()) {
         return text;
     }
