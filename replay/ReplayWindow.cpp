@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "engine/record/Bbbv.h"
-#include "history/HistoryCaptions.h"
 #include "view/FieldScrollArea.h"
 #include "widgets/ScreenPlacement.h"
 
@@ -22,6 +21,10 @@ constexpr int TickMs = 25;
 
 QString secondsText(std::int64_t ms, int decimals) {
     return QString::number(static_cast<double>(ms) / 1000.0, 'f', decimals);
+}
+
+QString chanceText(double chance) {
+    return ReplayWindow::tr("%1 %", "a chance of a mine").arg(chance * 100.0, 0, 'f', 1);
 }
 
 QString figureText(std::optional<double> value) {
@@ -276,7 +279,7 @@ QString ReplayWindow::verdictText() const {
     // Each verdict is one whole sentence, so that a language may order its parts as it needs.
     const QString number = QString::number(position);
     const QString count = QString::number(replay_->moveCount());
-    const QString chance = PercentCaption(move.chance);
+    const QString chance = chanceText(move.chance);
     switch (move.verdict) {
         case MoveVerdict::None:
             break;

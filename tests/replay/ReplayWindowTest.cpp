@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -161,7 +160,6 @@ TEST_F(ReplayWindowTest, SpacePlaysToTheEndAndPauses) {
 // totals. Two rows of seven with mines at (0, 0) and (5, 0): after the first opening (6, 0)
 // and (6, 1) are proven safe by the mine count, and the rest are even chances.
 TEST_F(ReplayWindowTest, ShowsTheVerdictOfTheMovePlayedAndTheGamesTotals) {
-    QLocale::setDefault(QLocale::c());  // the chances are written in the locale's figures
     ReplaySource source;
     source.board = ParseBoardText("*....*./.......").value();
     source.moves =
