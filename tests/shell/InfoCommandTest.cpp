@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ TEST(InfoCommandTest, TheHelpKeepsItsColumnsInEnglish) {
     EXPECT_EQ(answerTo({"--version", "-h"}), answerTo({"--help"})) << "the help wins";
 }
 
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
 // A translator whose "usage:" is longer, or written in characters two columns wide.
 const char* usagePrefix = nullptr;
 const char* fakeTranslator(const char* context, const char* source, const char*, int) {
@@ -69,17 +78,18 @@ TEST(InfoCommandTest, TranslatedTextsAreLaidOutInTheSameColumns) {
         setTranslator(&fakeTranslator);
         const std::string text = answerTo({"--help"});
         setTranslator(nullptr);
-        const std::string descriptions = test.indent + std::string(27, ' ');
+        const std::string descriptions = joined({test.indent, std::string(27, ' ')});
         const std::string& in = test.indent;
-        EXPECT_TRUE(text.starts_with(std::string(test.prefix) + " veltrane" + std::string(19, ' ') +
-                                     "start the game"))
+        EXPECT_TRUE(text.starts_with(
+            joined({test.prefix, " veltrane", std::string(19, ' '), "start the game"})))
             << text;
-        EXPECT_NE(text.find('\n' + in + "         [--seed S]"), std::string::npos) << text;
-        EXPECT_NE(text.find('\n' + in + "veltrane --analyse --mines M POSITION\n" + descriptions +
-                            "zeigt den Hinweis\n" + descriptions + "und die Chancen\n"),
-                  std::string::npos)
+        EXPECT_NE(text.find(joined({"\n", in, "         [--seed S]"})), std::string::npos) << text;
+        EXPECT_NE(
+            text.find(joined({"\n", in, "veltrane --analyse --mines M POSITION\n", descriptions,
+                              "zeigt den Hinweis\n", descriptions, "und die Chancen\n"})),
+            std::string::npos)
             << text;
-        EXPECT_NE(text.find('\n' + in + "veltrane --help            dieser Text\n"),
+        EXPECT_NE(text.find(joined({"\n", in, "veltrane --help            dieser Text\n"})),
                   std::string::npos)
             << text;
     }
