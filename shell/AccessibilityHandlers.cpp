@@ -161,10 +161,12 @@ QString MainWindow::gameStateText() const {
     const QString blocks =
         covered == 1 ? tr("1 covered block") : tr("%n covered blocks", nullptr, covered);
     if (!session_.game().clockRunning()) {
+        //: %1 the mines left, %2 the covered blocks
         return tr("Not started: %1, %2").arg(mines, blocks);
     }
     const QString seconds =
         field.PlaySeconds == 1 ? tr("1 second") : tr("%n seconds", nullptr, field.PlaySeconds);
+    //: %1 the mines left, %2 the seconds played, %3 the covered blocks
     return tr("%1, %2, %3").arg(mines, seconds, blocks);
 }
 

@@ -182,6 +182,7 @@ void MainWindow::boardOfTheDayItemChosen() {
     // The first click's protection would deal another board, which is no longer the day's:
     // the service names a block that is safe to open first.
     showSentence(this, QMessageBox::Information,
+                 //: %1 the day's date (2027-01-04), %2 and %3 counted from 1
                  tr("This is the board of the day for %1. The block in column %2, row %3 (counted "
                     "from the top left) holds no mine: open it first.")
                      .arg(daily.date)

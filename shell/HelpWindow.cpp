@@ -120,6 +120,7 @@ HelpWindow* ShowHelp(QWidget* parent, const QString& path) {
             delete window;
         }
         QMessageBox message(QMessageBox::Warning, QStringLiteral("Veltrane"),
+                            //: %1 the file's place, %2 the reason
                             HelpWindow::tr("The help file could not be opened.\n\n%1\n%2")
                                 .arg(QDir::toNativeSeparators(path), error),
                             QMessageBox::Ok, parent);

@@ -80,6 +80,7 @@ void writeLines(std::ostream& out, std::string_view text, std::string_view first
 }
 
 void writeUsage(std::ostream& out) {
+    //: Starts the first line of --help; the lines below are indented as far as it is long
     const std::string prefix = translate("InfoCommand", "usage:") + ' ';
     const std::size_t indent = columns(prefix);
     const std::size_t column = indent + CommandColumns;

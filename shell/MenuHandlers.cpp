@@ -180,6 +180,7 @@ void MainWindow::showGameInPlayMode() {
             break;
     }
     gameInPlayLine_->setText(line);
+    //: The face button's tool tip; %1 how the game in play was dealt
     fieldView_->setFaceToolTip(tr("New game\n%1").arg(line));
 }
 
@@ -242,6 +243,7 @@ void MainWindow::statisticsItemChosen() {
 void MainWindow::aboutItemChosen() {
     QMessageBox about(
         QMessageBox::Information, QApplication::applicationName(),
+        //: %1 the version number, %2 the release date (2026-12-14)
         tr("Veltrane\nA mine-clearing puzzle game\n\nVersion %1\nReleased %2")
             .arg(QStringLiteral(VELTRANE_VERSION), QStringLiteral(VELTRANE_RELEASE_DATE)),
         QMessageBox::Ok, this);

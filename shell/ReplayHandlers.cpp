@@ -49,9 +49,11 @@ void MainWindow::playBoardIdItemChosen() {
         [&board](const QString& id) {
             std::string reason;
             board = ParseBoardId(id.toStdString(), &reason);
-            return board ? QString()
-                         : tr("This board id cannot be played: %1.")
-                               .arg(QString::fromStdString(reason));
+            if (board) {
+                return QString();
+            }
+            //: %1 why, a clause such as "its layout is damaged"
+            return tr("This board id cannot be played: %1.").arg(QString::fromStdString(reason));
         },
         this);
     if (dialog.exec() != QDialog::Accepted || !board) {
