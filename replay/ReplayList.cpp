@@ -316,6 +316,7 @@ void ReplayList::watch() {
         std::move(*source), tiles_,
         tr("Replay: %1, %2").arg(levelText(game->record), dateText(game->record.startedUtc)), this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->fieldView()->fieldArea()->setBlockPosition(blockPosition_);
     // A game kept before games were analysed gains its figures once watched; a history that
     // cannot take them now will be offered them again at the next watching.
     if (!game->record.guesses) {

@@ -11,6 +11,7 @@
 
 #include "engine/rules/Board.h"
 #include "history/GameHistory.h"
+#include "view/FieldAccess.h"
 #include "view/TileSet.h"
 
 namespace veltrane {
@@ -36,6 +37,9 @@ public:
     // `playAgain` starts a new game on a board; the list closes first.
     ReplayList(QString historyFile, const TileSet& tiles,
                std::function<void(const MineLayout&)> playAgain, QWidget* parent = nullptr);
+
+    // Where the replay windows' blocks say their row and column, as the main field does.
+    void setBlockPosition(BlockPosition position) { blockPosition_ = position; }
 
     // The games shown (after the filters), in their order.
     [[nodiscard]] std::vector<qint64> shownIds() const;
@@ -71,6 +75,7 @@ private:
     QPushButton* copyIdButton_ = nullptr;
     QPushButton* sendButton_ = nullptr;
     HallOfFameSender sender_;
+    BlockPosition blockPosition_ = BlockPosition::Before;
 };
 
 }  // namespace veltrane

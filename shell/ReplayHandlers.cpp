@@ -37,6 +37,7 @@ void MainWindow::replaysItemChosen() {
         HistoryFilePath(), tiles_, [this](const MineLayout& board) { playBoardAgain(board); },
         this);
     list.setSender([this](const HistoryGame& game) { return sendToHallOfFame(game.id); });
+    list.setBlockPosition(settings_.AccessibilityPosition);
     FitOnScreen(list);
     list.exec();
 }

@@ -23,8 +23,12 @@ QString PseudoText(const QString& source) {
     return QLatin1Char('[') + source + padding + QLatin1Char(']');
 }
 
-QString PseudoTranslator::translate(const char* /*context*/, const char* sourceText,
+QString PseudoTranslator::translate(const char* context, const char* sourceText,
                                     const char* /*disambiguation*/, int /*n*/) const {
+    // Key names (F4, Space) read the same in every language.
+    if (qstrcmp(context, "QShortcut") == 0) {
+        return {};
+    }
     return PseudoText(QString::fromUtf8(sourceText));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -257,6 +258,42 @@ TEST_F(ReplayWindowTest, GamesStoredBeforeAreWatchedFromTheListToTheFieldTheyEnd
         ASSERT_TRUE(game.has_value());
         EXPECT_TRUE(game->record.guesses && game->record.effectiveClicks && game->record.noFlags)
             << stored[i].name;
+    }
+}
+
+TEST_F(ReplayWindowTest, TheReplaysBlocksSayTheirPlaceWhereTheAccessibilitySettingPutsIt) {
+    QTemporaryDir folder;
+    const QString historyFile = folder.filePath(QStringLiteral("history.sqlite"));
+    test::HistoryRow row;
+    row.board = QString::fromStdString(stored.front().board);
+    row.moves = QString::fromStdString(stored.front().moves);
+    row.gestures = QString::fromStdString(stored.front().gestures);
+    row.result = QString::fromStdString(stored.front().result);
+    test::WriteHistory(historyFile, {row});
+
+    const std::pair<BlockPosition, const char*> cases[] = {
+        {BlockPosition::Before, "row 1, column 1, "},
+        {BlockPosition::After, ", row 1, column 1"},
+        {BlockPosition::None, nullptr},
+    };
+    for (const auto& [position, place] : cases) {
+        ReplayList list(historyFile, tiles, [](const MineLayout&) {});
+        list.setBlockPosition(position);
+        ASSERT_TRUE(list.selectGame(1));
+        list.watch();
+        const QList<ReplayWindow*> windows = list.findChildren<ReplayWindow*>();
+        ASSERT_EQ(windows.size(), 1);
+        QAccessibleInterface* field =
+            QAccessible::queryAccessibleInterface(windows.front()->fieldView()->fieldArea());
+        ASSERT_NE(field, nullptr);
+        ASSERT_GT(field->childCount(), 0);
+        const QString name = field->child(0)->text(QAccessible::Name);
+        if (place == nullptr) {
+            EXPECT_FALSE(name.contains(QStringLiteral("row"))) << name.toStdString();
+        } else {
+            EXPECT_TRUE(name.contains(QString::fromLatin1(place))) << name.toStdString();
+        }
+        delete windows.front();
     }
 }
 
