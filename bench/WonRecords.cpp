@@ -50,8 +50,10 @@ SolverPosition positionOf(const Playfield& field) {
     for (std::int32_t y = 0; y <= field.MaxY; ++y) {
         for (std::int32_t x = 0; x <= field.MaxX; ++x) {
             if (field.State[x][y] == bsOpen) {
-                position.shown[static_cast<std::size_t>(y * position.width + x)] =
-                    static_cast<std::int8_t>(field.Content[x][y]);
+                const auto block =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(position.width) +
+                    static_cast<std::size_t>(x);
+                position.shown[block] = static_cast<std::int8_t>(field.Content[x][y]);
             }
         }
     }

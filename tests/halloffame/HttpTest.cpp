@@ -510,12 +510,13 @@ TEST_F(HttpTest, ThePageIsInTheBrowsersLanguageAndTheInterfaceInEnglish) {
     ASSERT_EQ(german->status, 200);
     EXPECT_EQ(german->get_header_value("Vary"), "Accept-Language");
     EXPECT_EQ(german->get_header_value("Content-Language"), "de");
+    const char* const welcome =
+        "Willkommen in der Ruhmeshalle, Ada: 61 Sekunden auf der Stufe Fortgeschrittene am "
+        "2026-12-14, Platz 1 aller Zeiten.";
     for (const char* part :
          {"<html lang=\"de\">", "<title>Veltrane-Ruhmeshalle</title>",
           "<label for=\"name\">Ihr Name</label>", "<button type=\"submit\">Eintragen</button>",
-          "<caption>Fortgeschrittene</caption>", "Dezember 2026",
-          "Willkommen in der Ruhmeshalle, Ada: 61 Sekunden auf der Stufe Fortgeschrittene am "
-          "2026-12-14, Platz 1 aller Zeiten.",
+          "<caption>Fortgeschrittene</caption>", "Dezember 2026", welcome,
           "<em>Extras &gt; Feld des Tages</em>"}) {
         EXPECT_NE(german->body.find(part), std::string::npos) << part;
     }
