@@ -2,7 +2,7 @@
 """The hall-of-fame page in a real headless Chromium: enter a score code through the form,
 find the entry on the board, enter it again and read the refusal, switch the period; send
 won games to be played again, find them listed apart as verified, filter the NF wins and
-download a replay.
+download a replay; then, asking for German, get the page and its refusals in German.
 
     browser_test.py SERVICE SCORE_CODE_TOOL WON_GAME_TOOL [SCREENSHOT_FOLDER]
 
@@ -48,6 +48,20 @@ def wait_for_health(url, service):
     raise RuntimeError("the service did not answer")
 
 
+def browser(profile, languages):
+    """A headless Chromium whose requests carry Accept-Language for `languages`."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
+                     "--disable-gpu", "--no-first-run", "--window-size=1280,900",
+                     "--user-data-dir=" + profile):
+        options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_page_load_timeout(30)
+    return driver
+
+
 def code_for(tool, seconds, level, date):
     return subprocess.run([tool, str(seconds), level, date.isoformat()], check=True,
                           capture_output=True, text=True).stdout.strip()
@@ -81,7 +95,10 @@ def submit(driver, name, code):
     field = driver.find_element(By.ID, "code")
     field.clear()
     field.send_keys(code)
+    # The page the form was on may show an outcome of its own: wait for the next page first.
+    page = driver.find_element(By.TAG_NAME, "html")
     driver.find_element(By.CSS_SELECTOR, "form button[type=submit]").click()
+    WebDriverWait(driver, 10).until(expected_conditions.staleness_of(page))
     return WebDriverWait(driver, 10).until(
         expected_conditions.visibility_of_element_located((By.ID, "outcome"))).text
 
@@ -101,14 +118,7 @@ def main():
         driver = None
         try:
             wait_for_health(url, service)
-            options = webdriver.ChromeOptions()
-            options.binary_location = "/usr/bin/chromium"
-            for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage",
-                             "--disable-gpu", "--no-first-run", "--window-size=1280,900",
-                             "--user-data-dir=" + os.path.join(folder, "profile")):
-                options.add_argument(argument)
-            driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-            driver.set_page_load_timeout(30)
+            driver = browser(os.path.join(folder, "profile"), "en-US,en")
 
             # A few entries already there, one of them from an earlier month.
             earlier = today.replace(day=1) - datetime.timedelta(days=1)
@@ -190,6 +200,22 @@ def main():
                 driver.save_screenshot(os.path.join(screenshots, "phone.png"))
                 driver.execute_script("window.scrollTo(0, 600)")
                 driver.save_screenshot(os.path.join(screenshots, "phone-boards.png"))
+
+            # A browser that asks for German gets the page, and the form's refusals, in German.
+            driver.quit()
+            driver = browser(os.path.join(folder, "profile-de"), "de-DE,de")
+            driver.get(url + "/")
+            assert driver.find_element(By.TAG_NAME, "html").get_attribute("lang") == "de"
+            assert driver.find_element(By.ID, "boards-title").text == "Bestenlisten"
+            assert driver.find_element(By.CSS_SELECTOR, "label[for=name]").text == "Ihr Name"
+            outcome = submit(driver, "Ada", code)
+            assert outcome == "Dieser Ergebniscode wurde schon eingetragen.", outcome
+            _, rows = board_rows(driver, "all", "Anfänger", "verified")
+            assert [row[1] for row in rows] == ["Bo V", "Ada V"], rows
+            assert rows[0][8] == "Wiederholung", rows
+            if screenshots:
+                driver.set_window_size(1280, 900)
+                driver.save_screenshot(os.path.join(screenshots, "desktop-de.png"))
             print("browser test passed")
         finally:
             if driver is not None:
