@@ -141,7 +141,7 @@
     <message>
         <source>Replay</source>
         <extracomment>A column and its links: the game as a RAW video file to watch in a replay viewer.</extracomment>
-        <translation>Wiederholung</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>No verified wins yet.</source>

@@ -141,7 +141,7 @@
     <message>
         <source>Replay</source>
         <extracomment>A column and its links: the game as a RAW video file to watch in a replay viewer.</extracomment>
-        <translation>Repetición</translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>No verified wins yet.</source>

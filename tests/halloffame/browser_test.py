@@ -212,7 +212,7 @@ def main():
             assert outcome == "Dieser Ergebniscode wurde schon eingetragen.", outcome
             _, rows = board_rows(driver, "all", "Anfänger", "verified")
             assert [row[1] for row in rows] == ["Bo V", "Ada V"], rows
-            assert rows[0][8] == "Wiederholung", rows
+            assert rows[0][8] == "Video", rows
             if screenshots:
                 driver.set_window_size(1280, 900)
                 driver.save_screenshot(os.path.join(screenshots, "desktop-de.png"))
