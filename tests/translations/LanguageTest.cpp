@@ -120,8 +120,8 @@ QStringList forms(const char* context, const char* source, std::initializer_list
 TEST_F(LanguageTest, PluralFormsFollowTheLanguage) {
     // 1, 2, 5, 21, 22, 25 pick Russian's and Polish's three forms in two decades.
     const auto counts = {1, 2, 5, 21, 22, 25};
-    const char* context = "FieldAccess";
-    const char* source = "%n flagged";
+    const char* context = "veltrane::MainWindow";
+    const char* source = "%n seconds";
 
     ASSERT_TRUE(LoadPlayerLanguage(QStringLiteral("ru")));
     const QStringList russian = forms(context, source, counts);
