@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Boards of the day</source>
-        <translation>Felder des Tages</translation>
+        <translation>Minenfelder des Tages</translation>
     </message>
     <message>
         <source>Winners of the last seven days</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>No board of the day has been won in the last seven days.</source>
-        <translation>In den letzten sieben Tagen wurde kein Feld des Tages gewonnen.</translation>
+        <translation>In den letzten sieben Tagen wurde kein Minenfeld des Tages gewonnen.</translation>
     </message>
     <message>
         <source>January</source>
@@ -255,7 +255,7 @@
     <message>
         <source>Tools &gt; Board of the day</source>
         <extracomment>The game&apos;s menu and menu item, as the game names them in this language.</extracomment>
-        <translation>Extras &gt; Feld des Tages</translation>
+        <translation>Extras &gt; Minenfeld des Tages</translation>
     </message>
     <message>
         <source>%1 %2</source>

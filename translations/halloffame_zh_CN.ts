@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Boards of the day</source>
-        <translation>每日一局</translation>
+        <translation>每日局面</translation>
     </message>
     <message>
         <source>Winners of the last seven days</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>No board of the day has been won in the last seven days.</source>
-        <translation>最近七天里，每日一局无人获胜。</translation>
+        <translation>最近七天里，每日局面无人获胜。</translation>
     </message>
     <message>
         <source>January</source>
@@ -254,7 +254,7 @@
     <message>
         <source>Tools &gt; Board of the day</source>
         <extracomment>The game&apos;s menu and menu item, as the game names them in this language.</extracomment>
-        <translation>工具 &gt; 每日一局</translation>
+        <translation>工具 &gt; 每日局面</translation>
     </message>
     <message>
         <source>%1 %2</source>
