@@ -517,7 +517,7 @@ TEST_F(HttpTest, ThePageIsInTheBrowsersLanguageAndTheInterfaceInEnglish) {
          {"<html lang=\"de\">", "<title>Veltrane-Ruhmeshalle</title>",
           "<label for=\"name\">Ihr Name</label>", "<button type=\"submit\">Eintragen</button>",
           "<caption>Fortgeschrittene</caption>", "Dezember 2026", welcome,
-          "<em>Extras &gt; Feld des Tages</em>"}) {
+          "<em>Extras &gt; Minenfeld des Tages</em>"}) {
         EXPECT_NE(german->body.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(german->body.find("Leaderboards"), std::string::npos);
