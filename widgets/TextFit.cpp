@@ -82,7 +82,8 @@ int heightForText(const QLabel& label, int width) {
     if (label.wordWrap()) {
         const QRect room(0, 0, width - frameWidth - 2 * label.margin(), 100000);
         return label.fontMetrics()
-                   .boundingRect(room, Qt::TextWordWrap | label.alignment(), label.text())
+                   .boundingRect(room, static_cast<int>(Qt::TextWordWrap | label.alignment()),
+                                 label.text())
                    .height() +
                frameHeight + 2 * label.margin();
     }
