@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -86,6 +87,18 @@ NameDialog::NameDialog(const Playfield& field, QString& playerName, QString hall
 
     connect(ok, &QPushButton::clicked, this, &NameDialog::takeTypedName);
     connect(help, &QPushButton::clicked, this, &NameDialog::helpButtonClicked);
+
+    // The time's sentence is written at each showing. The dialog is fitted with the widest of
+    // its forms in place, so that no time a record can have is cut in a longer language.
+    const QFontMetrics metrics(timeLabel_->font());
+    QString widest;
+    for (const std::int32_t seconds : {1, 2, 5, 999}) {
+        const QString sentence = madeItText(seconds);
+        if (metrics.horizontalAdvance(sentence) > metrics.horizontalAdvance(widest)) {
+            widest = sentence;
+        }
+    }
+    timeLabel_->setText(widest);
     FitDialogToTexts(*this);
 }
 

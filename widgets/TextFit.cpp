@@ -168,9 +168,6 @@ void FitDialogToTexts(QWidget& dialog) {
         }
     }
 
-    if (across == 1.0 && down == 1.0) {
-        return;
-    }
     // Where the free room left of each right-aligned label begins, before anything moves.
     QList<int> freeEdges;
     for (const QWidget* part : parts) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// What a player would see cut or covered in a window: a label's or button's text wider (or,
-// wrapped, taller) than the part that shows it, a tab's text squeezed, a part that shows text
-// outside its parent, and two visible parts side by side that overlap. Each fault is one line
-// naming the window's part, for the test's message.
+// What a player would see cut or covered in a window, shown or not yet: a label's or
+// button's text wider (or, wrapped, taller) than the part that shows it, a tab's text
+// squeezed, a part that shows text outside its parent, and two visible parts side by side
+// that overlap. Each fault is one line naming the window's part, for the test's message.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -165,7 +165,7 @@ inline QRect shownPlace(const QWidget& part) {
 inline void overlapFaults(const QWidget& parent, QStringList& faults) {
     QList<const QWidget*> parts;
     for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isWindow() && child->isVisible() && !isQtInner(*child) &&
+        if (!child->isWindow() && child->isVisibleTo(&parent) && !isQtInner(*child) &&
             isForegroundPart(*child)) {
             parts << child;
         }
@@ -197,7 +197,7 @@ inline QStringList LayoutFaults(const QWidget& window) {
     QStringList faults;
     QList<const QWidget*> all{&window};
     for (const QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->isVisible() && child->window() == &window) {
+        if (child->isVisibleTo(&window) && child->window() == &window) {
             all << child;
         }
     }

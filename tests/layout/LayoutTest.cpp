@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "LayoutFaults.h"
@@ -27,6 +28,7 @@
 #include "replay/ReplayList.h"
 #include "replay/ReplayWindow.h"
 #include "scores/HighscoresDialog.h"
+#include "scores/NameDialog.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/StoreFixture.h"
@@ -63,10 +65,12 @@ void closeModal(QWidget* modal) {
            << shot.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// The pseudo-translation, installed for the test's life and taken away after it.
+// The pseudo-translation, installed for the test's life and taken away after it. A developer
+// may look at a shipped language instead with VELTRANE_LAYOUT_LANGUAGE (ru, pl, de ...).
 struct PseudoLanguage {
     PseudoLanguage() {
-        LoadPlayerLanguage(QStringLiteral("pseudo"));
+        const QString asked = qEnvironmentVariable("VELTRANE_LAYOUT_LANGUAGE");
+        LoadPlayerLanguage(asked.isEmpty() ? QStringLiteral("pseudo") : asked);
         InstallPlayerLanguage();
     }
     ~PseudoLanguage() { LoadPlayerLanguage(QString()); }
@@ -326,6 +330,61 @@ TEST(FitDialogToTexts, StretchesTheLayoutUntilEveryTextShows) {
     const QSize fitted = dialog.size();
     FitDialogToTexts(dialog);
     EXPECT_EQ(dialog.size(), fitted);
+}
+
+// A right-aligned caption with free room to its left takes that room and moves nothing.
+TEST(FitDialogToTexts, ARightAlignedCaptionGrowsIntoTheRoomBesideIt) {
+    const PseudoLanguage language;
+    QDialog dialog;
+    dialog.setFixedSize(150, 40);
+    auto* caption = new QLabel(QStringLiteral("Long caption:"), &dialog);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setGeometry(70, 10, 30, 13);
+    auto* box = new QLineEdit(&dialog);
+    box->setGeometry(104, 6, 40, 21);
+    ASSERT_LT(caption->fontMetrics().horizontalAdvance(caption->text()), 90);
+
+    FitDialogToTexts(dialog);
+    EXPECT_EQ(dialog.size(), QSize(150, 40));
+    EXPECT_EQ(caption->x() + caption->width(), 100) << "its text still ends where it did";
+    EXPECT_EQ(box->geometry(), QRect(104, 6, 40, 21));
+    EXPECT_TRUE(LayoutFaults(dialog).isEmpty()) << LayoutFaults(dialog).join(u'\n').toStdString();
+}
+
+// A translator that makes one text far longer than any other, over the pseudo-translation.
+class OneLongText : public QTranslator {
+public:
+    OneLongText(const char* context, const char* source) : context_(context), source_(source) {}
+    [[nodiscard]] QString translate(const char* context, const char* sourceText,
+                                    const char* /*disambiguation*/, int /*n*/) const override {
+        if (qstrcmp(context, context_) != 0 || qstrcmp(sourceText, source_) != 0) {
+            return {};
+        }
+        return QString::fromUtf8(sourceText).repeated(3);
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+
+private:
+    const char* context_;
+    const char* source_;
+};
+
+// The time's sentence is written only when the dialog shows; the dialog was fitted for it.
+TEST(FitDialogToTexts, TheNewHighscoreDialogHasRoomForTheLongestTime) {
+    const PseudoLanguage language;
+    OneLongText longTime("veltrane::NameDialog", "You made it in %n seconds!");
+    QCoreApplication::installTranslator(&longTime);
+    Playfield field;
+    field.PlaySeconds = 999;
+    QString name;
+    NameDialog dialog(field, name, QStringLiteral("https://hall.example/"),
+                      [] { return QDate(2026, 3, 7); });
+    whenModalShows([](QWidget* modal) {
+        EXPECT_TRUE(showsWhole(*modal, QStringLiteral("new-highscore-long-time")));
+        PartOf<QPushButton>(*modal, "OkButton")->click();
+    });
+    dialog.exec();
+    QCoreApplication::removeTranslator(&longTime);
 }
 
 TEST(FitDialogToTexts, GrowsDownwardsForAWrappedText) {
