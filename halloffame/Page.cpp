@@ -13,6 +13,7 @@
 
 #include "EntryRules.h"
 #include "engine/record/Bbbv.h"
+#include "engine/rules/Translate.h"
 
 namespace veltrane::halloffame {
 
@@ -95,24 +96,6 @@ std::string levelTitle(ScoreLevel level, const PageLanguage& language) {
     return PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "Expert"));
 }
 
-// Fills %1 to %9 in a translated pattern, in one pass, so that a value holding "%2" (a
-// player's name may) stays as it is; a translator may put them in any order.
-std::string filled(const std::string& pattern, const std::vector<std::string>& values) {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-                            pattern[i + 1] <= '9';
-        const auto index = marker ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0;
-        if (marker && index < values.size()) {
-            text += values[index];
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 std::string htmlEscaped(const std::string& text) {
     std::string escaped;
     escaped.reserve(text.size());
@@ -148,8 +131,8 @@ std::string welcomeSentence(const PageContent::Welcome& welcome, const PageLangu
                                      "Welcome to the hall of fame, %1: %n seconds at "
                                      "%2 on %3, rank %4 of all time."),
                  welcome.seconds);
-    return filled(pattern, {welcome.name, levelTitle(welcome.level, language),
-                            DateText(welcome.date), std::to_string(welcome.rank)});
+    return fillText(pattern, {welcome.name, levelTitle(welcome.level, language),
+                              DateText(welcome.date), std::to_string(welcome.rank)});
 }
 
 // The paragraph of the boards of the day, as HTML: the menu item set off as the game shows it.
@@ -163,8 +146,8 @@ std::string dailyParagraph(const std::string& date, const PageLanguage& language
     //: The game's menu and menu item, as the game names them in this language.
     const std::string menuItem =
         PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "Tools > Board of the day"));
-    return filled(htmlEscaped(pattern),
-                  {htmlEscaped(date), "<em>" + htmlEscaped(menuItem) + "</em>"});
+    return fillText(htmlEscaped(pattern),
+                    {htmlEscaped(date), "<em>" + htmlEscaped(menuItem) + "</em>"});
 }
 
 std::string resource(const char* path) {
@@ -313,7 +296,8 @@ std::string MonthTitle(CalendarDate date, const PageLanguage& language) {
     const int month = std::clamp(date.month, 1, 12);
     //: A month and its year: %1 the month's name, %2 the year ("December 2026").
     const std::string pattern = PageText(language, QT_TRANSLATE_NOOP("HallOfFamePage", "%1 %2"));
-    return filled(pattern, {PageText(language, MonthNames[month - 1]), std::to_string(date.year)});
+    return fillText(pattern,
+                    {PageText(language, MonthNames[month - 1]), std::to_string(date.year)});
 }
 
 }  // namespace veltrane::halloffame
