@@ -22,6 +22,7 @@ import time
 import urllib.request
 
 from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support import expected_conditions
@@ -88,6 +89,19 @@ def board_rows(driver, period, level, group="unverified"):
                    for row in table.find_elements(By.CSS_SELECTOR, "tbody tr")]
 
 
+def page_replaced(old_page):
+    """Waits for the next page: the old one's element goes stale. While the old document is
+    being taken down, Chromium may answer with a plain inspector error instead of a stale
+    element, which Selenium's own staleness check lets through as a failure."""
+    def replaced(_driver):
+        try:
+            old_page.is_enabled()
+            return False
+        except WebDriverException:
+            return True
+    return replaced
+
+
 def submit(driver, name, code):
     field = driver.find_element(By.ID, "name")
     field.clear()
@@ -98,7 +112,7 @@ def submit(driver, name, code):
     # The page the form was on may show an outcome of its own: wait for the next page first.
     page = driver.find_element(By.TAG_NAME, "html")
     driver.find_element(By.CSS_SELECTOR, "form button[type=submit]").click()
-    WebDriverWait(driver, 10).until(expected_conditions.staleness_of(page))
+    WebDriverWait(driver, 10).until(page_replaced(page))
     return WebDriverWait(driver, 10).until(
         expected_conditions.visibility_of_element_located((By.ID, "outcome"))).text
 
