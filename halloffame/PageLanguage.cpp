@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace veltrane::halloffame {
@@ -116,17 +118,15 @@ std::optional<std::string> languageOfRange(const std::string& range) {
 }
 
 // The page's translators by Qt name, loaded once and kept for the life of the process.
-const std::map<std::string, const QTranslator*>& translators() {
-    static const std::map<std::string, const QTranslator*> loaded = [] {
-        std::map<std::string, const QTranslator*> found;
+const std::map<std::string, std::unique_ptr<QTranslator>>& translators() {
+    static const std::map<std::string, std::unique_ptr<QTranslator>> loaded = [] {
+        std::map<std::string, std::unique_ptr<QTranslator>> found;
         for (const std::string& name : languageNames()) {
-            auto* translator = new QTranslator();  // never deleted: requests use it to the end
+            auto translator = std::make_unique<QTranslator>();
             const QString file = QStringLiteral(":/halloffame/i18n/halloffame_%1.qm")
                                      .arg(QString::fromStdString(name));
             if (translator->load(file)) {
-                found.emplace(name, translator);
-            } else {
-                delete translator;
+                found.emplace(name, std::move(translator));
             }
         }
         return found;
@@ -178,7 +178,7 @@ PageLanguage PageLanguageFor(std::string_view acceptLanguage) {
         language.qtName.clear();  // English, also when a translation failed to load
         return language;
     }
-    language.translator = found->second;
+    language.translator = found->second.get();
     language.tag = language.qtName;
     std::replace(language.tag.begin(), language.tag.end(), '_', '-');
     return language;
