@@ -1536,7 +1536,7 @@ puedes pegarlo en otra aplicación (CTRL-V).</translation>
     </message>
     <message>
         <source>One move back (Left)</source>
-        <translation>Una jugada atrás (Left)</translation>
+        <translation>Una jugada atrás (flecha izquierda)</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1548,7 +1548,7 @@ puedes pegarlo en otra aplicación (CTRL-V).</translation>
     </message>
     <message>
         <source>One move forward (Right)</source>
-        <translation>Una jugada adelante (Right)</translation>
+        <translation>Una jugada adelante (flecha derecha)</translation>
     </message>
     <message>
         <source>%1x</source>

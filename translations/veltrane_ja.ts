@@ -1515,7 +1515,7 @@ may paste it in another application (CTRL-V).</source>
     </message>
     <message>
         <source>One move back (Left)</source>
-        <translation>1 手戻る (Left)</translation>
+        <translation>1 手戻る (←キー)</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1527,7 +1527,7 @@ may paste it in another application (CTRL-V).</source>
     </message>
     <message>
         <source>One move forward (Right)</source>
-        <translation>1 手進む (Right)</translation>
+        <translation>1 手進む (→キー)</translation>
     </message>
     <message>
         <source>%1x</source>

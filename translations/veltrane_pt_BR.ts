@@ -1536,7 +1536,7 @@ você pode colá-lo em outro aplicativo (CTRL-V).</translation>
     </message>
     <message>
         <source>One move back (Left)</source>
-        <translation>Uma jogada para trás (Left)</translation>
+        <translation>Uma jogada para trás (seta para a esquerda)</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1548,7 +1548,7 @@ você pode colá-lo em outro aplicativo (CTRL-V).</translation>
     </message>
     <message>
         <source>One move forward (Right)</source>
-        <translation>Uma jogada para a frente (Right)</translation>
+        <translation>Uma jogada para a frente (seta para a direita)</translation>
     </message>
     <message>
         <source>%1x</source>

@@ -1557,7 +1557,7 @@ may paste it in another application (CTRL-V).</source>
     </message>
     <message>
         <source>One move back (Left)</source>
-        <translation>Ход назад (Left)</translation>
+        <translation>Ход назад (стрелка влево)</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1569,7 +1569,7 @@ may paste it in another application (CTRL-V).</source>
     </message>
     <message>
         <source>One move forward (Right)</source>
-        <translation>Ход вперёд (Right)</translation>
+        <translation>Ход вперёд (стрелка вправо)</translation>
     </message>
     <message>
         <source>%1x</source>

@@ -1515,7 +1515,7 @@ may paste it in another application (CTRL-V).</source>
     </message>
     <message>
         <source>One move back (Left)</source>
-        <translation>后退一步 (Left)</translation>
+        <translation>后退一步（左方向键）</translation>
     </message>
     <message>
         <source>Play</source>
@@ -1527,7 +1527,7 @@ may paste it in another application (CTRL-V).</source>
     </message>
     <message>
         <source>One move forward (Right)</source>
-        <translation>前进一步 (Right)</translation>
+        <translation>前进一步（右方向键）</translation>
     </message>
     <message>
         <source>%1x</source>
